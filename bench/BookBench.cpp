@@ -1,0 +1,72 @@
+// Opening and saving a book at the largest size the program allows: 9,899 contacts.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "cli/CliUi.h"
+#include "core/OBDoc.h"
+
+namespace {
+
+using namespace orbly;
+
+// A book of `count` contacts with the field counts of a well-kept address book: two voice
+// numbers, a fax, two email addresses, a web address, a three-line postal address and notes.
+void FillBook(COBDoc& doc, int count) {
+    for (int i = 0; i < count; ++i) {
+        auto c = std::make_unique<CData>();
+        const std::string n = std::to_string(i);
+        c->SetName("Contact Person " + n);
+        c->GetPhoneArr() = {"+1 555 01" + n, "+1 555 02" + n};
+        c->GetFaxArr() = {"+1 555 03" + n};
+        c->GetEmailArr() = {"person" + n + "@example.com", "p" + n + "@work.example.org"};
+        c->GetURLArr() = {"www.example.com/~person" + n};
+        c->GetAddressArr() = {n + " Main Street\r\nSuite 100\r\nSpringfield, IL 62701"};
+        c->SetNotes("Met at the conference in spring. Prefers email.");
+        doc.Contacts().SetAt(static_cast<std::uint32_t>(kFirstContactId + i), std::move(c));
+    }
+    doc.Settings().arrPrefixes = {"Dr.", "Mr.", "Mrs."};
+    doc.Settings().arrPostfixes = {"Jr.", "Sr."};
+}
+
+std::string BenchPath() {
+    return (std::filesystem::temp_directory_path() / "orbly-bench.adr").string();
+}
+
+void BM_SaveBook(benchmark::State& state) {
+    CSettings settings;
+    cli::CliUi ui;
+    COBDoc doc(settings, ui);
+    FillBook(doc, static_cast<int>(state.range(0)));
+    const std::string path = BenchPath();
+    for (auto _ : state) {
+        if (!doc.OnSaveDocument(path)) {
+            state.SkipWithError("save failed");
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+}
+
+void BM_OpenBook(benchmark::State& state) {
+    CSettings settings;
+    cli::CliUi ui;
+    COBDoc doc(settings, ui);
+    FillBook(doc, static_cast<int>(state.range(0)));
+    const std::string path = BenchPath();
+    doc.OnSaveDocument(path);
+    for (auto _ : state) {
+        if (!doc.OnOpenDocument(path)) {
+            state.SkipWithError("open failed");
+        }
+    }
+    std::remove(path.c_str());
+}
+
+BENCHMARK(BM_SaveBook)->Arg(9899)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenBook)->Arg(9899)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

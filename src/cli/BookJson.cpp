@@ -1,0 +1,43 @@
+#include "cli/BookJson.h"
+
+#include "platform/TextEncoding.h"
+
+namespace orbly::cli {
+namespace {
+
+nlohmann::ordered_json TextList(const CStringList& list) {
+    auto array = nlohmann::ordered_json::array();
+    for (const auto& value : list) {
+        array.push_back(text::ToUtf8(value));
+    }
+    return array;
+}
+
+}  // namespace
+
+nlohmann::ordered_json BookToJson(const COBDoc& doc) {
+    nlohmann::ordered_json book;
+    auto contacts = nlohmann::ordered_json::array();
+    doc.Contacts().Walk([&](std::uint32_t id, const CData& c) {
+        contacts.push_back({{"id", id},
+                            {"name", text::ToUtf8(c.GetName())},
+                            {"voice", TextList(c.GetPhoneArr())},
+                            {"fax", TextList(c.GetFaxArr())},
+                            {"email", TextList(c.GetEmailArr())},
+                            {"web", TextList(c.GetURLArr())},
+                            {"postal", TextList(c.GetAddressArr())},
+                            {"notes", text::ToUtf8(c.GetNotes())}});
+    });
+    book["contacts"] = std::move(contacts);
+    book["postfixes"] = TextList(doc.Settings().arrPostfixes);
+    book["prefixes"] = TextList(doc.Settings().arrPrefixes);
+    auto groups = nlohmann::ordered_json::array();
+    doc.Groups().Walk([&](std::uint32_t, const CGroup& g) {
+        groups.push_back(
+            {{"id", g.nID}, {"name", text::ToUtf8(g.strName)}, {"members", g.arrMembers}});
+    });
+    book["groups"] = std::move(groups);
+    return book;
+}
+
+}  // namespace orbly::cli

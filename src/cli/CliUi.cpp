@@ -1,0 +1,24 @@
+#include "cli/CliUi.h"
+
+#include <iostream>
+
+#include "platform/TextEncoding.h"
+
+namespace orbly::cli {
+
+MsgResult CliUi::MessageBox(const std::string& text, MsgIcon, MsgButtons buttons) {
+    std::cerr << text::ToUtf8(text) << '\n';
+    switch (buttons) {
+        case MsgButtons::YesNo:
+        case MsgButtons::YesNoCancel:
+            return MsgResult::No;
+        case MsgButtons::OkCancel:
+        case MsgButtons::RetryCancel:
+            return MsgResult::Cancel;
+        case MsgButtons::Ok:
+            break;
+    }
+    return MsgResult::Ok;
+}
+
+}  // namespace orbly::cli

@@ -1,0 +1,22 @@
+// The document's questions and messages on a terminal: messages go to standard error, questions
+// get the answer a non-interactive user would give, and nothing is ever saved behind the
+// user's back.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/DocumentUi.h"
+
+namespace orbly::cli {
+
+class CliUi final : public IDocumentUi {
+public:
+    MsgResult MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons) override;
+    std::optional<std::string> AskSavePath(const std::string&) override { return std::nullopt; }
+    AutoSaveChoice AskAutoSaveWarning() override { return AutoSaveChoice::DisableAutoSave; }
+    void PostCommand(int) override {}
+    void SendCommand(int) override {}
+};
+
+}  // namespace orbly::cli

@@ -1,0 +1,183 @@
+#include "core/Data.h"
+
+#include <algorithm>
+
+#include "core/Archive.h"
+#include "core/TextCompare.h"
+
+namespace orbly {
+namespace {
+
+// The form in which MergeField compares values: no spaces or line breaks, lower case.
+std::string MergeKey(const std::string& value) {
+    std::string key;
+    key.reserve(value.size());
+    for (const char c : value) {
+        if (c != ' ' && c != '\r' && c != '\n') {
+            key += c;
+        }
+    }
+    return ToLowerAscii(key);
+}
+
+bool Contains(const CStringList& list, const std::string& value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+bool ContainsAll(const CStringList& part, const CStringList& whole) {
+    return std::all_of(part.begin(), part.end(),
+                       [&](const std::string& v) { return Contains(whole, v); });
+}
+
+void SerializeList(CArchive& ar, CStringList& list) {
+    if (ar.IsStoring()) {
+        ar.WriteCount(list.size());
+        for (const auto& value : list) {
+            ar.WriteString(value);
+        }
+    } else {
+        for (std::size_t n = ar.ReadCount(); n > 0; --n) {
+            list.push_back(ar.ReadString());
+        }
+    }
+}
+
+}  // namespace
+
+std::string CData::Join(const CStringList& list) {
+    std::string joined;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        joined += i == 0 ? "" : ", ";
+        joined += list[i];
+    }
+    return joined;
+}
+
+void CData::SetEntry(CStringList& list, const std::string& value) {
+    if (value.empty()) {
+        if (!list.empty()) {
+            list.erase(list.begin());
+        }
+        return;
+    }
+    const auto found = std::find(list.begin(), list.end(), value);
+    if (found != list.end()) {
+        list.erase(found);
+    }
+    list.insert(list.begin(), value);
+}
+
+void CData::SetData(const std::string& name, const std::string& voice, const std::string& fax,
+                    const std::string& email, const std::string& address,
+                    const std::string& notes, const std::string& url) {
+    m_strName = name;
+    m_strNotes = notes;
+    SetEntry(m_arrPhone, voice);
+    SetEntry(m_arrFax, fax);
+    SetEntry(m_arrEmail, email);
+    SetEntry(m_arrURL, url);
+    SetEntry(m_arrAddress, address);
+}
+
+void CData::GetData(std::string& name, std::string& voice, std::string& fax, std::string& email,
+                    std::string& address, std::string& notes, std::string& url) const {
+    name = m_strName;
+    voice = GetPhone();
+    fax = GetFax();
+    email = GetEmail();
+    address = GetAddress();
+    notes = m_strNotes;
+    url = GetURL();
+}
+
+bool CData::CompareDisplayEntries(const CData& other) const {
+    return m_strName == other.m_strName && m_strNotes == other.m_strNotes &&
+           GetPhone() == other.GetPhone() && GetFax() == other.GetFax() &&
+           GetEmail() == other.GetEmail() && GetURL() == other.GetURL() &&
+           GetAddress() == other.GetAddress();
+}
+
+bool CData::operator==(const CData& other) const {
+    return m_strName == other.m_strName && m_strNotes == other.m_strNotes &&
+           ContainsAll(m_arrPhone, other.m_arrPhone) && ContainsAll(m_arrFax, other.m_arrFax) &&
+           ContainsAll(m_arrEmail, other.m_arrEmail) && ContainsAll(m_arrURL, other.m_arrURL) &&
+           ContainsAll(m_arrAddress, other.m_arrAddress);
+}
+
+bool CData::SearchList(CStringList& list, const std::string& text) {
+    const auto found = std::find_if(list.begin(), list.end(), [&](const std::string& value) {
+        return ContainsNoCase(value, text);
+    });
+    if (found == list.end()) {
+        return false;
+    }
+    std::rotate(list.begin(), found, found + 1);
+    return true;
+}
+
+bool CData::MergeField(const CStringList& source, CStringList& target) {
+    std::vector<std::string> keys;
+    keys.reserve(target.size());
+    for (const auto& value : target) {
+        keys.push_back(MergeKey(value));
+    }
+    bool appended = false;
+    for (const auto& value : source) {
+        std::string key = MergeKey(value);
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
+            target.push_back(value);
+            keys.push_back(std::move(key));
+            appended = true;
+        }
+    }
+    return appended;
+}
+
+bool CData::Merge(const CData& other) {
+    bool changed = false;
+    changed |= MergeField(other.m_arrPhone, m_arrPhone);
+    changed |= MergeField(other.m_arrFax, m_arrFax);
+    changed |= MergeField(other.m_arrEmail, m_arrEmail);
+    changed |= MergeField(other.m_arrURL, m_arrURL);
+    changed |= MergeField(other.m_arrAddress, m_arrAddress);
+    if (!EqualsNoCase(m_strNotes, other.m_strNotes)) {
+        m_strNotes += other.m_strNotes;
+        changed = true;
+    }
+    return changed;
+}
+
+int CData::GetMaxRowsRequired(bool voice, bool fax, bool email, bool web, bool postal) const {
+    std::size_t rows = 1;
+    const auto consider = [&rows](bool flag, const CStringList& list) {
+        if (flag) {
+            rows = std::max(rows, list.size());
+        }
+    };
+    consider(voice, m_arrPhone);
+    consider(fax, m_arrFax);
+    consider(email, m_arrEmail);
+    consider(web, m_arrURL);
+    consider(postal, m_arrAddress);
+    return static_cast<int>(rows);
+}
+
+void CData::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) {
+        ar.WriteString(m_strName);
+    } else {
+        m_strName = ar.ReadString();
+    }
+    SerializeList(ar, m_arrPhone);
+    SerializeList(ar, m_arrFax);
+    SerializeList(ar, m_arrEmail);
+    SerializeList(ar, m_arrAddress);
+    if (ar.IsStoring()) {
+        ar.WriteString(m_strNotes);
+    } else {
+        m_strNotes = ar.ReadString();
+    }
+    SerializeList(ar, m_arrURL);
+}
+
+}  // namespace orbly

@@ -1,0 +1,99 @@
+// A contact: one name, five ordered value lists and notes.
+//
+// The first value of each list is the contact's primary value of that kind: the one the form
+// shows first and the one single-value exports, prints and dialing take.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace orbly {
+
+class CArchive;
+
+using CStringList = std::vector<std::string>;
+
+class CData {
+public:
+    CData() = default;
+
+    const std::string& GetName() const { return m_strName; }
+    const std::string& GetNotes() const { return m_strNotes; }
+    void SetName(std::string name) { m_strName = std::move(name); }
+    void SetNotes(std::string notes) { m_strNotes = std::move(notes); }
+
+    CStringList& GetPhoneArr() { return m_arrPhone; }
+    CStringList& GetFaxArr() { return m_arrFax; }
+    CStringList& GetEmailArr() { return m_arrEmail; }
+    CStringList& GetAddressArr() { return m_arrAddress; }
+    CStringList& GetURLArr() { return m_arrURL; }
+    const CStringList& GetPhoneArr() const { return m_arrPhone; }
+    const CStringList& GetFaxArr() const { return m_arrFax; }
+    const CStringList& GetEmailArr() const { return m_arrEmail; }
+    const CStringList& GetAddressArr() const { return m_arrAddress; }
+    const CStringList& GetURLArr() const { return m_arrURL; }
+
+    // Primary values: the first of the list, or "".
+    std::string GetPhone() const { return First(m_arrPhone); }
+    std::string GetFax() const { return First(m_arrFax); }
+    std::string GetEmail() const { return First(m_arrEmail); }
+    std::string GetAddress() const { return First(m_arrAddress); }
+    std::string GetURL() const { return First(m_arrURL); }
+
+    // All values joined with ", ".
+    std::string GetPhones() const { return Join(m_arrPhone); }
+    std::string GetFaxes() const { return Join(m_arrFax); }
+    std::string GetEmails() const { return Join(m_arrEmail); }
+    std::string GetAddresses() const { return Join(m_arrAddress); }
+    std::string GetURLs() const { return Join(m_arrURL); }
+
+    // Makes `value` the primary value of `list`. An empty value removes the primary value. A value
+    // already in the list (exact match) moves to the front; a new one pushes the others back.
+    static void SetEntry(CStringList& list, const std::string& value);
+
+    // Stores what the form's single-line fields hold: name and notes are assigned, each of the
+    // five values becomes the primary value of its list.
+    void SetData(const std::string& name, const std::string& voice, const std::string& fax,
+                 const std::string& email, const std::string& address, const std::string& notes,
+                 const std::string& url);
+    void GetData(std::string& name, std::string& voice, std::string& fax, std::string& email,
+                 std::string& address, std::string& notes, std::string& url) const;
+
+    // Name, notes and the five primary values are equal (exact comparison).
+    bool CompareDisplayEntries(const CData& other) const;
+    // Name and notes are equal and every value of each of this contact's lists occurs in the
+    // other's list. One-sided: the other may hold more values.
+    bool operator==(const CData& other) const;
+
+    // Each moves the first value containing `text` (ignoring case) to the front of its list.
+    bool SearchPhone(const std::string& text) { return SearchList(m_arrPhone, text); }
+    bool SearchFax(const std::string& text) { return SearchList(m_arrFax, text); }
+    bool SearchEmail(const std::string& text) { return SearchList(m_arrEmail, text); }
+    bool SearchURL(const std::string& text) { return SearchList(m_arrURL, text); }
+    bool SearchAddress(const std::string& text) { return SearchList(m_arrAddress, text); }
+
+    // Appends each source value the target lacks, comparing without spaces, CR, LF and case.
+    static bool MergeField(const CStringList& source, CStringList& target);
+    // Merges the other contact's lists and notes into this one; the name is kept.
+    bool Merge(const CData& other);
+
+    // Table rows needed to print the flagged kinds one value per row (at least 1).
+    int GetMaxRowsRequired(bool voice, bool fax, bool email, bool web, bool postal) const;
+
+    void Serialize(CArchive& ar);
+
+private:
+    static std::string First(const CStringList& list) { return list.empty() ? "" : list.front(); }
+    static std::string Join(const CStringList& list);
+    static bool SearchList(CStringList& list, const std::string& text);
+
+    std::string m_strName;
+    CStringList m_arrPhone;
+    CStringList m_arrFax;
+    CStringList m_arrEmail;
+    CStringList m_arrAddress;
+    CStringList m_arrURL;
+    std::string m_strNotes;
+};
+
+}  // namespace orbly

@@ -1,0 +1,36 @@
+// How the address book document talks to the user and the main window. The windows implement it
+// with real dialogs; tests and the command-line program answer it without a screen.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace orbly {
+
+enum class MsgIcon { None, Error, Warning, Question, Information };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class MsgResult { Ok, Cancel, Yes, No, Retry };
+
+// Buttons of the "Auto Save Warning" dialog.
+enum class AutoSaveChoice { SaveNow, DisableAutoSave };
+
+class IDocumentUi {
+public:
+    virtual ~IDocumentUi() = default;
+
+    // A message box with the application title as its caption.
+    virtual MsgResult MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons) = 0;
+
+    // The "Save As" file dialog; nothing when the user cancels.
+    virtual std::optional<std::string> AskSavePath(const std::string& suggestedName) = 0;
+
+    // The "Auto Save Warning" dialog shown when an untitled book cannot be saved automatically.
+    virtual AutoSaveChoice AskAutoSaveWarning() = 0;
+
+    // Queues a command for the main window (runs after the current one ends).
+    virtual void PostCommand(int commandId) = 0;
+    // Runs a command of the main window at once.
+    virtual void SendCommand(int commandId) = 0;
+};
+
+}  // namespace orbly

@@ -1,0 +1,326 @@
+#include "core/OBDoc.h"
+
+#include <ctime>
+
+#include "core/Archive.h"
+#include "core/CommandIds.h"
+#include "core/StringTable.h"
+
+namespace orbly {
+namespace {
+
+// The C library generator the book's identifiers were always drawn with: values 0 to 32767,
+// so identifiers stay in the ranges existing books use.
+class CRandom {
+public:
+    explicit CRandom(std::uint32_t seed) : m_state(seed) {}
+    std::uint32_t Next() {
+        m_state = m_state * 214013u + 2531011u;
+        return (m_state >> 16) & 0x7FFF;
+    }
+
+private:
+    std::uint32_t m_state;
+};
+
+// Draws before a nearly full table is searched in order instead.
+constexpr int kMaxDraws = 1 << 20;
+
+StringId FileErrorText(platform::FileErrorCause cause) {
+    using platform::FileErrorCause;
+    switch (cause) {
+        case FileErrorCause::FileNotFound:
+            return StringId::FileNotFound;
+        case FileErrorCause::BadPath:
+            return StringId::FileBadPath;
+        case FileErrorCause::TooManyOpenFiles:
+            return StringId::FileTooManyOpen;
+        case FileErrorCause::AccessDenied:
+            return StringId::FileAccessDenied;
+        case FileErrorCause::SharingViolation:
+            return StringId::FileSharing;
+        case FileErrorCause::DiskFull:
+            return StringId::FileDiskFull;
+        case FileErrorCause::HardIO:
+            return StringId::FileHardIO;
+        case FileErrorCause::Generic:
+            break;
+    }
+    return StringId::FileGeneric;
+}
+
+template <class T>
+std::optional<std::uint32_t> DrawFreeId(const CIdTable<T>& table, std::uint32_t first,
+                                        std::uint32_t span) {
+    std::size_t used = 0;
+    table.Walk([&](std::uint32_t id, const T&) { used += (id >= first && id < first + span); });
+    if (used >= span) {
+        return std::nullopt;
+    }
+    CRandom random(static_cast<std::uint32_t>(std::time(nullptr)));
+    std::uint32_t id = first + random.Next() % span;
+    for (int draws = 1; table.Contains(id); ++draws) {
+        if (draws == kMaxDraws) {
+            for (id = first; table.Contains(id); ++id) {
+            }
+            break;
+        }
+        id = first + random.Next() % span;
+    }
+    return id;
+}
+
+}  // namespace
+
+COBDoc::COBDoc(CSettings& settings, IDocumentUi& ui) : m_settings(settings), m_ui(ui) {}
+
+std::optional<std::uint32_t> COBDoc::GetUniqueID(RecordKind kind) const {
+    if (kind == RecordKind::Contact) {
+        return DrawFreeId(m_mapContacts, kFirstContactId, kLastContactId - kFirstContactId + 1);
+    }
+    return DrawFreeId(m_mapGroups, kFirstGroupId, kLastGroupId - kFirstGroupId + 1);
+}
+
+// --- file ---
+
+void COBDoc::SerializePrefixPostfixArrays(CArchive& ar) {
+    for (auto* list : {&m_settings.arrPostfixes, &m_settings.arrPrefixes}) {
+        if (ar.IsStoring()) {
+            ar.WriteCount(list->size());
+            for (const auto& word : *list) {
+                ar.WriteString(word);
+            }
+        } else {
+            for (std::size_t n = ar.ReadCount(); n > 0; --n) {
+                list->push_back(ar.ReadString());
+            }
+        }
+    }
+}
+
+void COBDoc::Serialize(CArchive& ar) {
+    const std::string signature(LoadString(StringId::Signature));
+    if (ar.IsStoring()) {
+        ar.WriteString(signature);
+        ar.WriteCount(m_mapContacts.Count());
+        m_mapContacts.Walk([&](std::uint32_t id, CData& contact) {
+            ar.WriteUInt(id);
+            contact.Serialize(ar);
+        });
+        SerializePrefixPostfixArrays(ar);
+        ar.WriteCount(m_mapGroups.Count());
+        m_mapGroups.Walk([&](std::uint32_t, CGroup& group) { group.Serialize(ar); });
+        return;
+    }
+
+    m_bSignatureRejected = false;
+    if (ar.ReadString() != signature) {
+        m_bSignatureRejected = true;
+        m_ui.MessageBox(std::string(LoadString(StringId::InvalidDataFile)), MsgIcon::Error,
+                        MsgButtons::Ok);
+        return;
+    }
+    for (std::size_t n = ar.ReadCount(); n > 0; --n) {
+        const std::uint32_t id = ar.ReadUInt();
+        auto contact = std::make_unique<CData>();
+        contact->Serialize(ar);
+        if (!contact->GetName().empty()) {
+            m_mapContacts.SetAt(id, std::move(contact));
+        }
+    }
+    SerializePrefixPostfixArrays(ar);
+    for (std::size_t n = ar.ReadCount(); n > 0; --n) {
+        auto group = std::make_unique<CGroup>();
+        group->Serialize(ar);
+        const std::uint32_t id = group->nID;
+        m_mapGroups.SetAt(id, std::move(group));
+    }
+}
+
+void COBDoc::DeleteContents() {
+    m_mapContacts.RemoveAll();
+    m_mapGroups.RemoveAll();
+    m_settings.arrPrefixes.clear();
+    m_settings.arrPostfixes.clear();
+}
+
+void COBDoc::BecomeEmptyUntitled() {
+    DeleteContents();
+    m_strPathName.clear();
+    SetModifiedFlag(false);
+}
+
+void COBDoc::ReportFileError(const platform::FileError& error) {
+    m_ui.MessageBox(FormatString(FileErrorText(error.Cause()), {error.Path()}), MsgIcon::Error,
+                    MsgButtons::Ok);
+}
+
+bool COBDoc::OnNewDocument() {
+    BecomeEmptyUntitled();
+    return true;
+}
+
+bool COBDoc::OnOpenDocument(const std::string& path) {
+    std::optional<platform::FileReader> reader;
+    try {
+        reader.emplace(path);
+    } catch (const platform::FileError& error) {
+        ReportFileError(error);
+        return false;
+    }
+
+    DeleteContents();
+    SetModifiedFlag(true);
+    if (reader->Size() == 0) {
+        m_strPathName = path;
+        SetModifiedFlag(false);
+        return true;
+    }
+
+    try {
+        CArchive ar(*reader);
+        Serialize(ar);
+    } catch (const CArchiveException&) {
+        BecomeEmptyUntitled();
+        m_ui.MessageBox(std::string(LoadString(StringId::UnexpectedFormat)), MsgIcon::Warning,
+                        MsgButtons::Ok);
+        return false;
+    } catch (const platform::FileError& error) {
+        BecomeEmptyUntitled();
+        ReportFileError(error);
+        return false;
+    }
+    if (m_bSignatureRejected) {
+        // The rejected file does not become the book's file, so no later save can overwrite it.
+        BecomeEmptyUntitled();
+        return false;
+    }
+    m_strPathName = path;
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool COBDoc::OnSaveDocument(const std::string& path) {
+    platform::FileStatus status;
+    try {
+        status = platform::QueryFileStatus(path);
+    } catch (const platform::FileError&) {
+        m_ui.MessageBox(FormatString(StringId::FileNotSaved, {path}), MsgIcon::Error,
+                        MsgButtons::Ok);
+        SetModifiedFlag(true);
+        m_ui.PostCommand(cmd::ID_FILE_SAVE_AS);
+        return false;
+    }
+    if (status.exists && status.readOnly) {
+        m_ui.MessageBox(FormatString(StringId::ReadOnlyTarget, {path}), MsgIcon::Error,
+                        MsgButtons::Ok);
+        SetModifiedFlag(true);
+        m_ui.PostCommand(cmd::ID_FILE_SAVE_AS);
+        return false;
+    }
+
+    // The book goes to a temporary file that replaces the old one only when all of it was
+    // written: a failed save never leaves a damaged book where the good one was.
+    try {
+        platform::AtomicFileWriter writer(path);
+        CArchive ar(writer);
+        Serialize(ar);
+        ar.Close();
+        writer.Commit();
+    } catch (const platform::FileError& error) {
+        ReportFileError(error);
+        return false;
+    }
+    m_strPathName = path;
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool COBDoc::DoSave(const std::string& path) {
+    std::string target = path;
+    if (target.empty()) {
+        const auto chosen = m_ui.AskSavePath(GetTitle());
+        if (!chosen || chosen->empty()) {
+            return false;
+        }
+        target = *chosen;
+    }
+    return OnSaveDocument(target);
+}
+
+bool COBDoc::DoFileSave() {
+    if (m_strPathName.empty()) {
+        return DoSave("");
+    }
+    try {
+        if (platform::QueryFileStatus(m_strPathName).readOnly) {
+            return DoSave("");
+        }
+    } catch (const platform::FileError&) {
+        // OnSaveDocument reports a file that cannot be examined.
+    }
+    return DoSave(m_strPathName);
+}
+
+bool COBDoc::SaveModified() {
+    if (m_bInSaveModified || !IsModified()) {
+        return true;
+    }
+    m_bInSaveModified = true;
+
+    const auto askToSave = [this] {
+        const auto answer = m_ui.MessageBox(FormatString(StringId::SaveChanges, {GetTitle()}),
+                                            MsgIcon::Warning, MsgButtons::YesNoCancel);
+        if (answer == MsgResult::Cancel) {
+            return false;
+        }
+        if (answer == MsgResult::Yes) {
+            return DoFileSave();
+        }
+        return true;  // No: the changes are discarded by the caller
+    };
+
+    bool answer = true;
+    if (!m_settings.bAutoSave) {
+        answer = askToSave();
+    } else if (!m_strPathName.empty()) {
+        // A failed automatic save has told the user and asked for Save As. The book keeps its
+        // changes and the caller must not discard them.
+        answer = OnSaveDocument(m_strPathName);
+    } else {
+        answer = askToSave();
+        if (m_strPathName.empty()) {
+            if (m_ui.AskAutoSaveWarning() == AutoSaveChoice::SaveNow) {
+                answer = askToSave();
+            } else {
+                m_ui.SendCommand(cmd::ID_AUTOSAVE);
+            }
+        }
+    }
+    m_bInSaveModified = false;
+    return answer;
+}
+
+bool COBDoc::NewDocument() {
+    if (!SaveModified()) {
+        return false;
+    }
+    return OnNewDocument();
+}
+
+bool COBDoc::OpenDocument(const std::string& path) {
+    if (!SaveModified()) {
+        return false;
+    }
+    return OnOpenDocument(path);
+}
+
+std::string COBDoc::GetTitle() const {
+    if (m_strPathName.empty()) {
+        return std::string(LoadString(StringId::Untitled));
+    }
+    const auto slash = m_strPathName.find_last_of('/');
+    return slash == std::string::npos ? m_strPathName : m_strPathName.substr(slash + 1);
+}
+
+}  // namespace orbly

@@ -1,0 +1,76 @@
+#include "core/StringTable.h"
+
+#include <vector>
+
+namespace orbly {
+namespace {
+
+struct Entry {
+    StringId id;
+    std::string_view text;
+};
+
+constexpr Entry kStrings[] = {
+    {StringId::AppTitle, "Orbly"},
+    {StringId::Signature, "ORBLY_SOFTWARE_BRENWICK_Ver_0.1"},
+    {StringId::InvalidDataFile, "Invalid data file\nPlease re-install the program"},
+    {StringId::ReadOnlyTarget,
+     "%s is read-only. You should save it under a different name or at a different location"},
+    {StringId::FileNotSaved,
+     "File %s not saved. Try saving the file under a different name or at some other location "
+     "by File|Save As command"},
+    {StringId::UnexpectedFormat, "Unexpected file format."},
+    {StringId::SaveChanges, "Save changes to %1?"},
+    {StringId::Untitled, "Untitled"},
+    {StringId::FailedToOpen, "Failed to open document."},
+    {StringId::FailedToSave, "Failed to save document."},
+    {StringId::FileGeneric, "An unexpected error occurred while accessing %1."},
+    {StringId::FileNotFound, "%1 was not found."},
+    {StringId::FileBadPath, "%1 contains an incorrect path."},
+    {StringId::FileTooManyOpen, "%1 could not be opened because there are too many open files."},
+    {StringId::FileAccessDenied, "Access to %1 was denied."},
+    {StringId::FileSharing, "A sharing violation occurred while accessing %1."},
+    {StringId::FileDiskFull, "Disk full while accessing %1."},
+    {StringId::FileHardIO, "A hardware I/O error was reported while accessing %1."},
+};
+
+}  // namespace
+
+std::string_view LoadString(StringId id) {
+    for (const auto& entry : kStrings) {
+        if (entry.id == id) {
+            return entry.text;
+        }
+    }
+    return {};
+}
+
+std::string FormatString(std::string_view text, std::initializer_list<std::string_view> args) {
+    const std::vector<std::string_view> list(args);
+    std::string out;
+    out.reserve(text.size());
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size()) {
+            const char c = text[i + 1];
+            if (c == 's' && next < list.size()) {
+                out += list[next++];
+                ++i;
+                continue;
+            }
+            if (c >= '1' && c <= '9' && static_cast<std::size_t>(c - '1') < list.size()) {
+                out += list[static_cast<std::size_t>(c - '1')];
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+std::string FormatString(StringId id, std::initializer_list<std::string_view> args) {
+    return FormatString(LoadString(id), args);
+}
+
+}  // namespace orbly

@@ -1,0 +1,41 @@
+// The program's texts, addressed by their string numbers. Every message, question and fixed text
+// the program shows or writes comes from here, so that each text stands in exactly one place.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace orbly {
+
+enum class StringId : int {
+    AppTitle = 57344,            // application name and message box caption
+    Signature = 43009,           // first value of an address book file
+    InvalidDataFile = 44001,     // wrong signature
+    ReadOnlyTarget = 44002,      // save onto a read-only file
+    FileNotSaved = 44003,        // the target could not be examined
+    // Texts of the document framework.
+    UnexpectedFormat = 61700,    // a damaged or short file
+    SaveChanges = 61701,         // question before a modified book is closed
+    Untitled = 61702,            // title of a book without a file
+    FailedToOpen = 61703,
+    FailedToSave = 61704,
+    FileGeneric = 61710,         // file errors, %1 the file name
+    FileNotFound = 61711,
+    FileBadPath = 61712,
+    FileTooManyOpen = 61713,
+    FileAccessDenied = 61714,
+    FileSharing = 61715,
+    FileDiskFull = 61716,
+    FileHardIO = 61717,
+};
+
+// The text of a string number; an unknown number gives "".
+std::string_view LoadString(StringId id);
+
+// Fills a text's placeholders: each "%s" takes the next argument in turn, "%1" to "%9" take the
+// argument of that number. Other characters, including a lone '%', stay as they are.
+std::string FormatString(std::string_view text, std::initializer_list<std::string_view> args);
+std::string FormatString(StringId id, std::initializer_list<std::string_view> args);
+
+}  // namespace orbly

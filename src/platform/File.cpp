@@ -1,0 +1,206 @@
+#include "platform/File.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+namespace orbly::platform {
+
+FileError::FileError(FileErrorCause cause, std::string path, int sysError)
+    : std::runtime_error(path + ": " + std::strerror(sysError)),
+      m_cause(cause),
+      m_path(std::move(path)),
+      m_sysError(sysError) {}
+
+FileErrorCause CauseFromErrno(int err) {
+    switch (err) {
+        case ENOENT:
+            return FileErrorCause::FileNotFound;
+        case ENOTDIR:
+        case ENAMETOOLONG:
+        case ELOOP:
+        case EISDIR:
+            return FileErrorCause::BadPath;
+        case EMFILE:
+        case ENFILE:
+            return FileErrorCause::TooManyOpenFiles;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return FileErrorCause::AccessDenied;
+        case ETXTBSY:
+        case EBUSY:
+            return FileErrorCause::SharingViolation;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return FileErrorCause::DiskFull;
+        case EIO:
+            return FileErrorCause::HardIO;
+        default:
+            return FileErrorCause::Generic;
+    }
+}
+
+namespace {
+
+[[noreturn]] void ThrowErrno(const std::string& path) {
+    const int err = errno;
+    throw FileError(CauseFromErrno(err), path, err);
+}
+
+std::string DirectoryOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string BaseNameOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+FileStatus QueryFileStatus(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT) {
+            return {};
+        }
+        ThrowErrno(path);
+    }
+    if (S_ISDIR(st.st_mode)) {
+        throw FileError(FileErrorCause::BadPath, path, EISDIR);
+    }
+    FileStatus status;
+    status.exists = true;
+    status.size = static_cast<std::uint64_t>(st.st_size);
+    status.readOnly = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+                      ::access(path.c_str(), W_OK) != 0;
+    return status;
+}
+
+bool FileExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+FileReader::FileReader(const std::string& path) : m_path(path) {
+    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (m_fd < 0) {
+        ThrowErrno(path);
+    }
+    struct stat st {};
+    if (::fstat(m_fd, &st) != 0) {
+        const int err = errno;
+        ::close(m_fd);
+        throw FileError(CauseFromErrno(err), path, err);
+    }
+    if (S_ISDIR(st.st_mode)) {
+        ::close(m_fd);
+        throw FileError(FileErrorCause::BadPath, path, EISDIR);
+    }
+    m_size = static_cast<std::uint64_t>(st.st_size);
+}
+
+FileReader::~FileReader() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+}
+
+std::size_t FileReader::Read(char* buffer, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::read(m_fd, buffer + done, size - done);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            ThrowErrno(m_path);
+        }
+        if (n == 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
+AtomicFileWriter::AtomicFileWriter(const std::string& path) : m_path(path) {
+    std::string pattern = DirectoryOf(path) + "/." + BaseNameOf(path) + ".XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    m_fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (m_fd < 0) {
+        ThrowErrno(path);
+    }
+    m_tempPath = name.data();
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+    if (!m_tempPath.empty()) {
+        ::unlink(m_tempPath.c_str());
+    }
+}
+
+void AtomicFileWriter::Write(const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(m_fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            ThrowErrno(m_path);
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+}
+
+void AtomicFileWriter::Commit() {
+    // Keep the permissions of the file being replaced; a new file gets the usual 0666 & ~umask.
+    struct stat st {};
+    mode_t mode = 0;
+    if (::stat(m_path.c_str(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (::fchmod(m_fd, mode) != 0 || ::fsync(m_fd) != 0) {
+        ThrowErrno(m_path);
+    }
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0) {
+        ThrowErrno(m_path);
+    }
+    if (::rename(m_tempPath.c_str(), m_path.c_str()) != 0) {
+        ThrowErrno(m_path);
+    }
+    m_tempPath.clear();
+}
+
+std::string ReadWholeFile(const std::string& path) {
+    FileReader reader(path);
+    std::string bytes;
+    char chunk[4096];
+    for (std::size_t n; (n = reader.Read(chunk, sizeof chunk)) > 0;) {
+        bytes.append(chunk, n);
+    }
+    return bytes;
+}
+
+}  // namespace orbly::platform

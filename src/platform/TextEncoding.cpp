@@ -1,0 +1,172 @@
+#include "platform/TextEncoding.h"
+
+#include <array>
+#include <cstdint>
+
+namespace orbly::text {
+namespace {
+
+// Code points of the bytes 0x80..0x9F in Windows-1252; the undefined five map to themselves.
+constexpr std::array<char32_t, 32> kCp1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  //
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  //
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  //
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char32_t Cp1252ToCodePoint(unsigned char byte) {
+    if (byte >= 0x80 && byte < 0xA0) {
+        return kCp1252High[byte - 0x80];
+    }
+    return byte;
+}
+
+// The Windows-1252 byte for a code point, or -1 when it has none.
+int CodePointToCp1252(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+        return static_cast<int>(cp);
+    }
+    for (std::size_t i = 0; i < kCp1252High.size(); ++i) {
+        if (kCp1252High[i] == cp) {
+            return static_cast<int>(0x80 + i);
+        }
+    }
+    return -1;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Decodes one UTF-8 sequence at bytes[pos]; returns its length, or 0 when it is malformed.
+std::size_t DecodeUtf8(std::string_view bytes, std::size_t pos, char32_t& cp) {
+    const auto b0 = static_cast<unsigned char>(bytes[pos]);
+    std::size_t len = 0;
+    char32_t min = 0;
+    if (b0 < 0x80) {
+        cp = b0;
+        return 1;
+    } else if ((b0 & 0xE0) == 0xC0) {
+        len = 2, cp = b0 & 0x1F, min = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        len = 3, cp = b0 & 0x0F, min = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        len = 4, cp = b0 & 0x07, min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (pos + len > bytes.size()) {
+        return 0;
+    }
+    for (std::size_t i = 1; i < len; ++i) {
+        const auto b = static_cast<unsigned char>(bytes[pos + i]);
+        if ((b & 0xC0) != 0x80) {
+            return 0;
+        }
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        return 0;
+    }
+    return len;
+}
+
+bool HasHighByte(std::string_view bytes) {
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class CodePoints>
+std::string EncodeCodePoints(const CodePoints& cps) {
+    std::string cp1252;
+    cp1252.reserve(cps.size());
+    for (const char32_t cp : cps) {
+        const int b = CodePointToCp1252(cp);
+        if (b < 0) {
+            std::string utf8;
+            for (const char32_t c : cps) {
+                AppendUtf8(utf8, c);
+            }
+            return utf8;
+        }
+        cp1252 += static_cast<char>(b);
+    }
+    return cp1252;
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view bytes) {
+    char32_t cp = 0;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        const std::size_t len = DecodeUtf8(bytes, pos, cp);
+        if (len == 0) {
+            return false;
+        }
+        pos += len;
+    }
+    return true;
+}
+
+std::string ToUtf8(std::string_view stored) {
+    if (!HasHighByte(stored) || IsValidUtf8(stored)) {
+        return std::string(stored);
+    }
+    std::string out;
+    out.reserve(stored.size() * 2);
+    for (const char c : stored) {
+        AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+std::string FromUtf8(std::string_view utf8) {
+    if (!HasHighByte(utf8) || !IsValidUtf8(utf8)) {
+        return std::string(utf8);
+    }
+    std::u32string cps;
+    char32_t cp = 0;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        pos += DecodeUtf8(utf8, pos, cp);
+        cps += cp;
+    }
+    return EncodeCodePoints(cps);
+}
+
+std::string FromUtf16(std::u16string_view units) {
+    std::u32string cps;
+    cps.reserve(units.size());
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char16_t u = units[i];
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+            units[i + 1] <= 0xDFFF) {
+            cps += 0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(units[i + 1]) - 0xDC00);
+            ++i;
+        } else if (u >= 0xD800 && u <= 0xDFFF) {
+            cps += U'?';
+        } else {
+            cps += u;
+        }
+    }
+    return EncodeCodePoints(cps);
+}
+
+}  // namespace orbly::text

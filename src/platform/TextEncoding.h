@@ -1,0 +1,32 @@
+// Conversion between the 8-bit texts the program stores and Unicode.
+//
+// Address books, options and exchange files hold 8-bit text. The program keeps every text as the
+// bytes it read and writes them back unchanged; conversion happens only where text meets the
+// screen, typed input or JSON, and only through these functions.
+//
+// Decoding: a text that is valid UTF-8 and has a byte above 127 is UTF-8; any other text is
+// Windows-1252. The five bytes that Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D)
+// decode to the C1 control characters of the same value, so every byte survives a round trip.
+//
+// Encoding typed text: Windows-1252 when every character fits, otherwise UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orbly::text {
+
+// True when the bytes form well-formed UTF-8 (no overlong forms, no surrogates, <= U+10FFFF).
+bool IsValidUtf8(std::string_view bytes);
+
+// Stored bytes -> UTF-8 for display or JSON.
+std::string ToUtf8(std::string_view stored);
+
+// UTF-8 typed by the user -> bytes to store. Invalid UTF-8 input is stored as it is.
+std::string FromUtf8(std::string_view utf8);
+
+// UTF-16 little-endian code units (as a wide-character archive writes them) -> bytes to store,
+// by the same rule as typed text. An unpaired surrogate becomes '?'.
+std::string FromUtf16(std::u16string_view units);
+
+}  // namespace orbly::text

@@ -1,0 +1,465 @@
+#include "core/OBDoc.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "core/Archive.h"
+#include "core/CommandIds.h"
+#include "core/StringTable.h"
+#include "support/ScriptedUi.h"
+#include "support/TempDir.h"
+
+namespace orbly {
+namespace {
+
+using test::ReadFile;
+using test::WriteFile;
+
+const std::string kSignature = "\x1F" "ORBLY_SOFTWARE_BRENWICK_Ver_0.1";
+const std::string kZero("\x00\x00\x00\x00", 4);
+
+// Builds file contents value by value.
+class Bytes {
+public:
+    Bytes& Str(const std::string& s) { return ar.WriteString(s), *this; }
+    Bytes& Int(std::int32_t v) { return ar.WriteInt(v), *this; }
+    Bytes& UInt(std::uint32_t v) { return ar.WriteUInt(v), *this; }
+    // A contact record with a name and one voice number.
+    Bytes& Contact(std::uint32_t id, const std::string& name, const std::string& voice = "") {
+        UInt(id).Str(name);
+        if (voice.empty()) {
+            Int(0);
+        } else {
+            Int(1).Str(voice);
+        }
+        return Int(0).Int(0).Int(0).Str("").Int(0);
+    }
+    std::string Get() {
+        ar.Flush();
+        return sink.Bytes();
+    }
+
+private:
+    platform::MemorySink sink;
+    CArchive ar{sink};
+};
+
+class OBDocTest : public testing::Test {
+protected:
+    CData& AddContact(std::uint32_t id, const std::string& name) {
+        auto c = std::make_unique<CData>();
+        c->SetName(name);
+        return doc.Contacts().SetAt(id, std::move(c));
+    }
+    CGroup& AddGroup(std::uint32_t id, const std::string& name) {
+        auto g = std::make_unique<CGroup>();
+        g->nID = id;
+        g->strName = name;
+        return doc.Groups().SetAt(id, std::move(g));
+    }
+    std::vector<std::uint32_t> ContactIds() const { return doc.Contacts().Ids(); }
+
+    test::TempDir dir;
+    CSettings settings;
+    test::ScriptedUi ui;
+    COBDoc doc{settings, ui};
+};
+
+TEST_F(OBDocTest, EmptyBookIsTheSignatureAndFourZeroCounts) {
+    const std::string path = dir.File("empty.adr");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    EXPECT_EQ(ReadFile(path), kSignature + kZero + kZero + kZero + kZero);
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(OBDocTest, SaveAndReopenKeepsEveryValueInOrder) {
+    CData& ann = AddContact(101, "Dr. Ann Lee Jr.");
+    ann.GetPhoneArr() = {"1", "2", "3"};
+    ann.GetFaxArr() = {"f"};
+    ann.GetEmailArr() = {"e2", "e1"};
+    ann.GetURLArr() = {"w1", "w2"};
+    ann.GetAddressArr() = {"12 Main Street\r\nSpringfield", "PO Box 4"};
+    ann.SetNotes("line 1\r\nline 2");
+    AddContact(9999, "Z");
+    AddGroup(10001, "Friends").arrMembers = {9999, 101, 9999};
+    AddGroup(20000, "Empty");
+    settings.arrPrefixes = {"Dr.", "Mr."};
+    settings.arrPostfixes = {"Jr.", "III"};
+    doc.SetModifiedFlag();
+
+    const std::string path = dir.File("book.adr");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    EXPECT_FALSE(doc.IsModified());
+    CSettings settings2;
+    COBDoc reopened(settings2, ui);
+    ASSERT_TRUE(reopened.OnOpenDocument(path));
+    EXPECT_FALSE(reopened.IsModified());
+    EXPECT_EQ(reopened.GetPathName(), path);
+    EXPECT_EQ(reopened.GetTitle(), "book.adr");
+
+    const CData* back = reopened.GetEntry(101);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetName(), ann.GetName());
+    EXPECT_EQ(back->GetPhoneArr(), ann.GetPhoneArr());
+    EXPECT_EQ(back->GetFaxArr(), ann.GetFaxArr());
+    EXPECT_EQ(back->GetEmailArr(), ann.GetEmailArr());
+    EXPECT_EQ(back->GetURLArr(), ann.GetURLArr());
+    EXPECT_EQ(back->GetAddressArr(), ann.GetAddressArr());
+    EXPECT_EQ(back->GetNotes(), ann.GetNotes());
+    ASSERT_NE(reopened.GetGroup(10001), nullptr);
+    EXPECT_EQ(reopened.GetGroup(10001)->arrMembers, (std::vector<std::uint32_t>{9999, 101, 9999}));
+    EXPECT_EQ(reopened.GetGroup(20000)->strName, "Empty");
+    EXPECT_EQ(settings2.arrPrefixes, settings.arrPrefixes);
+    EXPECT_EQ(settings2.arrPostfixes, settings.arrPostfixes);
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(OBDocTest, FileLayoutPutsPostfixesBeforePrefixesAndWalksBuckets) {
+    AddContact(101, "A");
+    AddContact(373, "B");  // same bucket as 101, added later: written first
+    settings.arrPostfixes = {"Jr."};
+    settings.arrPrefixes = {"Dr."};
+    AddGroup(10001, "G");
+    const std::string path = dir.File("b.adr");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    const std::string expected = Bytes()
+                                     .Str("ORBLY_SOFTWARE_BRENWICK_Ver_0.1")
+                                     .Int(2)
+                                     .Contact(373, "B")
+                                     .Contact(101, "A")
+                                     .Int(1)
+                                     .Str("Jr.")
+                                     .Int(1)
+                                     .Str("Dr.")
+                                     .Int(1)
+                                     .UInt(10001)
+                                     .Str("G")
+                                     .Int(0)
+                                     .Get();
+    EXPECT_EQ(ReadFile(path), expected);
+
+    // Loading puts each record at the front of its bucket, so saving again reverses the bucket.
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_EQ(ContactIds(), (std::vector<std::uint32_t>{101, 373}));
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_EQ(ContactIds(), (std::vector<std::uint32_t>{373, 101}));
+}
+
+TEST_F(OBDocTest, LoadingRulesForOddButValidFiles) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::uint32_t> ids;
+        std::string nameOf101;
+        std::vector<std::string> postfixes;
+    };
+    const std::string sig = "ORBLY_SOFTWARE_BRENWICK_Ver_0.1";
+    const Case cases[] = {
+        {"a later record with the same identifier wins",
+         Bytes().Str(sig).Int(2).Contact(101, "First").Contact(101, "Second").Int(0).Int(0).Int(0).Get(),
+         {101},
+         "Second",
+         {}},
+        {"a negative contact count reads on with the postfixes",
+         Bytes().Str(sig).Int(-3).Int(1).Str("Jr.").Int(0).Int(0).Get(),
+         {},
+         "",
+         {"Jr."}},
+        {"a contact without a name is dropped",
+         Bytes().Str(sig).Int(2).Contact(101, "Kept").Contact(117, "").Int(0).Int(0).Int(0).Get(),
+         {101},
+         "Kept",
+         {}},
+        {"duplicate postfixes stay",
+         Bytes().Str(sig).Int(0).Int(2).Str("Jr.").Str("Jr.").Int(0).Int(0).Get(),
+         {},
+         "",
+         {"Jr.", "Jr."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir.File("odd.adr");
+        WriteFile(path, c.bytes);
+        ASSERT_TRUE(doc.OnOpenDocument(path));
+        EXPECT_EQ(ContactIds(), c.ids);
+        if (!c.nameOf101.empty()) {
+            EXPECT_EQ(doc.GetEntry(101)->GetName(), c.nameOf101);
+        }
+        EXPECT_EQ(settings.arrPostfixes, c.postfixes);
+        EXPECT_TRUE(ui.shown.empty());
+    }
+}
+
+TEST_F(OBDocTest, DamagedFilesLeaveAnEmptyUntitledBook) {
+    const std::string sig = "ORBLY_SOFTWARE_BRENWICK_Ver_0.1";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"ends after the signature", Bytes().Str(sig).Get(), "Unexpected file format."},
+        {"ends inside a contact", Bytes().Str(sig).Int(1).UInt(101).Str("Ann").Int(2).Get(),
+         "Unexpected file format."},
+        {"claims a huge string", Bytes().Str(sig).Int(1).UInt(101).Get() + "\xFF\xFF\xFF\xFF\xFF\xFF\x7F",
+         "Unexpected file format."},
+        {"claims a huge count", Bytes().Str(sig).Int(0x7FFFFFFF).Get() + "\x65\x00\x00\x00",
+         "Unexpected file format."},
+        {"wrong signature", Bytes().Str("SOMETHING_ELSE").Int(0).Get(),
+         "Invalid data file\nPlease re-install the program"},
+        {"a text file", "Name,Phone\r\nAnn,555\r\n", "Unexpected file format."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.shown.clear();
+        const std::string good = dir.File("good.adr");
+        AddContact(101, "Before");
+        settings.arrPrefixes = {"Dr."};
+        ASSERT_TRUE(doc.OnSaveDocument(good));
+
+        const std::string path = dir.File("bad.adr");
+        WriteFile(path, c.bytes);
+        EXPECT_FALSE(doc.OnOpenDocument(path));
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].text, c.message);
+        EXPECT_TRUE(doc.Contacts().Empty());
+        EXPECT_TRUE(settings.arrPrefixes.empty());
+        EXPECT_EQ(doc.GetPathName(), "");
+        EXPECT_EQ(doc.GetTitle(), "Untitled");
+        EXPECT_FALSE(doc.IsModified());
+        EXPECT_EQ(ReadFile(path), c.bytes);
+    }
+}
+
+TEST_F(OBDocTest, RejectedFileIsNeverOverwrittenByALaterSave) {
+    const std::string path = dir.File("foreign.adr");
+    WriteFile(path, "not a book at all");
+    EXPECT_FALSE(doc.OnOpenDocument(path));
+    AddContact(101, "New");
+    doc.SetModifiedFlag();
+    ui.savePaths.push_back(std::nullopt);  // the user cancels Save As
+    EXPECT_FALSE(doc.DoFileSave());
+    EXPECT_EQ(ui.askedSavePath, (std::vector<std::string>{"Untitled"}));
+    EXPECT_EQ(ReadFile(path), "not a book at all");
+}
+
+TEST_F(OBDocTest, EmptyFileOpensAsAnEmptyBookUnderItsName) {
+    const std::string path = dir.File("zero.adr");
+    WriteFile(path, "");
+    AddContact(101, "Gone");
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_TRUE(doc.Contacts().Empty());
+    EXPECT_EQ(doc.GetPathName(), path);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(OBDocTest, MissingFileIsReportedAndTheBookStays) {
+    AddContact(101, "Still here");
+    const std::string path = dir.File("nowhere.adr");
+    EXPECT_FALSE(doc.OnOpenDocument(path));
+    EXPECT_EQ(ui.Texts(), (std::vector<std::string>{path + " was not found."}));
+    EXPECT_NE(doc.GetEntry(101), nullptr);
+}
+
+TEST_F(OBDocTest, ReadOnlyTargetIsRefusedAndSaveAsFollows) {
+    const std::string path = dir.File("ro.adr");
+    WriteFile(path, "old");
+    ::chmod(path.c_str(), 0444);
+    AddContact(101, "Ann");
+    doc.SetModifiedFlag(false);
+    EXPECT_FALSE(doc.OnSaveDocument(path));
+    EXPECT_EQ(ui.Texts(), (std::vector<std::string>{
+                              path + " is read-only. You should save it under a different name "
+                                     "or at a different location"}));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(ui.posted, (std::vector<int>{cmd::ID_FILE_SAVE_AS}));
+    EXPECT_EQ(ReadFile(path), "old");
+}
+
+TEST_F(OBDocTest, TargetThatCannotBeExaminedIsReported) {
+    const std::string file = dir.File("plain");
+    WriteFile(file, "x");
+    const std::string path = file + "/book.adr";
+    EXPECT_FALSE(doc.OnSaveDocument(path));
+    EXPECT_EQ(ui.Texts(), (std::vector<std::string>{
+                              "File " + path +
+                              " not saved. Try saving the file under a different name or at "
+                              "some other location by File|Save As command"}));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(ui.posted, (std::vector<int>{cmd::ID_FILE_SAVE_AS}));
+}
+
+TEST_F(OBDocTest, FailedWriteLeavesTheOldFileIntact) {
+    const std::string path = dir.File("book.adr");
+    AddContact(101, "Small");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    const std::string before = ReadFile(path);
+
+    AddContact(117, std::string(10000, 'x'));
+    doc.SetModifiedFlag();
+    // Let no file grow beyond 4 KB: the write of the new book fails half way.
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = doc.OnSaveDocument(path);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ui.Texts(), (std::vector<std::string>{"Disk full while accessing " + path + "."}));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(ReadFile(path), before);
+    // No temporary file is left behind.
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+        ++files;
+    }
+    EXPECT_EQ(files, 1u);
+}
+
+TEST_F(OBDocTest, SaveModifiedWithoutAutoSaveAsks) {
+    settings.bAutoSave = 0;
+    EXPECT_TRUE(doc.SaveModified());  // unmodified: no question
+    AddContact(101, "Ann");
+    doc.SetModifiedFlag();
+
+    ui.answers = {MsgResult::Cancel};
+    EXPECT_FALSE(doc.SaveModified());
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(ui.Texts(), (std::vector<std::string>{"Save changes to Untitled?"}));
+
+    ui.answers = {MsgResult::No};
+    EXPECT_TRUE(doc.SaveModified());
+    EXPECT_EQ(ui.shown.size(), 2u);  // asked again
+
+    const std::string path = dir.File("chosen.adr");
+    ui.answers = {MsgResult::Yes};
+    ui.savePaths = {path};
+    EXPECT_TRUE(doc.SaveModified());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetPathName(), path);
+    EXPECT_TRUE(platform::FileExists(path));
+
+    // Yes, then cancelling Save As, keeps the book open.
+    doc.OnNewDocument();
+    doc.SetModifiedFlag();
+    ui.answers = {MsgResult::Yes};
+    ui.savePaths = {std::nullopt};
+    EXPECT_FALSE(doc.SaveModified());
+}
+
+TEST_F(OBDocTest, AutoSaveSavesANamedBookSilently) {
+    const std::string path = dir.File("auto.adr");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    AddContact(101, "Ann");
+    doc.SetModifiedFlag();
+    EXPECT_TRUE(doc.SaveModified());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(ui.shown.empty());
+    CSettings s2;
+    COBDoc reread(s2, ui);
+    ASSERT_TRUE(reread.OnOpenDocument(path));
+    EXPECT_NE(reread.GetEntry(101), nullptr);
+}
+
+TEST_F(OBDocTest, FailedAutoSaveKeepsTheChangesAndStopsTheClose) {
+    const std::string path = dir.File("auto.adr");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    ::chmod(path.c_str(), 0444);
+    AddContact(101, "Ann");
+    doc.SetModifiedFlag();
+    EXPECT_FALSE(doc.SaveModified());
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(ui.posted, (std::vector<int>{cmd::ID_FILE_SAVE_AS}));
+}
+
+TEST_F(OBDocTest, AutoSaveOnUntitledBook) {
+    AddContact(101, "Ann");
+
+    // No, then "Disable Auto Save": autosave is switched off and the book may close unsaved.
+    doc.SetModifiedFlag();
+    ui.answers = {MsgResult::No};
+    ui.autoSaveChoices = {AutoSaveChoice::DisableAutoSave};
+    EXPECT_TRUE(doc.SaveModified());
+    EXPECT_EQ(ui.sent, (std::vector<int>{cmd::ID_AUTOSAVE}));
+
+    // No, then "Save Now": the second answer decides.
+    ui.sent.clear();
+    ui.answers = {MsgResult::No, MsgResult::Cancel};
+    ui.autoSaveChoices = {AutoSaveChoice::SaveNow};
+    EXPECT_FALSE(doc.SaveModified());
+    EXPECT_TRUE(ui.sent.empty());
+
+    // Yes with a name chosen: saved, no warning.
+    ui.answers = {MsgResult::Yes};
+    ui.savePaths = {dir.File("named.adr")};
+    EXPECT_TRUE(doc.SaveModified());
+    EXPECT_EQ(ui.autoSaveWarnings, 2);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(OBDocTest, OpenAndNewOfferTheModifiedBookFirst) {
+    settings.bAutoSave = 0;
+    const std::string path = dir.File("other.adr");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    ASSERT_TRUE(doc.OnNewDocument());
+    AddContact(101, "Unsaved");
+    settings.arrPrefixes = {"Dr."};
+    doc.SetModifiedFlag();
+
+    ui.answers = {MsgResult::Cancel};
+    EXPECT_FALSE(doc.OpenDocument(path));
+    EXPECT_NE(doc.GetEntry(101), nullptr);
+    ui.answers = {MsgResult::Cancel};
+    EXPECT_FALSE(doc.NewDocument());
+    EXPECT_NE(doc.GetEntry(101), nullptr);
+
+    ui.answers = {MsgResult::No};
+    EXPECT_TRUE(doc.NewDocument());
+    EXPECT_TRUE(doc.Contacts().Empty());
+    EXPECT_TRUE(settings.arrPrefixes.empty());
+    EXPECT_EQ(doc.GetTitle(), "Untitled");
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(OBDocTest, UniqueIdsStayInTheirRangesAndRunOut) {
+    for (int i = 0; i < 50; ++i) {
+        const auto contact = doc.GetUniqueID(RecordKind::Contact);
+        ASSERT_TRUE(contact.has_value());
+        EXPECT_TRUE(IsContactId(*contact));
+        AddContact(*contact, "x");
+        const auto group = doc.GetUniqueID(RecordKind::Group);
+        ASSERT_TRUE(group.has_value());
+        EXPECT_TRUE(IsGroupId(*group));
+        AddGroup(*group, "g");
+    }
+    EXPECT_EQ(doc.Contacts().Count(), 50u);
+    EXPECT_EQ(doc.Groups().Count(), 50u);
+
+    doc.DeleteContents();
+    for (std::uint32_t id = kFirstContactId; id <= kLastContactId; ++id) {
+        if (id != 5000) {
+            AddContact(id, "x");
+        }
+    }
+    EXPECT_EQ(doc.GetUniqueID(RecordKind::Contact), 5000u);
+    AddContact(5000, "x");
+    EXPECT_EQ(doc.GetUniqueID(RecordKind::Contact), std::nullopt);
+
+    for (std::uint32_t id = kFirstGroupId; id <= kLastGroupId; ++id) {
+        AddGroup(id, "g");
+    }
+    EXPECT_EQ(doc.GetUniqueID(RecordKind::Group), std::nullopt);
+}
+
+}  // namespace
+}  // namespace orbly

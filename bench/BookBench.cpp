@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "cli/CliUi.h"
@@ -16,15 +17,15 @@ using namespace orbly;
 // numbers, a fax, two email addresses, a web address, a three-line postal address and notes.
 void FillBook(COBDoc& doc, int count) {
     for (int i = 0; i < count; ++i) {
-        auto c = std::make_unique<CData>();
+        CData c;
         const std::string n = std::to_string(i);
-        c->SetName("Contact Person " + n);
-        c->GetPhoneArr() = {"+1 555 01" + n, "+1 555 02" + n};
-        c->GetFaxArr() = {"+1 555 03" + n};
-        c->GetEmailArr() = {"person" + n + "@example.com", "p" + n + "@work.example.org"};
-        c->GetURLArr() = {"www.example.com/~person" + n};
-        c->GetAddressArr() = {n + " Main Street\r\nSuite 100\r\nSpringfield, IL 62701"};
-        c->SetNotes("Met at the conference in spring. Prefers email.");
+        c.SetName("Contact Person " + n);
+        c.GetPhoneArr() = {"+1 555 01" + n, "+1 555 02" + n};
+        c.GetFaxArr() = {"+1 555 03" + n};
+        c.GetEmailArr() = {"person" + n + "@example.com", "p" + n + "@work.example.org"};
+        c.GetURLArr() = {"www.example.com/~person" + n};
+        c.GetAddressArr() = {n + " Main Street\r\nSuite 100\r\nSpringfield, IL 62701"};
+        c.SetNotes("Met at the conference in spring. Prefers email.");
         doc.Contacts().SetAt(static_cast<std::uint32_t>(kFirstContactId + i), std::move(c));
     }
     doc.Settings().arrPrefixes = {"Dr.", "Mr.", "Mrs."};
@@ -49,13 +50,43 @@ void BM_SaveBook(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
 }
 
-void BM_OpenBook(benchmark::State& state) {
+std::string SaveFullBook(int count) {
     CSettings settings;
     cli::CliUi ui;
     COBDoc doc(settings, ui);
-    FillBook(doc, static_cast<int>(state.range(0)));
+    FillBook(doc, count);
     const std::string path = BenchPath();
     doc.OnSaveDocument(path);
+    return path;
+}
+
+// Opening at start-up: the document is empty.
+void BM_OpenBook(benchmark::State& state) {
+    const std::string path = SaveFullBook(static_cast<int>(state.range(0)));
+    cli::CliUi ui;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            CSettings settings;
+            auto doc = std::make_unique<COBDoc>(settings, ui);
+            state.ResumeTiming();
+            if (!doc->OnOpenDocument(path)) {
+                state.SkipWithError("open failed");
+            }
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+    std::remove(path.c_str());
+}
+
+// File, Open while a full book is open: the old book is discarded first.
+void BM_ReopenBook(benchmark::State& state) {
+    const std::string path = SaveFullBook(static_cast<int>(state.range(0)));
+    CSettings settings;
+    cli::CliUi ui;
+    COBDoc doc(settings, ui);
+    doc.OnOpenDocument(path);
     for (auto _ : state) {
         if (!doc.OnOpenDocument(path)) {
             state.SkipWithError("open failed");
@@ -66,6 +97,7 @@ void BM_OpenBook(benchmark::State& state) {
 
 BENCHMARK(BM_SaveBook)->Arg(9899)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenBook)->Arg(9899)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReopenBook)->Arg(9899)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 #include "SampleBookSource.h"
 
-#include <memory>
 #include <sstream>
 
 #include "platform/TextEncoding.h"
@@ -72,11 +71,11 @@ void ReadBookSource(std::istream& in, COBDoc& doc) {
                 throw SourceError(line, "identifier used twice: " + value);
             }
             if (key == "contact") {
-                contact = &doc.Contacts().SetAt(id, std::make_unique<CData>());
+                contact = &doc.Contacts().SetAt(id, CData{});
                 group = nullptr;
             } else {
-                auto g = std::make_unique<CGroup>();
-                g->nID = id;
+                CGroup g;
+                g.nID = id;
                 group = &doc.Groups().SetAt(id, std::move(g));
                 contact = nullptr;
             }

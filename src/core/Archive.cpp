@@ -18,6 +18,11 @@ CArchive::CArchive(platform::IByteSink& sink) : m_mode(Mode::Store), m_sink(&sin
 // --- writing ---
 
 void CArchive::WriteBytes(const void* data, std::size_t size) {
+    if (size <= m_buffer.size() - m_end) {
+        std::memcpy(m_buffer.data() + m_end, data, size);
+        m_end += size;
+        return;
+    }
     const auto* p = static_cast<const char*>(data);
     while (size > 0) {
         if (m_end == m_buffer.size()) {
@@ -72,6 +77,11 @@ void CArchive::WriteString(const std::string& value) {
 // --- reading ---
 
 void CArchive::ReadBytes(void* data, std::size_t size) {
+    if (size <= m_end - m_pos) {
+        std::memcpy(data, m_buffer.data() + m_pos, size);
+        m_pos += size;
+        return;
+    }
     auto* p = static_cast<char*>(data);
     while (size > 0) {
         if (m_pos == m_end) {

@@ -36,7 +36,10 @@ void SerializeList(CArchive& ar, CStringList& list) {
             ar.WriteString(value);
         }
     } else {
-        for (std::size_t n = ar.ReadCount(); n > 0; --n) {
+        const std::size_t count = ar.ReadCount();
+        // The count comes from the file: reserve only what a sane contact holds.
+        list.reserve(std::min<std::size_t>(count, 16));
+        for (std::size_t n = count; n > 0; --n) {
             list.push_back(ar.ReadString());
         }
     }

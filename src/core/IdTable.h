@@ -4,11 +4,11 @@
 // front of its bucket. Walking visits buckets 0 to 16 and each bucket from its newest entry to
 // its oldest. This order is the order of records in saved files and of every unsorted listing,
 // so it must not change. Lookups go through a hash index, so they do not depend on bucket length.
+// Records are held by value in the table and stay at the same address until removed.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -21,9 +21,19 @@ public:
 
     static constexpr std::size_t BucketOf(std::uint32_t id) { return (id / 16) % kBuckets; }
 
-    T* Lookup(std::uint32_t id) const {
+    CIdTable() = default;
+    CIdTable(const CIdTable&) = delete;
+    CIdTable& operator=(const CIdTable&) = delete;
+    CIdTable(CIdTable&&) noexcept = default;
+    CIdTable& operator=(CIdTable&&) noexcept = default;
+
+    T* Lookup(std::uint32_t id) {
         const auto it = m_records.find(id);
-        return it == m_records.end() ? nullptr : it->second.get();
+        return it == m_records.end() ? nullptr : &it->second;
+    }
+    const T* Lookup(std::uint32_t id) const {
+        const auto it = m_records.find(id);
+        return it == m_records.end() ? nullptr : &it->second;
     }
 
     bool Contains(std::uint32_t id) const { return m_records.count(id) != 0; }
@@ -31,45 +41,53 @@ public:
     bool Empty() const { return m_records.empty(); }
 
     // Stores `record` under `id`. A record already stored under `id` is replaced in its place in
-    // the walk order and deleted; a new identifier goes to the front of its bucket.
-    T& SetAt(std::uint32_t id, std::unique_ptr<T> record) {
-        auto& slot = m_records[id];
-        if (!slot) {
+    // the walk order; a new identifier goes to the front of its bucket.
+    T& SetAt(std::uint32_t id, T record) {
+        const auto [it, added] = m_records.try_emplace(id, std::move(record));
+        if (added) {
             // Each bucket is kept oldest-first, so the chain's front is the vector's back.
-            m_buckets[BucketOf(id)].push_back(id);
+            // The map's nodes never move, so the bucket can hold a pointer to the record.
+            m_buckets[BucketOf(id)].push_back({id, &it->second});
+        } else {
+            it->second = std::move(record);
         }
-        slot = std::move(record);
-        return *slot;
+        return it->second;
     }
 
-    // Removes and deletes the record stored under `id`; false when there is none.
+    // Removes the record stored under `id`; false when there is none.
     bool RemoveKey(std::uint32_t id) {
-        if (m_records.erase(id) == 0) {
-            return false;
-        }
         auto& bucket = m_buckets[BucketOf(id)];
         for (auto it = bucket.begin(); it != bucket.end(); ++it) {
-            if (*it == id) {
+            if (it->id == id) {
                 bucket.erase(it);
-                break;
+                m_records.erase(id);
+                return true;
             }
         }
-        return true;
+        return false;
     }
 
     void RemoveAll() {
-        m_records.clear();
         for (auto& bucket : m_buckets) {
             bucket.clear();
         }
+        m_records.clear();
     }
 
     // Calls f(id, record) for every entry in walk order. f must not add or remove entries.
     template <class F>
+    void Walk(F&& f) {
+        for (const auto& bucket : m_buckets) {
+            for (auto it = bucket.rbegin(); it != bucket.rend(); ++it) {
+                f(it->id, *it->record);
+            }
+        }
+    }
+    template <class F>
     void Walk(F&& f) const {
         for (const auto& bucket : m_buckets) {
             for (auto it = bucket.rbegin(); it != bucket.rend(); ++it) {
-                f(*it, *m_records.find(*it)->second);
+                f(it->id, static_cast<const T&>(*it->record));
             }
         }
     }
@@ -78,15 +96,17 @@ public:
     std::vector<std::uint32_t> Ids() const {
         std::vector<std::uint32_t> ids;
         ids.reserve(Count());
-        for (const auto& bucket : m_buckets) {
-            ids.insert(ids.end(), bucket.rbegin(), bucket.rend());
-        }
+        Walk([&ids](std::uint32_t id, const T&) { ids.push_back(id); });
         return ids;
     }
 
 private:
-    std::array<std::vector<std::uint32_t>, kBuckets> m_buckets;
-    std::unordered_map<std::uint32_t, std::unique_ptr<T>> m_records;
+    struct Entry {
+        std::uint32_t id;
+        T* record;
+    };
+    std::array<std::vector<Entry>, kBuckets> m_buckets;
+    std::unordered_map<std::uint32_t, T> m_records;
 };
 
 }  // namespace orbly

@@ -1,6 +1,7 @@
 #include "core/OBDoc.h"
 
 #include <ctime>
+#include <utility>
 
 #include "core/Archive.h"
 #include "core/CommandIds.h"
@@ -122,17 +123,17 @@ void COBDoc::Serialize(CArchive& ar) {
     }
     for (std::size_t n = ar.ReadCount(); n > 0; --n) {
         const std::uint32_t id = ar.ReadUInt();
-        auto contact = std::make_unique<CData>();
-        contact->Serialize(ar);
-        if (!contact->GetName().empty()) {
+        CData contact;
+        contact.Serialize(ar);
+        if (!contact.GetName().empty()) {
             m_mapContacts.SetAt(id, std::move(contact));
         }
     }
     SerializePrefixPostfixArrays(ar);
     for (std::size_t n = ar.ReadCount(); n > 0; --n) {
-        auto group = std::make_unique<CGroup>();
-        group->Serialize(ar);
-        const std::uint32_t id = group->nID;
+        CGroup group;
+        group.Serialize(ar);
+        const std::uint32_t id = group.nID;
         m_mapGroups.SetAt(id, std::move(group));
     }
 }
@@ -169,6 +170,10 @@ bool COBDoc::OnOpenDocument(const std::string& path) {
         return false;
     }
 
+    // The old records are freed only after the new ones are read: allocating into a heap full of
+    // just-freed small blocks makes reading a large book several times slower.
+    CIdTable<CData> oldContacts = std::exchange(m_mapContacts, {});
+    CIdTable<CGroup> oldGroups = std::exchange(m_mapGroups, {});
     DeleteContents();
     SetModifiedFlag(true);
     if (reader->Size() == 0) {

@@ -37,8 +37,10 @@ public:
     COBDoc& operator=(const COBDoc&) = delete;
 
     // --- records ---
-    CData* GetEntry(std::uint32_t id) const { return m_mapContacts.Lookup(id); }
-    CGroup* GetGroup(std::uint32_t id) const { return m_mapGroups.Lookup(id); }
+    CData* GetEntry(std::uint32_t id) { return m_mapContacts.Lookup(id); }
+    const CData* GetEntry(std::uint32_t id) const { return m_mapContacts.Lookup(id); }
+    CGroup* GetGroup(std::uint32_t id) { return m_mapGroups.Lookup(id); }
+    const CGroup* GetGroup(std::uint32_t id) const { return m_mapGroups.Lookup(id); }
     CIdTable<CData>& Contacts() { return m_mapContacts; }
     const CIdTable<CData>& Contacts() const { return m_mapContacts; }
     CIdTable<CGroup>& Groups() { return m_mapGroups; }

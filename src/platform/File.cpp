@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -47,6 +48,8 @@ FileErrorCause CauseFromErrno(int err) {
 }
 
 namespace {
+
+constexpr std::size_t kBlockSize = 64 * 1024;
 
 [[noreturn]] void ThrowErrno(const std::string& path) {
     const int err = errno;
@@ -108,6 +111,7 @@ FileReader::FileReader(const std::string& path) : m_path(path) {
         throw FileError(FileErrorCause::BadPath, path, EISDIR);
     }
     m_size = static_cast<std::uint64_t>(st.st_size);
+    m_buffer.resize(kBlockSize);
 }
 
 FileReader::~FileReader() {
@@ -119,17 +123,24 @@ FileReader::~FileReader() {
 std::size_t FileReader::Read(char* buffer, std::size_t size) {
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t n = ::read(m_fd, buffer + done, size - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
+        if (m_pos == m_end) {
+            const ssize_t n = ::read(m_fd, m_buffer.data(), m_buffer.size());
+            if (n < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                ThrowErrno(m_path);
             }
-            ThrowErrno(m_path);
+            if (n == 0) {
+                break;
+            }
+            m_pos = 0;
+            m_end = static_cast<std::size_t>(n);
         }
-        if (n == 0) {
-            break;
-        }
-        done += static_cast<std::size_t>(n);
+        const std::size_t step = std::min(size - done, m_end - m_pos);
+        std::memcpy(buffer + done, m_buffer.data() + m_pos, step);
+        m_pos += step;
+        done += step;
     }
     return done;
 }
@@ -143,6 +154,7 @@ AtomicFileWriter::AtomicFileWriter(const std::string& path) : m_path(path) {
         ThrowErrno(path);
     }
     m_tempPath = name.data();
+    m_buffer.reserve(kBlockSize);
 }
 
 AtomicFileWriter::~AtomicFileWriter() {
@@ -155,6 +167,18 @@ AtomicFileWriter::~AtomicFileWriter() {
 }
 
 void AtomicFileWriter::Write(const char* data, std::size_t size) {
+    if (m_buffer.size() + size > kBlockSize) {
+        WriteOut(m_buffer.data(), m_buffer.size());
+        m_buffer.clear();
+    }
+    if (size >= kBlockSize) {
+        WriteOut(data, size);
+    } else {
+        m_buffer.insert(m_buffer.end(), data, data + size);
+    }
+}
+
+void AtomicFileWriter::WriteOut(const char* data, std::size_t size) {
     while (size > 0) {
         const ssize_t n = ::write(m_fd, data, size);
         if (n < 0) {
@@ -169,6 +193,8 @@ void AtomicFileWriter::Write(const char* data, std::size_t size) {
 }
 
 void AtomicFileWriter::Commit() {
+    WriteOut(m_buffer.data(), m_buffer.size());
+    m_buffer.clear();
     // Keep the permissions of the file being replaced; a new file gets the usual 0666 & ~umask.
     struct stat st {};
     mode_t mode = 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/ByteStream.h"
 
@@ -63,6 +64,9 @@ private:
     std::string m_path;
     int m_fd = -1;
     std::uint64_t m_size = 0;
+    std::vector<char> m_buffer;  // read ahead in large blocks: one system call per 64 KiB
+    std::size_t m_pos = 0;
+    std::size_t m_end = 0;
 };
 
 // Writes a new content for `path` into a temporary file in the same folder; Commit() replaces
@@ -79,9 +83,12 @@ public:
     void Commit();
 
 private:
+    void WriteOut(const char* data, std::size_t size);
+
     std::string m_path;
     std::string m_tempPath;
     int m_fd = -1;
+    std::vector<char> m_buffer;  // written out in large blocks: one system call per 64 KiB
 };
 
 // Reads a whole file into memory. Throws FileError.

@@ -5,13 +5,11 @@
 namespace orbly {
 namespace {
 
-std::unique_ptr<int> Value(int v) { return std::make_unique<int>(v); }
-
 TEST(IdTable, WalksBucketsInOrderNewestFirst) {
     CIdTable<int> table;
     // 101 and 373 share bucket 6; 117 is bucket 7; 16 is bucket 1; 289 is bucket 1 too.
     for (const std::uint32_t id : {101u, 117u, 373u, 16u, 289u}) {
-        table.SetAt(id, Value(static_cast<int>(id)));
+        table.SetAt(id, static_cast<int>(id));
     }
     EXPECT_EQ(table.Ids(), (std::vector<std::uint32_t>{289, 16, 373, 101, 117}));
     std::vector<int> walked;
@@ -21,9 +19,9 @@ TEST(IdTable, WalksBucketsInOrderNewestFirst) {
 
 TEST(IdTable, ReplacingKeepsThePlaceAndRemovingForgets) {
     CIdTable<int> table;
-    table.SetAt(101, Value(1));
-    table.SetAt(373, Value(2));
-    table.SetAt(101, Value(3));
+    table.SetAt(101, 1);
+    table.SetAt(373, 2);
+    table.SetAt(101, 3);
     EXPECT_EQ(table.Count(), 2u);
     EXPECT_EQ(table.Ids(), (std::vector<std::uint32_t>{373, 101}));
     EXPECT_EQ(*table.Lookup(101), 3);

@@ -51,14 +51,14 @@ private:
 class OBDocTest : public testing::Test {
 protected:
     CData& AddContact(std::uint32_t id, const std::string& name) {
-        auto c = std::make_unique<CData>();
-        c->SetName(name);
+        CData c;
+        c.SetName(name);
         return doc.Contacts().SetAt(id, std::move(c));
     }
     CGroup& AddGroup(std::uint32_t id, const std::string& name) {
-        auto g = std::make_unique<CGroup>();
-        g->nID = id;
-        g->strName = name;
+        CGroup g;
+        g.nID = id;
+        g.strName = name;
         return doc.Groups().SetAt(id, std::move(g));
     }
     std::vector<std::uint32_t> ContactIds() const { return doc.Contacts().Ids(); }

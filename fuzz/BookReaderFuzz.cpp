@@ -36,8 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CSettings settings;
     COBDoc doc(settings, ui);
     try {
-        platform::MemorySource source(
-            std::string(reinterpret_cast<const char*>(data), size));
+        platform::MemorySource source(std::string(reinterpret_cast<const char*>(data), size));
         CArchive ar(source);
         doc.Serialize(ar);
     } catch (const CArchiveException&) {

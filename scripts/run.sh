@@ -4,7 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" >&2
 bin=${ORBLY_BUILD_DIR:-$root/build}/bin
 book=${1:-"$bin/Sample Address Book.adr"}
 exec "$bin/orbly-cli" dump "$book"

@@ -50,7 +50,9 @@ void CArchive::WriteUInt(std::uint32_t value) {
     WriteBytes(bytes, 4);
 }
 
-void CArchive::WriteInt(std::int32_t value) { WriteUInt(static_cast<std::uint32_t>(value)); }
+void CArchive::WriteInt(std::int32_t value) {
+    WriteUInt(static_cast<std::uint32_t>(value));
+}
 
 void CArchive::WriteCount(std::size_t count) {
     WriteInt(static_cast<std::int32_t>(
@@ -103,7 +105,8 @@ void CArchive::ReadInto(std::string& out, std::uint64_t size) {
     // A length field can claim far more than the file holds: read in buffer-sized steps so
     // memory grows only with bytes that really exist.
     while (size > 0) {
-        const std::size_t step = static_cast<std::size_t>(std::min<std::uint64_t>(size, kBufferSize));
+        const std::size_t step =
+            static_cast<std::size_t>(std::min<std::uint64_t>(size, kBufferSize));
         const std::size_t old = out.size();
         out.resize(old + step);
         ReadBytes(out.data() + old, step);
@@ -118,7 +121,9 @@ std::uint32_t CArchive::ReadUInt() {
            std::uint32_t(b[3]) << 24;
 }
 
-std::int32_t CArchive::ReadInt() { return static_cast<std::int32_t>(ReadUInt()); }
+std::int32_t CArchive::ReadInt() {
+    return static_cast<std::int32_t>(ReadUInt());
+}
 
 std::size_t CArchive::ReadCount() {
     const std::int32_t count = ReadInt();

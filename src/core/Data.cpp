@@ -71,8 +71,8 @@ void CData::SetEntry(CStringList& list, const std::string& value) {
 }
 
 void CData::SetData(const std::string& name, const std::string& voice, const std::string& fax,
-                    const std::string& email, const std::string& address,
-                    const std::string& notes, const std::string& url) {
+                    const std::string& email, const std::string& address, const std::string& notes,
+                    const std::string& url) {
     m_strName = name;
     m_strNotes = notes;
     SetEntry(m_arrPhone, voice);

@@ -11,8 +11,8 @@ namespace orbly {
 class CArchive;
 
 struct CGroup {
-    std::uint32_t nID = 0;                   // group identifier, 10001 to 20000
-    std::vector<std::uint32_t> arrMembers;   // contact identifiers, in the order they were added
+    std::uint32_t nID = 0;                  // group identifier, 10001 to 20000
+    std::vector<std::uint32_t> arrMembers;  // contact identifiers, in the order they were added
     std::string strName;
 
     void Serialize(CArchive& ar);

@@ -25,8 +25,12 @@ inline constexpr std::uint32_t kLastContactId = 9999;
 inline constexpr std::uint32_t kFirstGroupId = 10001;
 inline constexpr std::uint32_t kLastGroupId = 20000;
 
-inline bool IsContactId(std::uint32_t id) { return id >= kFirstContactId && id <= kLastContactId; }
-inline bool IsGroupId(std::uint32_t id) { return id >= kFirstGroupId && id <= kLastGroupId; }
+inline bool IsContactId(std::uint32_t id) {
+    return id >= kFirstContactId && id <= kLastContactId;
+}
+inline bool IsGroupId(std::uint32_t id) {
+    return id >= kFirstGroupId && id <= kLastGroupId;
+}
 
 enum class RecordKind { Contact, Group };
 

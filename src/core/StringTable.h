@@ -9,18 +9,18 @@
 namespace orbly {
 
 enum class StringId : int {
-    AppTitle = 57344,            // application name and message box caption
-    Signature = 43009,           // first value of an address book file
-    InvalidDataFile = 44001,     // wrong signature
-    ReadOnlyTarget = 44002,      // save onto a read-only file
-    FileNotSaved = 44003,        // the target could not be examined
+    AppTitle = 57344,         // application name and message box caption
+    Signature = 43009,        // first value of an address book file
+    InvalidDataFile = 44001,  // wrong signature
+    ReadOnlyTarget = 44002,   // save onto a read-only file
+    FileNotSaved = 44003,     // the target could not be examined
     // Texts of the document framework.
-    UnexpectedFormat = 61700,    // a damaged or short file
-    SaveChanges = 61701,         // question before a modified book is closed
-    Untitled = 61702,            // title of a book without a file
+    UnexpectedFormat = 61700,  // a damaged or short file
+    SaveChanges = 61701,       // question before a modified book is closed
+    Untitled = 61702,          // title of a book without a file
     FailedToOpen = 61703,
     FailedToSave = 61704,
-    FileGeneric = 61710,         // file errors, %1 the file name
+    FileGeneric = 61710,  // file errors, %1 the file name
     FileNotFound = 61711,
     FileBadPath = 61712,
     FileTooManyOpen = 61713,

@@ -85,8 +85,8 @@ FileStatus QueryFileStatus(const std::string& path) {
     FileStatus status;
     status.exists = true;
     status.size = static_cast<std::uint64_t>(st.st_size);
-    status.readOnly = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-                      ::access(path.c_str(), W_OK) != 0;
+    status.readOnly =
+        (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
     return status;
 }
 

@@ -1,10 +1,10 @@
 // orbly-cli run as a separate process, the way a user or a script runs it.
 #include <sys/wait.h>
 
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "core/Archive.h"

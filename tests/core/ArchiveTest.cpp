@@ -40,7 +40,9 @@ TEST(Archive, StringPrefixIsTheShortestForm) {
         CArchive in(source);
         EXPECT_EQ(in.ReadString(), value) << "length " << c.length;
     }
-    EXPECT_EQ(Stored("abc"), "\x03" "abc");
+    EXPECT_EQ(Stored("abc"),
+              "\x03"
+              "abc");
 }
 
 TEST(Archive, IntegersAreLittleEndian) {
@@ -63,9 +65,9 @@ TEST(Archive, WideStringMarkerReadsUtf16) {
     };
     const Case cases[] = {
         {std::string("\xFF\xFE\xFF\x02\x41\x00\x42\x00", 8), "AB"},
-        {std::string("\xFF\xFE\xFF\x01\xE9\x00", 6), "\xE9"},            // é as Windows-1252
-        {std::string("\xFF\xFE\xFF\x01\xE5\x65", 6), "\xE6\x97\xA5"},    // 日 as UTF-8
-        {std::string("\xFF\xFE\xFF\xFF\x01\x00\x41\x00", 8), "A"},       // 16-bit inner length
+        {std::string("\xFF\xFE\xFF\x01\xE9\x00", 6), "\xE9"},          // é as Windows-1252
+        {std::string("\xFF\xFE\xFF\x01\xE5\x65", 6), "\xE6\x97\xA5"},  // 日 as UTF-8
+        {std::string("\xFF\xFE\xFF\xFF\x01\x00\x41\x00", 8), "A"},     // 16-bit inner length
         {std::string("\xFF\xFE\xFF\x00", 4), ""},
     };
     for (const auto& c : cases) {
@@ -84,14 +86,16 @@ TEST(Archive, NegativeCountReadsNoElements) {
 
 TEST(Archive, ShortDataFailsWithEndOfFile) {
     const std::string cases[] = {
-        "",                                    // nothing at all
-        "\xFF",                                // inside a 3-byte prefix
-        "\xFF\x2C",                            // inside a 3-byte prefix
+        "",                                      // nothing at all
+        "\xFF",                                  // inside a 3-byte prefix
+        "\xFF\x2C",                              // inside a 3-byte prefix
         std::string("\xFF\xFF\xFF\x10\x00", 5),  // inside a 7-byte prefix
-        "\x05" "abc",                          // fewer characters than declared
-        "\xFF\xFF\xFF\xFF\xFF\xFF\x7F" "abc",  // a 2 GB length backed by 3 bytes
-        "\xFF\xFE\xFF\x02\x41\x00\x42",        // half a UTF-16 code unit missing
-        "\xFF\xFE\xFF\xFF\xFE\xFF\x00",        // a wide marker after a wide marker
+        "\x05"
+        "abc",  // fewer characters than declared
+        "\xFF\xFF\xFF\xFF\xFF\xFF\x7F"
+        "abc",                           // a 2 GB length backed by 3 bytes
+        "\xFF\xFE\xFF\x02\x41\x00\x42",  // half a UTF-16 code unit missing
+        "\xFF\xFE\xFF\xFF\xFE\xFF\x00",  // a wide marker after a wide marker
     };
     for (const auto& bytes : cases) {
         MemorySource source(bytes);

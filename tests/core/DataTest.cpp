@@ -126,13 +126,13 @@ TEST(Data, SerializeWritesNotesBetweenPostalAndWeb) {
     c.Serialize(out);
     out.Close();
     const std::string expected =
-        "\x01N"                              // name
+        "\x01N"                         // name
         "\x02\x00\x00\x00\x02v1\x02v2"  // voice
-        "\x00\x00\x00\x00"                // fax
-        "\x00\x00\x00\x00"                // email
-        "\x01\x00\x00\x00\x01p"          // postal
-        "\x01x"                              // notes
-        "\x01\x00\x00\x00\x01w"s;        // web
+        "\x00\x00\x00\x00"              // fax
+        "\x00\x00\x00\x00"              // email
+        "\x01\x00\x00\x00\x01p"         // postal
+        "\x01x"                         // notes
+        "\x01\x00\x00\x00\x01w"s;       // web
     EXPECT_EQ(sink.Bytes(), expected);
 
     platform::MemorySource source(sink.Bytes());

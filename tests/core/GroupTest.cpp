@@ -8,13 +8,15 @@ namespace orbly {
 namespace {
 
 TEST(Group, SerializeLayoutKeepsDuplicateMembers) {
-    const std::string bytes("\x11\x27\x00\x00"          // 10001
-                            "\x03" "Fam"                //
-                            "\x03\x00\x00\x00"          // three members
-                            "\x65\x00\x00\x00"          // 101
-                            "\x75\x00\x00\x00"          // 117
-                            "\x65\x00\x00\x00",         // 101 again
-                            24);
+    const std::string bytes(
+        "\x11\x27\x00\x00"  // 10001
+        "\x03"
+        "Fam"                //
+        "\x03\x00\x00\x00"   // three members
+        "\x65\x00\x00\x00"   // 101
+        "\x75\x00\x00\x00"   // 117
+        "\x65\x00\x00\x00",  // 101 again
+        24);
     platform::MemorySource source(bytes);
     CArchive in(source);
     CGroup group;

@@ -3,9 +3,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <gtest/gtest.h>
 #include <csignal>
 #include <filesystem>
-#include <gtest/gtest.h>
 
 #include "core/Archive.h"
 #include "core/CommandIds.h"
@@ -19,7 +19,9 @@ namespace {
 using test::ReadFile;
 using test::WriteFile;
 
-const std::string kSignature = "\x1F" "ORBLY_SOFTWARE_BRENWICK_Ver_0.1";
+const std::string kSignature =
+    "\x1F"
+    "ORBLY_SOFTWARE_BRENWICK_Ver_0.1";
 const std::string kZero("\x00\x00\x00\x00", 4);
 
 // Builds file contents value by value.
@@ -161,7 +163,15 @@ TEST_F(OBDocTest, LoadingRulesForOddButValidFiles) {
     const std::string sig = "ORBLY_SOFTWARE_BRENWICK_Ver_0.1";
     const Case cases[] = {
         {"a later record with the same identifier wins",
-         Bytes().Str(sig).Int(2).Contact(101, "First").Contact(101, "Second").Int(0).Int(0).Int(0).Get(),
+         Bytes()
+             .Str(sig)
+             .Int(2)
+             .Contact(101, "First")
+             .Contact(101, "Second")
+             .Int(0)
+             .Int(0)
+             .Int(0)
+             .Get(),
          {101},
          "Second",
          {}},
@@ -206,7 +216,8 @@ TEST_F(OBDocTest, DamagedFilesLeaveAnEmptyUntitledBook) {
         {"ends after the signature", Bytes().Str(sig).Get(), "Unexpected file format."},
         {"ends inside a contact", Bytes().Str(sig).Int(1).UInt(101).Str("Ann").Int(2).Get(),
          "Unexpected file format."},
-        {"claims a huge string", Bytes().Str(sig).Int(1).UInt(101).Get() + "\xFF\xFF\xFF\xFF\xFF\xFF\x7F",
+        {"claims a huge string",
+         Bytes().Str(sig).Int(1).UInt(101).Get() + "\xFF\xFF\xFF\xFF\xFF\xFF\x7F",
          "Unexpected file format."},
         {"claims a huge count", Bytes().Str(sig).Int(0x7FFFFFFF).Get() + "\x65\x00\x00\x00",
          "Unexpected file format."},
@@ -274,9 +285,10 @@ TEST_F(OBDocTest, ReadOnlyTargetIsRefusedAndSaveAsFollows) {
     AddContact(101, "Ann");
     doc.SetModifiedFlag(false);
     EXPECT_FALSE(doc.OnSaveDocument(path));
-    EXPECT_EQ(ui.Texts(), (std::vector<std::string>{
-                              path + " is read-only. You should save it under a different name "
-                                     "or at a different location"}));
+    EXPECT_EQ(
+        ui.Texts(),
+        (std::vector<std::string>{path + " is read-only. You should save it under a different name "
+                                         "or at a different location"}));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(ui.posted, (std::vector<int>{cmd::ID_FILE_SAVE_AS}));
     EXPECT_EQ(ReadFile(path), "old");
@@ -287,10 +299,11 @@ TEST_F(OBDocTest, TargetThatCannotBeExaminedIsReported) {
     WriteFile(file, "x");
     const std::string path = file + "/book.adr";
     EXPECT_FALSE(doc.OnSaveDocument(path));
-    EXPECT_EQ(ui.Texts(), (std::vector<std::string>{
-                              "File " + path +
-                              " not saved. Try saving the file under a different name or at "
-                              "some other location by File|Save As command"}));
+    EXPECT_EQ(
+        ui.Texts(),
+        (std::vector<std::string>{"File " + path +
+                                  " not saved. Try saving the file under a different name or at "
+                                  "some other location by File|Save As command"}));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(ui.posted, (std::vector<int>{cmd::ID_FILE_SAVE_AS}));
 }

@@ -25,11 +25,11 @@ TEST(TextEncoding, DecodesByTheTwoRules) {
     };
     const Case cases[] = {
         {"Smith", "Smith"},
-        {"Jos\xE9", "Jos\xC3\xA9"},                      // Windows-1252 é
-        {"\x80 5", "\xE2\x82\xAC 5"},                    // Windows-1252 euro sign
+        {"Jos\xE9", "Jos\xC3\xA9"},    // Windows-1252 é
+        {"\x80 5", "\xE2\x82\xAC 5"},  // Windows-1252 euro sign
         {"\x93quoted\x94", "\xE2\x80\x9Cquoted\xE2\x80\x9D"},
-        {"\x81", "\xC2\x81"},                            // undefined in 1252: same code point
-        {"Jos\xC3\xA9", "Jos\xC3\xA9"},                  // already UTF-8: kept
+        {"\x81", "\xC2\x81"},            // undefined in 1252: same code point
+        {"Jos\xC3\xA9", "Jos\xC3\xA9"},  // already UTF-8: kept
         {"\xE6\x97\xA5\xE6\x9C\xAC", "\xE6\x97\xA5\xE6\x9C\xAC"},
     };
     for (const auto& c : cases) {

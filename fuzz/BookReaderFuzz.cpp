@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "cli/CliUi.h"
 #include "core/Archive.h"
 #include "core/OBDoc.h"
 
@@ -12,13 +13,9 @@ namespace {
 
 using namespace orbly;
 
-class SilentUi final : public IDocumentUi {
+class SilentUi final : public cli::CliUi {
 public:
     MsgResult MessageBox(const std::string&, MsgIcon, MsgButtons) override { return MsgResult::Ok; }
-    std::optional<std::string> AskSavePath(const std::string&) override { return std::nullopt; }
-    AutoSaveChoice AskAutoSaveWarning() override { return AutoSaveChoice::DisableAutoSave; }
-    void PostCommand(int) override {}
-    void SendCommand(int) override {}
 };
 
 std::string Store(COBDoc& doc) {

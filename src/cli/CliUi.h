@@ -10,11 +10,19 @@
 
 namespace orbly::cli {
 
-class CliUi final : public IDocumentUi {
+class CliUi : public IDocumentUi {
 public:
     MsgResult MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons) override;
     std::optional<std::string> AskSavePath(const std::string&) override { return std::nullopt; }
     AutoSaveChoice AskAutoSaveWarning() override { return AutoSaveChoice::DisableAutoSave; }
+    // A contact whose name exists is added anyway: nothing the user gave is dropped.
+    bool AskEntryExists(const CData&) override { return true; }
+    bool ConfirmDragToGroup(const std::string&, const std::string&) override { return true; }
+    bool RunGroupEditor(COBDoc&, std::uint32_t, std::optional<std::uint32_t>) override {
+        return false;
+    }
+    void ShowStatusMessage(const std::string&, bool) override {}
+    void PlaySound(const std::string&) override {}
     void PostCommand(int) override {}
     void SendCommand(int) override {}
 };

@@ -2,6 +2,7 @@
 // with real dialogs; tests and the command-line program answer it without a screen.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,9 @@ enum class MsgResult { Ok, Cancel, Yes, No, Retry };
 
 // Buttons of the "Auto Save Warning" dialog.
 enum class AutoSaveChoice { SaveNow, DisableAutoSave };
+
+class CData;
+class COBDoc;
 
 class IDocumentUi {
 public:
@@ -26,6 +30,26 @@ public:
 
     // The "Auto Save Warning" dialog shown when an untitled book cannot be saved automatically.
     virtual AutoSaveChoice AskAutoSaveWarning() = 0;
+
+    // "Entry already exists": true ("&Yes", or the dialog closed) adds the new contact beside
+    // `stored`, false ("&No") discards it.
+    virtual bool AskEntryExists(const CData& stored) = 0;
+
+    // "Confirm dragging": true adds the contact to the group.
+    virtual bool ConfirmDragToGroup(const std::string& contactName,
+                                    const std::string& groupName) = 0;
+
+    // The "Edit Groups" dialog on the document's tables, `selectGroup` chosen first. With
+    // `newGroupMember` set it starts by creating a group with that contact as first member.
+    // Returns whether it changed anything.
+    virtual bool RunGroupEditor(COBDoc& doc, std::uint32_t selectGroup,
+                                std::optional<std::uint32_t> newGroupMember) = 0;
+
+    // The main window's status bar; a tip goes to the contact form's message area instead.
+    virtual void ShowStatusMessage(const std::string& text, bool tip) = 0;
+
+    // Plays a wave file without waiting for it.
+    virtual void PlaySound(const std::string& path) = 0;
 
     // Queues a command for the main window (runs after the current one ends).
     virtual void PostCommand(int commandId) = 0;

@@ -6,11 +6,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "core/Data.h"
+#include "core/DirectoryTree.h"
 #include "core/DocumentUi.h"
+#include "core/EventSounds.h"
 #include "core/Group.h"
 #include "core/IdTable.h"
 #include "core/Settings.h"
@@ -59,6 +62,41 @@ public:
     std::uint32_t GetNewGroupContact() const { return m_nNewGroupContact; }
     void SetNewGroupContact(std::uint32_t id) { m_nNewGroupContact = id; }
 
+    // --- changes to the book (each marks it modified) ---
+    // Adds a contact under a fresh identifier, asking first for every stored contact with the
+    // same name (ignoring case). Returns the identifier, or 0 when the user declined or the book
+    // is full; then `contact` is left to the caller untouched.
+    std::uint32_t AddEntry(CData&& contact, bool playSound);
+    // Asks, then deletes the contact and takes it out of every group.
+    bool DeleteEntry(std::uint32_t id);
+    // Creates an empty group; nothing when a group has exactly this name or the book is full.
+    std::optional<std::uint32_t> AddGroup(const std::string& name);
+    void DeleteGroup(std::uint32_t id);
+    bool AddToGroup(std::uint32_t contact, std::uint32_t group, bool tellIfMember, bool confirm);
+    // The group editor, with sounds held off while it runs.
+    bool EditGroups(std::uint32_t group);
+    // The group editor, starting with a new group holding the remembered contact.
+    bool CreateNewGroup();
+    // Plays an event sound unless sounds are shut off.
+    void PlayEventSound(EventSound sound);
+
+    // --- names and the directory ---
+    std::string GetDisplayName(const std::string& name) const;
+    // Fills an empty tree: the sections, every contact under its section, then the groups.
+    void LoadTreeData(IDirectoryTree& tree) const;
+    // The contact's item under its section; 0 when its display name is empty.
+    IDirectoryTree::Item AddItemToTree(IDirectoryTree& tree, std::uint32_t id,
+                                       const CData& contact) const;
+    // The section item for a first character: A-Z their letter, anything else " Other".
+    IDirectoryTree::Item GetParentHandle(const IDirectoryTree& tree, char first) const;
+    // The tooltip of a directory item; a contact's is also shown in the form's message area.
+    std::string GetTipText(std::uint32_t itemData);
+    // Every contact's display name with its identifier, in walk order.
+    void LoadNamesCombo(const std::function<void(const std::string&, std::uint32_t)>& add) const;
+    // Every contact (group 0) or the group's members, to the export dialog's list loader.
+    void LoadDataInList(std::uint32_t group,
+                        const std::function<void(std::uint32_t, const CData&)>& load) const;
+
     // --- file ---
     void Serialize(CArchive& ar);
     void SerializePrefixPostfixArrays(CArchive& ar);
@@ -88,6 +126,7 @@ public:
 
 private:
     void ReportFileError(const platform::FileError& error);
+    std::string ContactTipText(const CData& contact) const;
     void BecomeEmptyUntitled();
 
     CSettings& m_settings;

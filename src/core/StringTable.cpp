@@ -19,6 +19,26 @@ constexpr Entry kStrings[] = {
     {StringId::FileNotSaved,
      "File %s not saved. Try saving the file under a different name or at some other location "
      "by File|Save As command"},
+    {StringId::ConfirmDelete, "Are you sure you want to delete %s"},
+    {StringId::DeletedFromBook, "Deleted %s from the Address Book"},
+    {StringId::CreatedGroup, "Created a new group named %s"},
+    {StringId::AlreadyInGroup, "%s is already in %s"},
+    {StringId::AddedIntoGroup, "Added %s into %s"},
+    {StringId::NoFreeContactId,
+     "The address book already holds 9899 contacts, the most it can hold.\n"
+     "Please delete a contact before adding another one."},
+    {StringId::NoFreeGroupId,
+     "The address book already holds 10000 groups, the most it can hold.\n"
+     "Please delete a group before creating another one."},
+    {StringId::TipGroupMembers, "Members in this group\r\n"},
+    {StringId::TipEmptyGroup,
+     "This group contains no members, \r\nuse \"Edit Group\" command to add members in this "
+     "group"},
+    {StringId::TipLetterSection, "Contacts starting with %s"},
+    {StringId::TipOtherSection, "Contacts starting with integer and alphanumeric characters"},
+    {StringId::TipGroupMembership, "\r\n\r\nGroup Membership:"},
+    {StringId::SectionOther, " Other"},
+    {StringId::SectionLetter, "  "},
     {StringId::UnexpectedFormat, "Unexpected file format."},
     {StringId::SaveChanges, "Save changes to %1?"},
     {StringId::Untitled, "Untitled"},

@@ -14,6 +14,20 @@ enum class StringId : int {
     InvalidDataFile = 44001,  // wrong signature
     ReadOnlyTarget = 44002,   // save onto a read-only file
     FileNotSaved = 44003,     // the target could not be examined
+    ConfirmDelete = 44004,    // question before a contact is deleted
+    DeletedFromBook = 44005,  // status bar
+    CreatedGroup = 44006,     // status bar
+    AlreadyInGroup = 44007,
+    AddedIntoGroup = 44008,  // status bar
+    NoFreeContactId = 44009,
+    NoFreeGroupId = 44010,
+    TipGroupMembers = 44011,
+    TipEmptyGroup = 44012,
+    TipLetterSection = 44013,
+    TipOtherSection = 44014,
+    TipGroupMembership = 44015,
+    SectionOther = 44016,   // directory section for names not starting with A to Z
+    SectionLetter = 44017,  // directory letter sections: the letter is drawn by the image
     // Texts of the document framework.
     UnexpectedFormat = 61700,  // a damaged or short file
     SaveChanges = 61701,       // question before a modified book is closed

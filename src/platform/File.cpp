@@ -219,6 +219,16 @@ void AtomicFileWriter::Commit() {
     m_tempPath.clear();
 }
 
+void RemoveFile(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) == 0) {
+        ::chmod(path.c_str(), st.st_mode | S_IWUSR);
+    }
+    if (::unlink(path.c_str()) != 0) {
+        ThrowErrno(path);
+    }
+}
+
 std::string ReadWholeFile(const std::string& path) {
     FileReader reader(path);
     std::string bytes;

@@ -91,6 +91,9 @@ private:
     std::vector<char> m_buffer;  // written out in large blocks: one system call per 64 KiB
 };
 
+// Deletes a file, clearing its read-only state first. Throws FileError when it cannot be deleted.
+void RemoveFile(const std::string& path);
+
 // Reads a whole file into memory. Throws FileError.
 std::string ReadWholeFile(const std::string& path);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Data.h"
+
 namespace orbly::test {
 
 MsgResult ScriptedUi::MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons) {
@@ -38,6 +40,41 @@ AutoSaveChoice ScriptedUi::AskAutoSaveWarning() {
     const auto choice = autoSaveChoices.front();
     autoSaveChoices.pop_front();
     return choice;
+}
+
+bool ScriptedUi::AskEntryExists(const CData& stored) {
+    entryExistsShown.push_back(stored.GetName());
+    if (entryExistsAnswers.empty()) {
+        ADD_FAILURE() << "unexpected \"Entry already exists\" for " << stored.GetName();
+        return false;
+    }
+    const bool answer = entryExistsAnswers.front();
+    entryExistsAnswers.pop_front();
+    return answer;
+}
+
+bool ScriptedUi::ConfirmDragToGroup(const std::string& contactName, const std::string& groupName) {
+    dragQuestions.push_back(contactName + "/" + groupName);
+    if (dragAnswers.empty()) {
+        ADD_FAILURE() << "unexpected drag confirmation";
+        return false;
+    }
+    const bool answer = dragAnswers.front();
+    dragAnswers.pop_front();
+    return answer;
+}
+
+bool ScriptedUi::RunGroupEditor(COBDoc& doc, std::uint32_t selectGroup,
+                                std::optional<std::uint32_t> newGroupMember) {
+    if (!groupEditor) {
+        ADD_FAILURE() << "unexpected group editor";
+        return false;
+    }
+    return groupEditor(doc, selectGroup, newGroupMember);
+}
+
+void ScriptedUi::ShowStatusMessage(const std::string& text, bool tip) {
+    (tip ? tips : status).push_back(text);
 }
 
 std::vector<std::string> ScriptedUi::Texts() const {

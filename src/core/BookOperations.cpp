@@ -1,0 +1,134 @@
+// The changes to the set of contacts and groups: add, delete, group and ungroup.
+#include <algorithm>
+
+#include "core/OBDoc.h"
+#include "core/StringTable.h"
+#include "core/TextCompare.h"
+
+namespace orbly {
+
+void COBDoc::PlayEventSound(EventSound sound) {
+    if (!m_settings.bSoundsOff) {
+        m_ui.PlaySound(GetSoundFileName(sound));
+    }
+}
+
+std::uint32_t COBDoc::AddEntry(CData&& contact, bool playSound) {
+    for (const std::uint32_t id : m_mapContacts.Ids()) {
+        const CData& stored = *m_mapContacts.Lookup(id);
+        if (EqualsNoCase(stored.GetName(), contact.GetName()) && !m_ui.AskEntryExists(stored)) {
+            return 0;
+        }
+    }
+    const auto id = GetUniqueID(RecordKind::Contact);
+    if (!id) {
+        m_ui.MessageBox(std::string(LoadString(StringId::NoFreeContactId)), MsgIcon::Error,
+                        MsgButtons::Ok);
+        return 0;
+    }
+    m_mapContacts.SetAt(*id, std::move(contact));
+    if (playSound) {
+        PlayEventSound(EventSound::Added);
+    }
+    SetModifiedFlag();
+    return *id;
+}
+
+bool COBDoc::DeleteEntry(std::uint32_t id) {
+    const CData* contact = GetEntry(id);
+    if (contact == nullptr) {
+        return false;
+    }
+    const std::string name = contact->GetName();
+    if (m_ui.MessageBox(FormatString(StringId::ConfirmDelete, {name}), MsgIcon::Question,
+                        MsgButtons::YesNo) != MsgResult::Yes) {
+        return false;
+    }
+    m_mapContacts.RemoveKey(id);
+    m_ui.ShowStatusMessage(FormatString(StringId::DeletedFromBook, {name}), false);
+    // Every membership goes, even where a group listed the contact twice.
+    m_mapGroups.Walk([id](std::uint32_t, CGroup& group) {
+        std::erase(group.arrMembers, id);
+    });
+    SetModifiedFlag();
+    return true;
+}
+
+std::optional<std::uint32_t> COBDoc::AddGroup(const std::string& name) {
+    bool exists = false;
+    m_mapGroups.Walk([&](std::uint32_t, const CGroup& group) { exists |= group.strName == name; });
+    if (exists) {
+        return std::nullopt;
+    }
+    const auto id = GetUniqueID(RecordKind::Group);
+    if (!id) {
+        m_ui.MessageBox(std::string(LoadString(StringId::NoFreeGroupId)), MsgIcon::Error,
+                        MsgButtons::Ok);
+        return std::nullopt;
+    }
+    CGroup group;
+    group.nID = *id;
+    group.strName = name;
+    m_mapGroups.SetAt(*id, std::move(group));
+    m_ui.ShowStatusMessage(FormatString(StringId::CreatedGroup, {name}), false);
+    SetModifiedFlag();
+    return id;
+}
+
+void COBDoc::DeleteGroup(std::uint32_t id) {
+    const CGroup* group = GetGroup(id);
+    if (group == nullptr) {
+        return;
+    }
+    m_ui.ShowStatusMessage(FormatString(StringId::DeletedFromBook, {group->strName}), false);
+    m_mapGroups.RemoveKey(id);
+    SetModifiedFlag();
+}
+
+bool COBDoc::AddToGroup(std::uint32_t contactId, std::uint32_t groupId, bool tellIfMember,
+                        bool confirm) {
+    const CData* contact = GetEntry(contactId);
+    CGroup* group = GetGroup(groupId);
+    if (contact == nullptr || group == nullptr) {
+        return false;
+    }
+    if (std::find(group->arrMembers.begin(), group->arrMembers.end(), contactId) !=
+        group->arrMembers.end()) {
+        if (tellIfMember) {
+            m_ui.MessageBox(
+                FormatString(StringId::AlreadyInGroup, {contact->GetName(), group->strName}),
+                MsgIcon::Information, MsgButtons::Ok);
+        }
+        return false;
+    }
+    if (confirm && !m_ui.ConfirmDragToGroup(contact->GetName(), group->strName)) {
+        return false;
+    }
+    group->arrMembers.push_back(contactId);
+    m_ui.ShowStatusMessage(
+        FormatString(StringId::AddedIntoGroup, {contact->GetName(), group->strName}), false);
+    SetModifiedFlag();
+    PlayEventSound(EventSound::Group);
+    return true;
+}
+
+bool COBDoc::EditGroups(std::uint32_t group) {
+    const int soundsOff = m_settings.bSoundsOff;
+    m_settings.bSoundsOff = 1;
+    const bool changed = m_ui.RunGroupEditor(*this, group, std::nullopt);
+    m_settings.bSoundsOff = soundsOff;
+    if (changed) {
+        SetModifiedFlag();
+    }
+    return changed;
+}
+
+bool COBDoc::CreateNewGroup() {
+    const bool changed = m_ui.RunGroupEditor(*this, 0, m_nNewGroupContact);
+    if (changed) {
+        SetModifiedFlag();
+    }
+    return changed;
+}
+
+}  // namespace orbly

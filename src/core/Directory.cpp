@@ -1,0 +1,169 @@
+// Display names, the directory tree, tooltips and the name lists.
+#include "core/DisplayName.h"
+#include "core/OBDoc.h"
+#include "core/StringTable.h"
+
+namespace orbly {
+namespace {
+
+std::string LineBreaksToSpaces(std::string text) {
+    for (char& c : text) {
+        if (c == '\r' || c == '\n') {
+            c = ' ';
+        }
+    }
+    return text;
+}
+
+// The list the active assistant works with: voice for the dialer, email, web, postal letters.
+const CStringList& AssistantList(const CData& contact, int activeView) {
+    switch (activeView) {
+        case 1:
+            return contact.GetEmailArr();
+        case 2:
+            return contact.GetURLArr();
+        case 3:
+            return contact.GetAddressArr();
+        default:
+            return contact.GetPhoneArr();
+    }
+}
+
+}  // namespace
+
+std::string COBDoc::GetDisplayName(const std::string& name) const {
+    return FormDisplayName(name, static_cast<OrganizeBy>(m_settings.nOrganizeBy),
+                           m_settings.arrPrefixes, m_settings.arrPostfixes);
+}
+
+void COBDoc::LoadTreeData(IDirectoryTree& tree) const {
+    tree.SetBusy(true);
+    const std::string letterText(LoadString(StringId::SectionLetter));
+    for (std::uint32_t letter = 0; letter < 26; ++letter) {
+        tree.InsertItem(IDirectoryTree::kRoot, tree.ChildCount(IDirectoryTree::kRoot), letterText,
+                        static_cast<int>(letter), letter);
+    }
+    tree.InsertItem(IDirectoryTree::kRoot, tree.ChildCount(IDirectoryTree::kRoot),
+                    std::string(LoadString(StringId::SectionOther)), kImageOther, kOtherSection);
+    m_mapContacts.Walk(
+        [&](std::uint32_t id, const CData& contact) { AddItemToTree(tree, id, contact); });
+    m_mapGroups.Walk([&](std::uint32_t id, const CGroup& group) {
+        const auto item = InsertSorted(tree, IDirectoryTree::kRoot, group.strName, kImageGroup, id);
+        tree.SetBold(item, true);
+    });
+    tree.SetBusy(false);
+}
+
+IDirectoryTree::Item COBDoc::AddItemToTree(IDirectoryTree& tree, std::uint32_t id,
+                                           const CData& contact) const {
+    const std::string text = DirectoryText(GetDisplayName(contact.GetName()));
+    if (text.empty()) {
+        return 0;
+    }
+    const auto section = GetParentHandle(tree, text[0]);
+    if (section == 0) {
+        return 0;
+    }
+    const auto item = InsertSorted(tree, section, text, kImageContact, id);
+    if (!AssistantList(contact, m_settings.nActiveView).empty()) {
+        tree.SetBold(item, true);
+    }
+    return item;
+}
+
+IDirectoryTree::Item COBDoc::GetParentHandle(const IDirectoryTree& tree, char first) const {
+    const std::uint32_t wanted =
+        (first >= 'A' && first <= 'Z') ? static_cast<std::uint32_t>(first - 'A') : kOtherSection;
+    for (std::size_t i = 0; i < tree.ChildCount(IDirectoryTree::kRoot); ++i) {
+        const auto item = tree.ChildAt(IDirectoryTree::kRoot, i);
+        if (tree.ItemData(item) == wanted) {
+            return item;
+        }
+    }
+    return 0;
+}
+
+std::string COBDoc::ContactTipText(const CData& contact) const {
+    std::string tip = contact.GetName() + "\r\n";
+    for (const CStringList* list : {&contact.GetPhoneArr(), &contact.GetFaxArr()}) {
+        if (!list->empty()) {
+            tip += "\r\n";
+            for (const auto& value : *list) {
+                tip += LineBreaksToSpaces(value) + ' ';
+            }
+        }
+    }
+    if (!contact.GetEmailArr().empty()) {
+        tip += "\r\n" + LineBreaksToSpaces(contact.GetEmail());
+    }
+    if (!contact.GetAddressArr().empty()) {
+        tip += "\r\n" + LineBreaksToSpaces(contact.GetAddress());
+    }
+    bool first = true;
+    m_mapGroups.Walk([&](std::uint32_t, const CGroup& group) {
+        for (const std::uint32_t member : group.arrMembers) {
+            if (member == 0 || GetEntry(member) != &contact) {
+                continue;
+            }
+            if (first) {
+                tip += LoadString(StringId::TipGroupMembership);
+                first = false;
+            }
+            tip += "\r\n\t" + group.strName;
+        }
+    });
+    return tip;
+}
+
+std::string COBDoc::GetTipText(std::uint32_t itemData) {
+    if (const CData* contact = GetEntry(itemData); contact != nullptr && IsContactId(itemData)) {
+        std::string tip = ContactTipText(*contact);
+        m_ui.ShowStatusMessage(tip, true);
+        return tip;
+    }
+    if (const CGroup* group = GetGroup(itemData); group != nullptr && IsGroupId(itemData)) {
+        if (group->arrMembers.empty()) {
+            return std::string(LoadString(StringId::TipEmptyGroup));
+        }
+        std::string tip(LoadString(StringId::TipGroupMembers));
+        for (const std::uint32_t member : group->arrMembers) {
+            if (const CData* contact = GetEntry(member)) {
+                tip += contact->GetName() + "\r\n";
+            }
+        }
+        return tip;
+    }
+    if (itemData < 26) {
+        return FormatString(StringId::TipLetterSection,
+                            {std::string(1, static_cast<char>('A' + itemData))});
+    }
+    if (itemData == kOtherSection) {
+        return std::string(LoadString(StringId::TipOtherSection));
+    }
+    return "";
+}
+
+void COBDoc::LoadNamesCombo(
+    const std::function<void(const std::string&, std::uint32_t)>& add) const {
+    m_mapContacts.Walk(
+        [&](std::uint32_t id, const CData& contact) { add(GetDisplayName(contact.GetName()), id); });
+}
+
+void COBDoc::LoadDataInList(std::uint32_t group,
+                            const std::function<void(std::uint32_t, const CData&)>& load) const {
+    if (group == 0) {
+        m_mapContacts.Walk(load);
+        return;
+    }
+    const CGroup* chosen = GetGroup(group);
+    if (chosen == nullptr) {
+        return;
+    }
+    for (const std::uint32_t member : chosen->arrMembers) {
+        if (const CData* contact = GetEntry(member)) {
+            load(member, *contact);
+        }
+    }
+}
+
+}  // namespace orbly

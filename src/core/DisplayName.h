@@ -1,0 +1,23 @@
+// How a stored name is shown in lists and prints: a known title taken off the front, a known
+// suffix off the end, optionally reordered to "Family, Given", and the title and suffix shown in
+// parentheses behind it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace orbly {
+
+enum class OrganizeBy { AsEntered = 0, FirstName = 1, LastName = 2 };
+
+std::string FormDisplayName(const std::string& name, OrganizeBy organizeBy,
+                            const std::vector<std::string>& prefixes,
+                            const std::vector<std::string>& postfixes);
+
+// The text a directory item shows for a display name: trimmed, a first letter a-z upper-cased.
+std::string DirectoryText(const std::string& displayName);
+
+// Removes spaces at both ends.
+std::string TrimSpaces(const std::string& text);
+
+}  // namespace orbly

@@ -3,46 +3,45 @@
 #include <string>
 #include <vector>
 
-#include "cli/BookJson.h"
-#include "cli/CliUi.h"
-#include "core/OBDoc.h"
-#include "core/Settings.h"
+#include "cli/Commands.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: orbly-cli dump BOOK.adr          print the address book as JSON\n"
-    "       orbly-cli resave IN.adr OUT.adr  open IN and save it to OUT\n";
+    "usage: orbly-cli dump BOOK.adr              print the address book as JSON\n"
+    "       orbly-cli resave IN.adr OUT.adr      open IN and save it to OUT\n"
+    "       orbly-cli tree BOOK.adr [--organize 0|1|2] [--mode 0|1|2|3]\n"
+    "                                            print the directory as the window shows it\n"
+    "       orbly-cli tip BOOK.adr ITEM          print the tooltip of a directory item\n"
+    "       orbly-cli options show [FILE]        print the settings (default: the user's)\n"
+    "       orbly-cli options reset [FILE]       write the default settings\n";
 
-int Usage() {
-    std::cerr << kUsage;
-    return 2;
-}
+struct Command {
+    const char* name;
+    int (*run)(const orbly::cli::Args&);
+};
+
+constexpr Command kCommands[] = {
+    {"dump", orbly::cli::CommandDump},       {"resave", orbly::cli::CommandResave},
+    {"tree", orbly::cli::CommandTree},       {"tip", orbly::cli::CommandTip},
+    {"options", orbly::cli::CommandOptions},
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty()) {
-        return Usage();
-    }
-    orbly::CSettings settings;
-    orbly::cli::CliUi ui;
-    orbly::COBDoc doc(settings, ui);
-
-    const std::string& command = args[0];
-    if (command == "dump" && args.size() == 2) {
-        if (!doc.OnOpenDocument(args[1])) {
-            return 1;
+    if (argc >= 2) {
+        const std::string name = argv[1];
+        for (const auto& command : kCommands) {
+            if (name == command.name) {
+                const int status = command.run(orbly::cli::Args(argv + 2, argv + argc));
+                if (status == 2) {
+                    std::cerr << kUsage;
+                }
+                return status;
+            }
         }
-        std::cout << orbly::cli::BookToJson(doc).dump(2) << '\n';
-        return 0;
     }
-    if (command == "resave" && args.size() == 3) {
-        if (!doc.OnOpenDocument(args[1]) || !doc.OnSaveDocument(args[2])) {
-            return 1;
-        }
-        return 0;
-    }
-    return Usage();
+    std::cerr << kUsage;
+    return 2;
 }

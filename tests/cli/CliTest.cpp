@@ -33,7 +33,8 @@ std::string Quote(const std::string& arg) {
 class CliTest : public testing::Test {
 protected:
     CliRun Cli(const std::vector<std::string>& args) {
-        std::string command = Quote(ORBLY_CLI);
+        // The user's options come from a folder of the test's own.
+        std::string command = "ORBLY_CONFIG_DIR=" + Quote(dir.File("config")) + " " + Quote(ORBLY_CLI);
         for (const auto& arg : args) {
             command += " " + Quote(arg);
         }
@@ -108,6 +109,62 @@ TEST_F(CliTest, RefusedBooksExitWithTheProgramsMessage) {
     }
     EXPECT_FALSE(std::filesystem::exists(dir.File("out.adr")));
     EXPECT_EQ(Cli({"frobnicate"}).status, 2);
+}
+
+TEST_F(CliTest, TreeOfTheSampleBook) {
+    const CliRun byLast = Cli({"tree", ORBLY_SAMPLE_BOOK, "--organize", "2", "--mode", "1"});
+    ASSERT_EQ(byLast.status, 0) << byLast.err;
+    const std::string& tree = byLast.out;
+    // Sections A..Z and " Other" first, contacts indented under them, groups last and bold.
+    EXPECT_EQ(tree.substr(0, 5), "0\t  \n");
+    // "Dr. Anna Berg" by family name, under B, bold in email mode (she has an address).
+    EXPECT_NE(tree.find("1\t  \n  101\tBerg, Anna (Dr.)\tbold\n"), std::string::npos);
+    // "mary o'brien" is filed under O with a capital, by family name.
+    EXPECT_NE(tree.find("14\t  \n  181\tO'brien, mary\tbold\n"), std::string::npos);
+    // "Greenleaf Garden Centre" has no email: not bold.
+    EXPECT_NE(tree.find("  533\tCentre, Greenleaf Garden\n"), std::string::npos);
+    EXPECT_NE(tree.find("10049\tSuppliers\tbold\n"), std::string::npos);
+    EXPECT_GT(tree.find("10049\tSuppliers"), tree.find("26\t Other"));
+
+    const CliRun asEntered = Cli({"tree", ORBLY_SAMPLE_BOOK});  // the user's defaults: 0, dialer
+    ASSERT_EQ(asEntered.status, 0);
+    // Names beginning with a digit, an underscore or an accented letter go to " Other".
+    const auto other = asEntered.out.find("26\t Other\n");
+    ASSERT_NE(other, std::string::npos);
+    for (const char* name : {"  197\t3M Service Desk\tbold\n", "  213\t24-Hour Locksmith\tbold\n",
+                             "  517\t\xC3\x89lodie Marchand\tbold\n",
+                             "  661\t_Office Printer Hotline\tbold\n"}) {
+        EXPECT_GT(asEntered.out.find(name), other) << name;
+    }
+    EXPECT_EQ(Cli({"tree", ORBLY_SAMPLE_BOOK, "--organize", "7"}).status, 2);
+}
+
+TEST_F(CliTest, TipOfItems) {
+    const CliRun tip = Cli({"tip", ORBLY_SAMPLE_BOOK, "10001"});
+    ASSERT_EQ(tip.status, 0);
+    EXPECT_EQ(tip.out,
+              "Members in this group\r\nRuth Abernathy\r\nMrs. Eleanor Grant\r\nmary o'brien\r\n\n");
+    EXPECT_EQ(Cli({"tip", ORBLY_SAMPLE_BOOK, "3"}).out, "Contacts starting with D\n");
+    const CliRun contact = Cli({"tip", ORBLY_SAMPLE_BOOK, "245"});
+    EXPECT_EQ(contact.out,
+              "Mrs. Eleanor Grant\r\n\r\n(555) 017-8832 \r\n901 Oak Avenue  Portland, OR 97205"
+              "\r\n\r\nGroup Membership:\r\n\tFamily\n");
+}
+
+TEST_F(CliTest, OptionsShowAndReset) {
+    const std::string file = dir.File("ob.opt");
+    const CliRun fresh = Cli({"options", "show", file});
+    ASSERT_EQ(fresh.status, 0);
+    EXPECT_EQ(fresh.out.substr(0, 14), "nOrganizeBy\t0\n");
+    EXPECT_NE(fresh.out.find("\nnTabAlignment\t16\n"), std::string::npos);
+    EXPECT_NE(fresh.out.find("\nstrPrintFont\tTimes New Roman\n"), std::string::npos);
+    EXPECT_NE(fresh.out.find("\nstrUserUrl\t\n"), std::string::npos);
+    EXPECT_EQ(std::count(fresh.out.begin(), fresh.out.end(), '\n'), 59);
+
+    WriteFile(file, "garbage");
+    EXPECT_EQ(Cli({"options", "reset", file}).status, 0);
+    EXPECT_EQ(ReadFile(file).substr(0, 19), "\x12ORBLY_OPTIONS_FILE");
+    EXPECT_EQ(Cli({"options", "show", file}).out, fresh.out);
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+// The commands of orbly-cli. Each takes its arguments (after the command word) and returns the
+// process exit status: 0 done, 1 refused or failed (the reason on standard error), 2 misuse.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace orbly::cli {
+
+using Args = std::vector<std::string>;
+
+int CommandDump(const Args& args);
+int CommandResave(const Args& args);
+int CommandTree(const Args& args);
+int CommandTip(const Args& args);
+int CommandOptions(const Args& args);
+
+}  // namespace orbly::cli

@@ -1,0 +1,137 @@
+#include "platform/Registry.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "core/WindowSettings.h"
+#include "platform/Associations.h"
+#include "platform/Profile.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+
+namespace orbly::platform {
+namespace {
+
+class RegistryTest : public testing::Test {
+protected:
+    RegistryTest() {
+        env.Set("HOME", dir.Path());
+        env.Set("XDG_CONFIG_HOME", dir.File("config"));
+        env.Set("XDG_DATA_HOME", dir.File("data"));
+        env.Set("XDG_DATA_DIRS", dir.File("system"));
+        env.Set("ORBLY_CONFIG_DIR", dir.File("orbly"));
+    }
+    test::TempDir dir;
+    test::ScopedEnv env;
+};
+
+TEST_F(RegistryTest, WindowValuesHaveTheirDefaultsAndSurviveAReopen) {
+    {
+        CProfile profile;
+        CWindowSettings window(profile);
+        EXPECT_EQ(window.WinState(), 5);
+        EXPECT_EQ(window.Column0(), 200);
+        EXPECT_EQ(window.Column1(), 150);
+        EXPECT_EQ(window.Row0(), 500);
+        EXPECT_EQ(window.X(), std::nullopt);
+        EXPECT_EQ(window.FirstExec(), 1);
+        EXPECT_EQ(window.ReadWindowPlacement(), std::nullopt);
+
+        window.SetWinState(0);
+        window.SetPanes(250, 300, 480);
+        window.SetFirstExec(0);
+        window.WriteWindowPlacement({2, 3, -1, -1, -8, -8, 10, 20, 810, 620});
+    }
+    CProfile profile;
+    EXPECT_EQ(profile.FilePath(), dir.File("orbly") + "/Orbly.conf");
+    CWindowSettings window(profile);
+    EXPECT_EQ(window.WinState(), 0);
+    EXPECT_EQ(window.Column0(), 250);
+    EXPECT_EQ(window.Row0(), 480);
+    EXPECT_EQ(window.FirstExec(), 0);
+    EXPECT_EQ(profile.GetProfileString("AppSettings", "WindowPos", ""), "2,3,-1,-1,-8,-8,10,20,810,620");
+    EXPECT_EQ(window.ReadWindowPlacement(),
+              (WindowPlacement{2, 3, -1, -1, -8, -8, 10, 20, 810, 620}));
+}
+
+TEST(WindowPos, OnlyTenNumbersCount) {
+    EXPECT_TRUE(ParseWindowPos("0,1,0,0,0,0,1,2,3,4"));
+    for (const char* bad : {"", "0,1,0,0,0,0,1,2,3", "0,1,0,0,0,0,1,2,3,4,5", "-1,1,0,0,0,0,1,2,3,4",
+                            "0,1,0,0,0,x,1,2,3,4", "0,1,0,0,0,,1,2,3,4"}) {
+        EXPECT_EQ(ParseWindowPos(bad), std::nullopt) << bad;
+    }
+}
+
+TEST_F(RegistryTest, CurrentUserKeys) {
+    CRegVal value;
+    std::string text;
+    const CRegistry user(RegRoot::CurrentUser);
+    const std::string folders = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+    ASSERT_TRUE(user.LoadKey(folders, "Startup", value));
+    ASSERT_TRUE(value.GetValue(text));
+    EXPECT_EQ(text, dir.File("config") + "/autostart");
+    ASSERT_TRUE(user.LoadKey(folders, "Programs", value));
+    value.GetValue(text);
+    EXPECT_EQ(text, dir.File("data") + "/applications");
+    EXPECT_FALSE(user.LoadKey(folders, "Fonts", value));
+
+    // Any other key reads the program's own store.
+    CProfile profile;
+    profile.WriteProfileString("Netscape\\Address Book", "Path", "/home/me/pab.na2");
+    ASSERT_TRUE(CRegistry(RegRoot::CurrentUser, &profile).LoadKey("Netscape\\Address Book", "Path", value));
+    value.GetValue(text);
+    EXPECT_EQ(text, "/home/me/pab.na2");
+    EXPECT_FALSE(user.LoadKey("Netscape\\Address Book", "Other", value));
+
+    value.SetDWord(7);
+    EXPECT_FALSE(value.GetValue(text));
+    EXPECT_EQ(value.Type(), RegType::DWord);
+}
+
+TEST_F(RegistryTest, ClassesRootFollowsTheDefaultApplications) {
+    std::filesystem::create_directories(dir.File("config"));
+    std::filesystem::create_directories(dir.File("data/applications"));
+    test::WriteFile(dir.File(".mime.types"), "text/x-orbly-test\tobt\n");
+    test::WriteFile(dir.File("config/mimeapps.list"),
+                    "[Default Applications]\ntext/x-orbly-test=viewer.desktop\n"
+                    "x-scheme-handler/mailto=mailer.desktop\n");
+    // xdg-mime only names applications whose program exists.
+    const std::string viewer = dir.File("view");
+    const std::string mailer = dir.File("mailer");
+    for (const auto& program : {viewer, mailer}) {
+        test::WriteFile(program, "#!/bin/sh\n");
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    }
+    test::WriteFile(dir.File("data/applications/viewer.desktop"),
+                    "[Desktop Entry]\nType=Application\nName=Viewer\n"
+                    "Exec=" + viewer + " --new %U\n");
+    test::WriteFile(dir.File("data/applications/mailer.desktop"),
+                    "[Desktop Entry]\nType=Application\nName=Mailer\nExec=" + mailer +
+                        " -compose %u\n");
+
+    const CRegistry classes(RegRoot::ClassesRoot);
+    CRegVal value;
+    std::string text;
+    ASSERT_TRUE(classes.LoadKey(".obt", "", value));
+    value.GetValue(text);
+    EXPECT_EQ(text, "text/x-orbly-test");
+    ASSERT_TRUE(classes.LoadKey(text + "\\shell\\open\\command", "", value));
+    value.GetValue(text);
+    EXPECT_EQ(text, viewer + " --new \"%1\"");
+    ASSERT_TRUE(classes.LoadKey("mailto\\shell\\open\\command", "", value));
+    value.GetValue(text);
+    EXPECT_EQ(text, mailer + " -compose \"%1\"");
+    EXPECT_FALSE(classes.LoadKey(".nothing-knows-this", "", value));
+}
+
+TEST(Associations, ExecLinesBecomeCommandLines) {
+    EXPECT_EQ(ExecToCommand("firefox %u"), "firefox \"%1\"");
+    EXPECT_EQ(ExecToCommand("libreoffice --writer %U"), "libreoffice --writer \"%1\"");
+    EXPECT_EQ(ExecToCommand("app %i --x %f"), "app --x \"%1\"");
+    EXPECT_EQ(ExecToCommand("app"), "app \"%1\"");
+    EXPECT_EQ(ExecToCommand("\"/opt/my app/run\" %F"), "\"/opt/my app/run\" \"%1\"");
+    EXPECT_EQ(ExecToCommand("app --rate=50%%"), "app --rate=50% \"%1\"");
+}
+
+}  // namespace
+}  // namespace orbly::platform

@@ -6,6 +6,8 @@ packages=(
   build-essential cmake pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
+  libwxgtk3.2-dev
+  xdg-utils
 )
 
 missing=()

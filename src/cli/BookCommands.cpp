@@ -11,7 +11,15 @@
 namespace orbly::cli {
 namespace {
 
-// A number argument within [low, high]; nothing when it is not one.
+// The settings the program would run with: the user's options file.
+CSettings UserSettings() {
+    CSettings settings;
+    settings.Load();
+    return settings;
+}
+
+}  // namespace
+
 std::optional<long> NumberArg(const std::string& text, long low, long high) {
     try {
         std::size_t used = 0;
@@ -23,15 +31,6 @@ std::optional<long> NumberArg(const std::string& text, long low, long high) {
     }
     return std::nullopt;
 }
-
-// The settings the program would run with: the user's options file.
-CSettings UserSettings() {
-    CSettings settings;
-    settings.Load();
-    return settings;
-}
-
-}  // namespace
 
 int CommandDump(const Args& args) {
     if (args.size() != 1) {

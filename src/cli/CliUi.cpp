@@ -6,8 +6,9 @@
 
 namespace orbly::cli {
 
-MsgResult CliUi::MessageBox(const std::string& text, MsgIcon, MsgButtons buttons) {
-    std::cerr << text::ToUtf8(text) << '\n';
+MsgResult CliUi::MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons) {
+    // Information goes with the command's output; everything else is a diagnostic.
+    (icon == MsgIcon::Information ? std::cout : std::cerr) << text::ToUtf8(text) << '\n';
     switch (buttons) {
         case MsgButtons::YesNo:
         case MsgButtons::YesNoCancel:

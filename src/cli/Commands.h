@@ -2,6 +2,7 @@
 // process exit status: 0 done, 1 refused or failed (the reason on standard error), 2 misuse.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,5 +15,12 @@ int CommandResave(const Args& args);
 int CommandTree(const Args& args);
 int CommandTip(const Args& args);
 int CommandOptions(const Args& args);
+int CommandExport(const Args& args);
+int CommandExportSelected(const Args& args);
+int CommandImport(const Args& args);
+int CommandClip(const Args& args);
+
+// Shared by the commands: a number argument within [low, high], or nothing.
+std::optional<long> NumberArg(const std::string& text, long low, long high);
 
 }  // namespace orbly::cli

@@ -14,7 +14,12 @@ constexpr const char* kUsage =
     "                                            print the directory as the window shows it\n"
     "       orbly-cli tip BOOK.adr ITEM          print the tooltip of a directory item\n"
     "       orbly-cli options show [FILE]        print the settings (default: the user's)\n"
-    "       orbly-cli options reset [FILE]       write the default settings\n";
+    "       orbly-cli options reset [FILE]       write the default settings\n"
+    "       orbly-cli export text|csv|adr BOOK.adr OUT\n"
+    "       orbly-cli export-selected csv|adr BOOK.adr OUT ID...\n"
+    "       orbly-cli import csv|vcf|adr BOOK.adr FILE... [--no-merge] [--map COLUMN=TARGET]...\n"
+    "       orbly-cli import netscape BOOK.adr   (the address book the registry store names)\n"
+    "       orbly-cli clip csv|text|rtf BOOK.adr ID [--flag 0|1|2]\n";
 
 struct Command {
     const char* name;
@@ -24,7 +29,9 @@ struct Command {
 constexpr Command kCommands[] = {
     {"dump", orbly::cli::CommandDump},       {"resave", orbly::cli::CommandResave},
     {"tree", orbly::cli::CommandTree},       {"tip", orbly::cli::CommandTip},
-    {"options", orbly::cli::CommandOptions},
+    {"options", orbly::cli::CommandOptions}, {"export", orbly::cli::CommandExport},
+    {"export-selected", orbly::cli::CommandExportSelected},
+    {"import", orbly::cli::CommandImport},   {"clip", orbly::cli::CommandClip},
 };
 
 }  // namespace

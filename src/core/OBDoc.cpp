@@ -5,6 +5,7 @@
 
 #include "core/Archive.h"
 #include "core/CommandIds.h"
+#include "core/FileErrorMessage.h"
 #include "core/StringTable.h"
 
 namespace orbly {
@@ -26,29 +27,6 @@ private:
 
 // Draws before a nearly full table is searched in order instead.
 constexpr int kMaxDraws = 1 << 20;
-
-StringId FileErrorText(platform::FileErrorCause cause) {
-    using platform::FileErrorCause;
-    switch (cause) {
-        case FileErrorCause::FileNotFound:
-            return StringId::FileNotFound;
-        case FileErrorCause::BadPath:
-            return StringId::FileBadPath;
-        case FileErrorCause::TooManyOpenFiles:
-            return StringId::FileTooManyOpen;
-        case FileErrorCause::AccessDenied:
-            return StringId::FileAccessDenied;
-        case FileErrorCause::SharingViolation:
-            return StringId::FileSharing;
-        case FileErrorCause::DiskFull:
-            return StringId::FileDiskFull;
-        case FileErrorCause::HardIO:
-            return StringId::FileHardIO;
-        case FileErrorCause::Generic:
-            break;
-    }
-    return StringId::FileGeneric;
-}
 
 template <class T>
 std::optional<std::uint32_t> DrawFreeId(const CIdTable<T>& table, std::uint32_t first,
@@ -152,8 +130,7 @@ void COBDoc::BecomeEmptyUntitled() {
 }
 
 void COBDoc::ReportFileError(const platform::FileError& error) {
-    m_ui.MessageBox(FormatString(FileErrorText(error.Cause()), {error.Path()}), MsgIcon::Error,
-                    MsgButtons::Ok);
+    m_ui.MessageBox(FileErrorMessage(error), MsgIcon::Error, MsgButtons::Ok);
 }
 
 bool COBDoc::OnNewDocument() {

@@ -39,6 +39,26 @@ constexpr Entry kStrings[] = {
     {StringId::TipGroupMembership, "\r\n\r\nGroup Membership:"},
     {StringId::SectionOther, " Other"},
     {StringId::SectionLetter, "  "},
+    {StringId::TextListingLine, "%s \t%s \t%s \t%s \t%s \t%s"},
+    {StringId::NotWritable, "%s is not writable"},
+    {StringId::ExportedText, "Successfully exported program's Address Book to the text file"},
+    {StringId::ExportedOwnFormat, "Successfully exported the selected entries into Orbly format."},
+    {StringId::ExportCopyFailed,
+     "Could not export Orbly's Address Book file to the location you specified. Does target "
+     "folder have enough space? or Is it read only?"},
+    {StringId::CannotOpenForWriting,
+     "Could not open the file for writing, Make sure the target is not write protected and "
+     "enough space is available"},
+    {StringId::ExportedCsv, "Successfully exported the selected entries into CSV format."},
+    {StringId::CouldNotOpenFile, "Could not open file"},
+    {StringId::NetscapeNotFound,
+     "Cannot find Netscape address book\nMake sure that Netscape 3.0 mail is properly installed "
+     "and configured to run on your machine"},
+    {StringId::CannotOpenRequested, "Cannot open the requested file"},
+    {StringId::NotAnOrblyFile,
+     "The requested file is not a valid Orbly Address Book file. Invalid data file"},
+    {StringId::NoEmailStored, "NO E-MAIL ADDRESS STORED"},
+    {StringId::NoPostalStored, "NO POSTAL ADDRESS STORED"},
     {StringId::UnexpectedFormat, "Unexpected file format."},
     {StringId::SaveChanges, "Save changes to %1?"},
     {StringId::Untitled, "Untitled"},
@@ -52,6 +72,8 @@ constexpr Entry kStrings[] = {
     {StringId::FileSharing, "A sharing violation occurred while accessing %1."},
     {StringId::FileDiskFull, "Disk full while accessing %1."},
     {StringId::FileHardIO, "A hardware I/O error was reported while accessing %1."},
+    {StringId::FileEndOfFile, "An attempt was made to access %1 past its end."},
+    {StringId::UnnamedFile, "an unnamed file"},
 };
 
 }  // namespace

@@ -28,6 +28,20 @@ enum class StringId : int {
     TipGroupMembership = 44015,
     SectionOther = 44016,   // directory section for names not starting with A to Z
     SectionLetter = 44017,  // directory letter sections: the letter is drawn by the image
+    // Export and import.
+    TextListingLine = 43092,  // one contact of the text listing
+    NotWritable = 44030,
+    ExportedText = 44031,
+    ExportedOwnFormat = 44032,
+    ExportCopyFailed = 44033,
+    CannotOpenForWriting = 44034,
+    ExportedCsv = 44035,
+    CouldNotOpenFile = 44036,
+    NetscapeNotFound = 44037,
+    CannotOpenRequested = 44038,
+    NotAnOrblyFile = 44039,
+    NoEmailStored = 44040,
+    NoPostalStored = 44041,
     // Texts of the document framework.
     UnexpectedFormat = 61700,  // a damaged or short file
     SaveChanges = 61701,       // question before a modified book is closed
@@ -42,6 +56,8 @@ enum class StringId : int {
     FileSharing = 61715,
     FileDiskFull = 61716,
     FileHardIO = 61717,
+    FileEndOfFile = 61718,
+    UnnamedFile = 61719,
 };
 
 // The text of a string number; an unknown number gives "".

@@ -1,6 +1,9 @@
 #include "platform/TextEncoding.h"
 
+#include <iconv.h>
+
 #include <array>
+#include <cerrno>
 #include <cstdint>
 
 namespace orbly::text {
@@ -167,6 +170,66 @@ std::string FromUtf16(std::u16string_view units) {
         }
     }
     return EncodeCodePoints(cps);
+}
+
+std::optional<std::string> CharsetToUtf8(std::string_view bytes, const std::string& charset) {
+    iconv_t cd = ::iconv_open("UTF-8", charset.c_str());
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        return std::nullopt;
+    }
+    std::string out;
+    std::string input(bytes);
+    char* in = input.data();
+    std::size_t inLeft = input.size();
+    char buffer[4096];
+    bool ok = true;
+    while (inLeft > 0) {
+        char* outPtr = buffer;
+        std::size_t outLeft = sizeof buffer;
+        const std::size_t rc = ::iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+        out.append(buffer, sizeof buffer - outLeft);
+        if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) {
+            ok = false;
+            break;
+        }
+    }
+    ::iconv_close(cd);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+std::optional<std::string> Utf16FileToUtf8(std::string_view bytes) {
+    if (bytes.size() < 2) {
+        return std::nullopt;
+    }
+    const auto b0 = static_cast<unsigned char>(bytes[0]);
+    const auto b1 = static_cast<unsigned char>(bytes[1]);
+    const bool little = b0 == 0xFF && b1 == 0xFE;
+    const bool big = b0 == 0xFE && b1 == 0xFF;
+    if (!little && !big) {
+        return std::nullopt;
+    }
+    std::string utf8;
+    for (std::size_t i = 2; i + 1 < bytes.size();) {
+        auto unit = [&](std::size_t at) {
+            const auto lo = static_cast<unsigned char>(bytes[at + (little ? 0 : 1)]);
+            const auto hi = static_cast<unsigned char>(bytes[at + (little ? 1 : 0)]);
+            return static_cast<char32_t>(lo | hi << 8);
+        };
+        char32_t cp = unit(i);
+        i += 2;
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < bytes.size() && unit(i) >= 0xDC00 &&
+            unit(i) <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (unit(i) - 0xDC00);
+            i += 2;
+        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+            cp = U'?';
+        }
+        AppendUtf8(utf8, cp);
+    }
+    return utf8;
 }
 
 }  // namespace orbly::text

@@ -11,6 +11,7 @@
 // Encoding typed text: Windows-1252 when every character fits, otherwise UTF-8.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,12 @@ std::string FromUtf8(std::string_view utf8);
 // UTF-16 little-endian code units (as a wide-character archive writes them) -> bytes to store,
 // by the same rule as typed text. An unpaired surrogate becomes '?'.
 std::string FromUtf16(std::u16string_view units);
+
+// Bytes in a named character set ("UTF-8", "ISO-8859-7", "SHIFT_JIS", ...) -> UTF-8; nothing when
+// the character set is unknown or the bytes are not valid in it.
+std::optional<std::string> CharsetToUtf8(std::string_view bytes, const std::string& charset);
+
+// A whole UTF-16 file (with its byte-order mark) -> UTF-8; nothing when it has no such mark.
+std::optional<std::string> Utf16FileToUtf8(std::string_view bytes);
 
 }  // namespace orbly::text

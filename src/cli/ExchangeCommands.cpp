@@ -1,0 +1,219 @@
+// export, export-selected, import and clip: the exchange formats from the command line.
+#include <iostream>
+
+#include "cli/CliUi.h"
+#include "cli/Commands.h"
+#include "core/OBDoc.h"
+#include "core/StringTable.h"
+#include "exchange/ClipboardFormats.h"
+#include "exchange/CsvImport.h"
+#include "exchange/Export.h"
+#include "exchange/NetscapeImport.h"
+#include "exchange/OwnFormatImport.h"
+#include "exchange/VcardImport.h"
+#include "platform/File.h"
+#include "platform/TextEncoding.h"
+
+namespace orbly::cli {
+namespace {
+
+// The user's settings (export field choices) with a book open.
+struct OpenBook {
+    CSettings settings;
+    CliUi ui;
+    COBDoc doc{settings, ui};
+    bool open = false;
+
+    explicit OpenBook(const std::string& path) {
+        settings.Load();
+        open = doc.OnOpenDocument(path);
+    }
+};
+
+std::vector<std::uint32_t> Identifiers(const Args& args, std::size_t from) {
+    std::vector<std::uint32_t> ids;
+    for (std::size_t i = from; i < args.size(); ++i) {
+        const auto id = NumberArg(args[i], 0, 0xFFFFFFFFL);
+        if (!id) {
+            std::cerr << args[i] << " is not a contact identifier\n";
+            return {};
+        }
+        ids.push_back(static_cast<std::uint32_t>(*id));
+    }
+    return ids;
+}
+
+void PrintReport(const COBDoc& doc, const std::string& file, const exchange::ImportReport& r) {
+    const auto name = [&doc](std::uint32_t id) {
+        const CData* c = doc.GetEntry(id);
+        return c != nullptr ? text::ToUtf8(c->GetName()) : std::string();
+    };
+    for (const auto id : r.added) {
+        std::cout << "added\t" << id << '\t' << name(id) << '\n';
+    }
+    for (const auto id : r.merged) {
+        std::cout << "merged\t" << id << '\t' << name(id) << '\n';
+    }
+    std::cout << file << ": " << r.added.size() << " added, " << r.merged.size() << " merged, "
+              << r.skipped << " skipped\n";
+}
+
+}  // namespace
+
+int CommandExport(const Args& args) {
+    if (args.size() != 3 || (args[0] != "text" && args[0] != "csv" && args[0] != "adr")) {
+        return 2;
+    }
+    OpenBook book(args[1]);
+    if (!book.open) {
+        return 1;
+    }
+    bool done = false;
+    if (args[0] == "text") {
+        done = exchange::ExportTextFormat(book.doc, book.ui, args[2]);
+    } else if (args[0] == "csv") {
+        done = exchange::ExportSelectedCSVFormat(book.doc, book.ui, args[2],
+                                                 book.doc.Contacts().Ids(), exchange::CsvFields{});
+    } else {
+        done = exchange::ExportOwnFormat(book.doc, book.ui, args[2]);
+    }
+    return done ? 0 : 1;
+}
+
+int CommandExportSelected(const Args& args) {
+    if (args.size() < 4 || (args[0] != "csv" && args[0] != "adr")) {
+        return 2;
+    }
+    const auto ids = Identifiers(args, 3);
+    if (ids.empty()) {
+        return 2;
+    }
+    OpenBook book(args[1]);
+    if (!book.open) {
+        return 1;
+    }
+    if (args[0] == "adr") {
+        return exchange::ExportSelectedOBFormat(book.doc, book.ui, args[2], ids) ? 0 : 1;
+    }
+    const CSettings& s = book.settings;
+    const exchange::CsvFields fields{true,          s.bExportVoice != 0,   s.bExportFax != 0,
+                                     s.bExportEmail != 0, s.bExportUrl != 0, s.bExportAddress != 0,
+                                     s.bExportNotes != 0};
+    return exchange::ExportSelectedCSVFormat(book.doc, book.ui, args[2], ids, fields) ? 0 : 1;
+}
+
+int CommandImport(const Args& args) {
+    if (args.size() < 2) {
+        return 2;
+    }
+    const std::string& kind = args[0];
+    bool merge = true;
+    std::vector<std::string> files;
+    std::vector<std::pair<std::string, exchange::CsvTarget>> overrides;
+    for (std::size_t i = 2; i < args.size(); ++i) {
+        if (args[i] == "--no-merge") {
+            merge = false;
+        } else if (args[i] == "--map" && i + 1 < args.size()) {
+            const std::string& rule = args[++i];
+            const auto eq = rule.rfind('=');
+            if (eq == std::string::npos) {
+                std::cerr << "--map wants COLUMN=TARGET\n";
+                return 2;
+            }
+            overrides.emplace_back(rule.substr(0, eq),
+                                   exchange::TargetFromName(rule.substr(eq + 1)));
+        } else {
+            files.push_back(args[i]);
+        }
+    }
+    if (kind != "csv" && kind != "vcf" && kind != "netscape" && kind != "adr") {
+        return 2;
+    }
+    if (files.empty() != (kind == "netscape")) {
+        return 2;
+    }
+    OpenBook book(args[1]);
+    if (!book.open) {
+        return 1;
+    }
+    bool ok = true;
+    if (kind == "netscape") {
+        exchange::ImportReport report;
+        ok = exchange::ImportNetscapeFormat(book.doc, book.ui, &report);
+        if (ok) {
+            PrintReport(book.doc, "netscape", report);
+        }
+    }
+    for (const auto& file : files) {
+        exchange::ImportReport report;
+        if (kind == "csv") {
+            std::string bytes;
+            try {
+                bytes = platform::ReadWholeFile(file);
+            } catch (const platform::FileError&) {
+                std::cerr << text::ToUtf8(std::string(LoadString(StringId::CouldNotOpenFile)))
+                          << ": " << file << '\n';
+                ok = false;
+                continue;
+            }
+            const auto csv = exchange::ReadCsvFile(bytes);
+            if (!csv) {
+                PrintReport(book.doc, file, report);  // an empty file imports nothing
+                continue;
+            }
+            auto mapping = exchange::DefaultMapping(csv->columns);
+            for (const auto& [column, target] : overrides) {
+                mapping[column] = target;
+            }
+            report = exchange::AddImportedContacts(book.doc, exchange::CsvContacts(*csv, mapping),
+                                                   merge);
+        } else if (kind == "vcf") {
+            report.added = exchange::ImportVCFFile(book.doc, file);
+        } else if (!exchange::ImportOwnFormat(book.doc, book.ui, file, &report)) {
+            ok = false;
+        }
+        PrintReport(book.doc, file, report);
+    }
+    if (book.doc.IsModified() && !book.doc.OnSaveDocument(args[1])) {
+        return 1;
+    }
+    return ok ? 0 : 1;
+}
+
+int CommandClip(const Args& args) {
+    if (args.size() != 3 && args.size() != 5) {
+        return 2;
+    }
+    exchange::CopyFlags flags = exchange::CopyFlags::AllFields;
+    if (args.size() == 5) {
+        const auto flag = NumberArg(args[4], 0, 2);
+        if (args[3] != "--flag" || !flag) {
+            return 2;
+        }
+        flags = static_cast<exchange::CopyFlags>(*flag);
+    }
+    const auto id = NumberArg(args[2], 0, 0xFFFFFFFFL);
+    if (!id || (args[0] != "csv" && args[0] != "text" && args[0] != "rtf")) {
+        return 2;
+    }
+    OpenBook book(args[1]);
+    if (!book.open) {
+        return 1;
+    }
+    const auto item = static_cast<std::uint32_t>(*id);
+    exchange::ClipboardOffer offer;
+    if (const CData* contact = book.doc.GetEntry(item); contact != nullptr && IsContactId(item)) {
+        offer = exchange::ContactOffer(*contact, item, flags);
+    } else if (book.doc.GetGroup(item) != nullptr && IsGroupId(item)) {
+        offer = exchange::GroupOffer(book.doc, item, flags);
+    } else {
+        std::cerr << item << " names no contact or group of the book\n";
+        return 1;
+    }
+    const std::string& rendering =
+        args[0] == "csv" ? offer.csv : (args[0] == "rtf" ? offer.rtf : offer.text);
+    std::cout << text::ToUtf8(rendering);
+    return 0;
+}
+
+}  // namespace orbly::cli

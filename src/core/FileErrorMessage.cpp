@@ -1,0 +1,37 @@
+#include "core/FileErrorMessage.h"
+
+#include "core/StringTable.h"
+
+namespace orbly {
+namespace {
+
+StringId FileErrorText(platform::FileErrorCause cause) {
+    using platform::FileErrorCause;
+    switch (cause) {
+        case FileErrorCause::FileNotFound:
+            return StringId::FileNotFound;
+        case FileErrorCause::BadPath:
+            return StringId::FileBadPath;
+        case FileErrorCause::TooManyOpenFiles:
+            return StringId::FileTooManyOpen;
+        case FileErrorCause::AccessDenied:
+            return StringId::FileAccessDenied;
+        case FileErrorCause::SharingViolation:
+            return StringId::FileSharing;
+        case FileErrorCause::DiskFull:
+            return StringId::FileDiskFull;
+        case FileErrorCause::HardIO:
+            return StringId::FileHardIO;
+        case FileErrorCause::Generic:
+            break;
+    }
+    return StringId::FileGeneric;
+}
+
+}  // namespace
+
+std::string FileErrorMessage(const platform::FileError& error) {
+    return FormatString(FileErrorText(error.Cause()), {error.Path()});
+}
+
+}  // namespace orbly

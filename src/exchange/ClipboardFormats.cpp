@@ -1,0 +1,142 @@
+#include "exchange/ClipboardFormats.h"
+
+#include "core/StringTable.h"
+
+namespace orbly::exchange {
+namespace {
+
+std::string Replace(std::string text, const std::string& characters) {
+    for (char& c : text) {
+        if (characters.find(c) != std::string::npos) {
+            c = ' ';
+        }
+    }
+    return text;
+}
+
+std::string Join(const std::vector<std::string>& cells, const std::string& separator) {
+    std::string joined;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        joined += (i == 0 ? "" : separator) + cells[i];
+    }
+    return joined;
+}
+
+std::vector<std::string> PrimaryValues(const CData& c) {
+    return {c.GetName(), c.GetPhone(), c.GetFax(), c.GetEmail(),
+            c.GetURL(),  c.GetAddress(), c.GetNotes()};
+}
+
+std::string RtfDocument(const std::string& body) { return "{\\rtf { " + body + "}}"; }
+
+}  // namespace
+
+CopyFlags CopyFlagsForKeys(bool ctrl, bool shift) {
+    if (ctrl && shift) {
+        return CopyFlags::AddressLabel;
+    }
+    return ctrl ? CopyFlags::EmailAddress : CopyFlags::AllFields;
+}
+
+std::string FilterCsvCell(const std::string& text) { return Replace(text, "\r\n,"); }
+
+std::string GetFilteredString(const std::string& text) { return Replace(text, "\r\n"); }
+
+std::string GetFilteredString(const CStringList& values) {
+    std::string out;
+    for (const auto& value : values) {
+        out += GetFilteredString(value) + ' ';
+    }
+    return out;
+}
+
+std::string PrepareClipboardData(const CData& contact, ClipboardFormat format, CopyFlags flags) {
+    std::vector<std::string> values = PrimaryValues(contact);
+    switch (format) {
+        case ClipboardFormat::Csv:
+            for (auto& value : values) {
+                value = FilterCsvCell(value);
+            }
+            return Join(values, ",") + ",\n";
+        case ClipboardFormat::Rtf:
+            return Join(values, " \\tab ") + " \\par";
+        case ClipboardFormat::Text:
+            break;
+    }
+    switch (flags) {
+        case CopyFlags::EmailAddress: {
+            const std::string email = contact.GetEmail();
+            return "\"" + contact.GetName() + "\" <" +
+                   (email.empty() ? std::string(LoadString(StringId::NoEmailStored)) : email) +
+                   ">";
+        }
+        case CopyFlags::AddressLabel: {
+            const std::string address = contact.GetAddress();
+            return contact.GetName() + "\r\n" +
+                   (address.empty() ? std::string(LoadString(StringId::NoPostalStored))
+                                    : address + "\t");
+        }
+        case CopyFlags::AllFields:
+            break;
+    }
+    return Join(values, "\t");
+}
+
+ClipboardOffer ContactOffer(const CData& contact, std::uint32_t id, CopyFlags flags) {
+    return {PrepareClipboardData(contact, ClipboardFormat::Csv, flags),
+            RtfDocument(PrepareClipboardData(contact, ClipboardFormat::Rtf, flags)),
+            PrepareClipboardData(contact, ClipboardFormat::Text, flags), std::to_string(id)};
+}
+
+ClipboardOffer GroupOffer(const COBDoc& doc, std::uint32_t group, CopyFlags flags) {
+    ClipboardOffer offer;
+    const CGroup* chosen = doc.GetGroup(group);
+    if (chosen == nullptr) {
+        return offer;
+    }
+    std::string rtf;
+    for (const std::uint32_t member : chosen->arrMembers) {
+        const CData* contact = doc.GetEntry(member);
+        if (contact == nullptr) {
+            continue;
+        }
+        offer.csv += PrepareClipboardData(*contact, ClipboardFormat::Csv, flags) + "\r\n";
+        rtf += PrepareClipboardData(*contact, ClipboardFormat::Rtf, flags) + " ";
+        offer.text += PrepareClipboardData(*contact, ClipboardFormat::Text, flags) + "\r\n";
+    }
+    offer.rtf = RtfDocument(rtf);
+    return offer;
+}
+
+std::vector<std::string> ExportListRow(const COBDoc& doc, const CData& contact,
+                                       const CsvFields& fields) {
+    std::vector<std::string> row = {GetFilteredString(doc.GetDisplayName(contact.GetName()))};
+    const auto add = [&row](bool flag, const CStringList& values) {
+        if (flag) {
+            row.push_back(GetFilteredString(values));
+        }
+    };
+    add(fields.voice, contact.GetPhoneArr());
+    add(fields.fax, contact.GetFaxArr());
+    add(fields.email, contact.GetEmailArr());
+    add(fields.web, contact.GetURLArr());
+    add(fields.postal, contact.GetAddressArr());
+    if (fields.notes) {
+        row.push_back(GetFilteredString(contact.GetNotes()));
+    }
+    return row;
+}
+
+ClipboardOffer ExportDialogOffer(const std::vector<std::vector<std::string>>& rows) {
+    ClipboardOffer offer;
+    offer.rtf = "{\\rtf {";
+    for (const auto& row : rows) {
+        offer.text += Join(row, "\t") + "\n";
+        offer.rtf += " " + Join(row, "\\tab ") + "\\par";
+        offer.csv += Join(row, ",") + "\n";
+    }
+    offer.rtf += "\\par}}";
+    return offer;
+}
+
+}  // namespace orbly::exchange

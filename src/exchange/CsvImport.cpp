@@ -1,0 +1,316 @@
+#include "exchange/CsvImport.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/TextCompare.h"
+#include "exchange/TextLines.h"
+#include "platform/TextEncoding.h"
+
+namespace orbly::exchange {
+namespace {
+
+struct TargetText {
+    CsvTarget target;
+    std::string_view name;
+};
+
+constexpr std::array<TargetText, 10> kTargetNames = {{
+    {CsvTarget::Name, "Name"},
+    {CsvTarget::Phone, "Phone"},
+    {CsvTarget::Fax, "Fax"},
+    {CsvTarget::Email, "Email"},
+    {CsvTarget::WebUrl, "Web URL"},
+    {CsvTarget::Address, "Address"},
+    {CsvTarget::Notes, "Notes"},
+    {CsvTarget::AddressMerge, "Address (Merge)"},
+    {CsvTarget::NotesMerge, "Notes (Merge)"},
+    {CsvTarget::None, "None"},
+}};
+
+// Tested in this order on the lower-cased column name; the first hit wins.
+struct Proposal {
+    std::string_view contained;
+    CsvTarget target;
+};
+
+constexpr Proposal kProposals[] = {
+    {"name", CsvTarget::Name},
+    {"phone", CsvTarget::Phone},
+    {"fax", CsvTarget::Fax},
+    {"email", CsvTarget::Email},
+    {"e-mail", CsvTarget::Email},
+    {"url", CsvTarget::WebUrl},
+    {"address", CsvTarget::Address},
+    {"notes", CsvTarget::Notes},
+    {"home street", CsvTarget::AddressMerge},
+    {"home city", CsvTarget::AddressMerge},
+    {"home postal code", CsvTarget::AddressMerge},
+    {"home state", CsvTarget::AddressMerge},
+    {"home country", CsvTarget::AddressMerge},
+    {"business street", CsvTarget::AddressMerge},
+    {"business city", CsvTarget::AddressMerge},
+    {"business postal code", CsvTarget::AddressMerge},
+    {"business state", CsvTarget::AddressMerge},
+    {"business country", CsvTarget::AddressMerge},
+    {"company", CsvTarget::NotesMerge},
+    {"web", CsvTarget::WebUrl},
+    {"pager", CsvTarget::Phone},
+};
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    for (std::size_t hit; (hit = text.find(from, pos)) != std::string::npos;) {
+        out.append(text, pos, hit - pos);
+        out += to;
+        pos = hit + from.size();
+    }
+    out.append(text, pos, std::string::npos);
+    text = std::move(out);
+}
+
+// "\r\n" -> "\r", then "\r" -> "\r\n", then "\r\n\r\n" -> "\r\n" in one pass from the left.
+void NormaliseLineBreaks(std::string& record) {
+    ReplaceAll(record, "\r\n", "\r");
+    ReplaceAll(record, "\r", "\r\n");
+    ReplaceAll(record, "\r\n\r\n", "\r\n");
+}
+
+void ApplyField(CData& contact, CsvTarget target, const std::string& value,
+                std::string& mergedNotes) {
+    const auto front = [&value](CStringList& list) {
+        if (!value.empty()) {
+            list.insert(list.begin(), value);
+        }
+    };
+    switch (target) {
+        case CsvTarget::Name:
+            contact.SetName(value);
+            break;
+        case CsvTarget::Phone:
+            front(contact.GetPhoneArr());
+            break;
+        case CsvTarget::Fax:
+            front(contact.GetFaxArr());
+            break;
+        case CsvTarget::Email:
+            front(contact.GetEmailArr());
+            break;
+        case CsvTarget::WebUrl:
+            front(contact.GetURLArr());
+            break;
+        case CsvTarget::Address:
+            front(contact.GetAddressArr());
+            break;
+        case CsvTarget::Notes:
+            contact.SetNotes(value);
+            break;
+        case CsvTarget::AddressMerge: {
+            if (value.empty()) {
+                break;
+            }
+            CStringList& addresses = contact.GetAddressArr();
+            if (addresses.empty()) {
+                addresses.push_back(value);
+            } else {
+                addresses[addresses.size() == 1 ? 0 : 1] += "\r\n" + value;
+            }
+            break;
+        }
+        case CsvTarget::NotesMerge:
+            if (!value.empty()) {
+                mergedNotes += (mergedNotes.empty() ? "" : "\r\n") + value;
+            }
+            break;
+        case CsvTarget::None:
+            break;
+    }
+}
+
+}  // namespace
+
+std::string_view TargetName(CsvTarget target) {
+    for (const auto& entry : kTargetNames) {
+        if (entry.target == target) {
+            return entry.name;
+        }
+    }
+    return "None";
+}
+
+CsvTarget TargetFromName(std::string_view name) {
+    for (const auto& entry : kTargetNames) {
+        if (entry.name == name) {
+            return entry.target;
+        }
+    }
+    return CsvTarget::None;
+}
+
+const std::vector<CsvTarget>& ChoosableTargets() {
+    static const std::vector<CsvTarget> targets = {
+        CsvTarget::Name,   CsvTarget::Phone,   CsvTarget::Fax,  CsvTarget::Email,
+        CsvTarget::WebUrl, CsvTarget::Address, CsvTarget::Notes};
+    return targets;
+}
+
+std::vector<std::string> DoImportCSVFields(std::string_view headerLine) {
+    std::vector<std::string> columns;
+    for (;;) {
+        const auto comma = headerLine.find(',');
+        columns.emplace_back(headerLine.substr(0, comma));
+        if (comma == std::string_view::npos) {
+            return columns;
+        }
+        headerLine.remove_prefix(comma + 1);
+    }
+}
+
+std::optional<CsvTarget> DefaultTarget(const std::string& columnName) {
+    const std::string lower = ToLowerAscii(columnName);
+    for (const auto& proposal : kProposals) {
+        if (lower.find(proposal.contained) != std::string::npos) {
+            return proposal.target;
+        }
+    }
+    return std::nullopt;
+}
+
+CsvMapping DefaultMapping(const std::vector<std::string>& columns) {
+    CsvMapping mapping;
+    for (const auto& column : columns) {
+        mapping[column] = DefaultTarget(column).value_or(CsvTarget::None);
+    }
+    return mapping;
+}
+
+CData DoImportCSVContact(const std::string& record, const std::vector<std::string>& columns,
+                         const CsvMapping& mapping) {
+    CData contact;
+    std::string mergedNotes;
+    std::size_t position = 0;
+    std::size_t pos = 0;
+    bool more = !record.empty();
+    while (more && position < columns.size()) {
+        std::string value;
+        bool present = true;
+        if (pos < record.size() && record[pos] == '"') {
+            // A quoted field runs to the closing quote, commas and line breaks included; two
+            // quotes inside it stand for one.
+            ++pos;
+            for (;;) {
+                const auto quote = record.find('"', pos);
+                if (quote == std::string::npos) {
+                    value.append(record, pos, std::string::npos);
+                    pos = record.size();
+                    break;
+                }
+                value.append(record, pos, quote - pos);
+                pos = quote + 1;
+                if (pos < record.size() && record[pos] == '"') {
+                    value += '"';
+                    ++pos;
+                    continue;
+                }
+                break;
+            }
+            // Text between the closing quote and the next comma is kept with the value.
+            const auto comma = record.find(',', pos);
+            value.append(record, pos, comma == std::string::npos ? std::string::npos : comma - pos);
+            pos = comma == std::string::npos ? record.size() : comma;
+        } else {
+            const auto comma = record.find(',', pos);
+            value.assign(record, pos, comma == std::string::npos ? std::string::npos : comma - pos);
+            present = !value.empty();
+            pos = comma == std::string::npos ? record.size() : comma;
+        }
+        if (present) {
+            const auto target = mapping.find(columns[position]);
+            if (target != mapping.end()) {
+                ApplyField(contact, target->second, value, mergedNotes);
+            }
+        }
+        ++position;
+        more = pos < record.size();  // at a comma: another field follows
+        ++pos;
+    }
+    if (!mergedNotes.empty()) {
+        const std::string& notes = contact.GetNotes();
+        contact.SetNotes(notes.empty() ? mergedNotes : notes + "\r\n" + mergedNotes);
+    }
+    return contact;
+}
+
+std::optional<CsvFile> ReadCsvFile(std::string_view bytes) {
+    std::string text;
+    if (auto utf8 = text::Utf16FileToUtf8(bytes)) {
+        text = std::move(*utf8);
+    } else {
+        text = std::string(bytes);
+    }
+    CTextLineReader reader(std::string(WithoutUtf8Bom(text)));
+    std::string header;
+    if (!reader.ReadLine(header)) {
+        return std::nullopt;
+    }
+    CsvFile file;
+    file.columns = DoImportCSVFields(header);
+    const auto headerCommas = static_cast<std::size_t>(std::count(header.begin(), header.end(), ','));
+    std::string line;
+    while (reader.ReadLine(line)) {
+        std::string record = line;
+        const auto quotes = [&record] { return std::count(record.begin(), record.end(), '"'); };
+        if (quotes() % 2 == 1) {
+            // A quoted field spans lines: read on while quotes are open or commas are missing.
+            while ((static_cast<std::size_t>(std::count(record.begin(), record.end(), ',')) <
+                        headerCommas ||
+                    quotes() % 2 == 1) &&
+                   reader.ReadLine(line)) {
+                record += "\r\n" + line;
+            }
+        }
+        NormaliseLineBreaks(record);
+        file.records.push_back(std::move(record));
+    }
+    return file;
+}
+
+std::vector<CData> CsvContacts(const CsvFile& file, const CsvMapping& mapping) {
+    std::vector<CData> contacts;
+    contacts.reserve(file.records.size());
+    for (const auto& record : file.records) {
+        contacts.push_back(DoImportCSVContact(record, file.columns, mapping));
+    }
+    return contacts;
+}
+
+ImportReport AddImportedContacts(COBDoc& doc, std::vector<CData> contacts, bool merge) {
+    ImportReport report;
+    for (auto& contact : contacts) {
+        if (merge) {
+            std::uint32_t into = 0;
+            doc.Contacts().Walk([&](std::uint32_t id, const CData& stored) {
+                if (into == 0 && EqualsNoCase(stored.GetName(), contact.GetName())) {
+                    into = id;
+                }
+            });
+            if (into != 0) {
+                doc.GetEntry(into)->Merge(contact);
+                doc.SetModifiedFlag();
+                report.merged.push_back(into);
+                continue;
+            }
+        }
+        const std::uint32_t id = doc.AddEntry(std::move(contact), false);
+        if (id != 0) {
+            report.added.push_back(id);
+        } else {
+            ++report.skipped;
+        }
+    }
+    return report;
+}
+
+}  // namespace orbly::exchange

@@ -1,0 +1,50 @@
+// Writing the book, or chosen contacts, to files: the tab-separated text listing, a copy of the
+// book's file, comma-separated files and own-format files of chosen contacts. Each reports its
+// success or failure to the user.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/OBDoc.h"
+
+namespace orbly::exchange {
+
+// Which columns a comma-separated export holds.
+struct CsvFields {
+    bool name = true;
+    bool voice = true;
+    bool fax = true;
+    bool email = true;
+    bool web = true;
+    bool postal = true;
+    bool notes = true;
+};
+
+// --- the contents ---
+
+// The text listing: a header line ending in a line feed, then one line per contact sorted by
+// name, each ended by CR LF. Empty for an empty book.
+std::string TextListing(const COBDoc& doc);
+
+// Appends one kind's columns for a contact: for each of `columns` positions "," and the value
+// (quoted when it holds a comma or a line break), or "," alone.
+void GetCSVLines(bool flag, const CStringList& values, std::size_t columns, std::string& line);
+
+// The comma-separated text of the listed contacts, lines ended by "\n" (the file gets CR LF).
+std::string CsvExportText(const COBDoc& doc, const std::vector<std::uint32_t>& ids,
+                          const CsvFields& fields);
+
+// --- the files ---
+
+bool ExportTextFormat(const COBDoc& doc, IDocumentUi& ui, const std::string& path);
+// Offers the book for saving, then copies its file to `path`. A book never saved fails.
+bool ExportOwnFormat(COBDoc& doc, IDocumentUi& ui, const std::string& path);
+bool ExportSelectedCSVFormat(const COBDoc& doc, IDocumentUi& ui, const std::string& path,
+                             const std::vector<std::uint32_t>& ids, const CsvFields& fields);
+// An address book file of the listed contacts with the book's prefixes and postfixes, no groups.
+bool ExportSelectedOBFormat(COBDoc& doc, IDocumentUi& ui, const std::string& path,
+                            const std::vector<std::uint32_t>& ids);
+
+}  // namespace orbly::exchange

@@ -1,0 +1,157 @@
+#include "exchange/OwnFormatImport.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "core/Archive.h"
+#include "core/FileErrorMessage.h"
+#include "core/StringTable.h"
+#include "core/TextCompare.h"
+#include "platform/File.h"
+
+namespace orbly::exchange {
+namespace {
+
+std::uint32_t ContactNamed(const COBDoc& doc, const std::string& name) {
+    std::uint32_t found = 0;
+    doc.Contacts().Walk([&](std::uint32_t id, const CData& contact) {
+        if (found == 0 && contact.GetName() == name) {
+            found = id;
+        }
+    });
+    return found;
+}
+
+void MergeList(std::vector<std::string>& list, CArchive& ar) {
+    for (std::size_t n = ar.ReadCount(); n > 0; --n) {
+        std::string word = ar.ReadString();
+        if (std::find(list.begin(), list.end(), word) == list.end()) {
+            list.push_back(std::move(word));
+        }
+    }
+}
+
+class CMerger {
+public:
+    CMerger(COBDoc& doc, IDocumentUi& ui, ImportReport& report)
+        : m_doc(doc), m_ui(ui), m_report(report) {}
+
+    void Read(CArchive& ar) {
+        for (std::size_t n = ar.ReadCount(); n > 0; --n) {
+            const std::uint32_t id = ar.ReadUInt();
+            CData contact;
+            contact.Serialize(ar);
+            MergeContact(id, std::move(contact));
+        }
+        MergeList(m_doc.Settings().arrPostfixes, ar);
+        MergeList(m_doc.Settings().arrPrefixes, ar);
+        for (std::size_t n = ar.ReadCount(); n > 0; --n) {
+            CGroup group;
+            group.Serialize(ar);
+            MergeGroup(std::move(group));
+        }
+    }
+
+private:
+    void MergeContact(std::uint32_t id, CData contact) {
+        if (const std::uint32_t same = ContactNamed(m_doc, contact.GetName()); same != 0) {
+            m_newIds[id] = same;  // its memberships go to the book's contact of that name
+            ++m_report.skipped;
+            return;
+        }
+        if (m_doc.GetEntry(id) != nullptr) {
+            const auto fresh = m_doc.GetUniqueID(RecordKind::Contact);
+            if (!fresh) {
+                BookFull(StringId::NoFreeContactId);
+                return;
+            }
+            m_newIds[id] = *fresh;
+            id = *fresh;
+        } else {
+            m_newIds[id] = id;
+        }
+        m_doc.Contacts().SetAt(id, std::move(contact));
+        m_doc.SetModifiedFlag();
+        m_report.added.push_back(id);
+    }
+
+    void MergeGroup(CGroup group) {
+        bool exists = false;
+        m_doc.Groups().Walk([&](std::uint32_t, const CGroup& stored) {
+            exists |= EqualsNoCase(stored.strName, group.strName);
+        });
+        if (exists) {
+            return;
+        }
+        if (m_doc.GetGroup(group.nID) != nullptr) {
+            const auto fresh = m_doc.GetUniqueID(RecordKind::Group);
+            if (!fresh) {
+                BookFull(StringId::NoFreeGroupId);
+                return;
+            }
+            group.nID = *fresh;
+        }
+        // Members follow their contacts to where they now stand in the book; a member that
+        // names no contact of the merged file goes.
+        std::vector<std::uint32_t> members;
+        for (const std::uint32_t member : group.arrMembers) {
+            if (const auto to = m_newIds.find(member); to != m_newIds.end()) {
+                members.push_back(to->second);
+            }
+        }
+        group.arrMembers = std::move(members);
+        const std::uint32_t id = group.nID;
+        m_doc.Groups().SetAt(id, std::move(group));
+        m_doc.SetModifiedFlag();
+    }
+
+    void BookFull(StringId message) {
+        if (!m_toldFull) {
+            m_ui.MessageBox(std::string(LoadString(message)), MsgIcon::Error, MsgButtons::Ok);
+            m_toldFull = true;
+        }
+        ++m_report.skipped;
+    }
+
+    COBDoc& m_doc;
+    IDocumentUi& m_ui;
+    ImportReport& m_report;
+    std::map<std::uint32_t, std::uint32_t> m_newIds;  // identifier in the file -> in the book
+    bool m_toldFull = false;
+};
+
+}  // namespace
+
+bool ImportOwnFormat(COBDoc& doc, IDocumentUi& ui, const std::string& path, ImportReport* report) {
+    ImportReport local;
+    ImportReport& result = report != nullptr ? *report : local;
+    std::optional<platform::FileReader> reader;
+    try {
+        reader.emplace(path);
+    } catch (const platform::FileError&) {
+        ui.MessageBox(std::string(LoadString(StringId::CannotOpenRequested)), MsgIcon::Error,
+                      MsgButtons::Ok);
+        return false;
+    }
+    try {
+        CArchive ar(*reader);
+        if (ar.ReadString() != LoadString(StringId::Signature)) {
+            ui.MessageBox(std::string(LoadString(StringId::NotAnOrblyFile)), MsgIcon::Error,
+                          MsgButtons::Ok);
+            return false;
+        }
+        CMerger(doc, ui, result).Read(ar);
+    } catch (const CArchiveException&) {
+        ui.MessageBox(FormatString(StringId::FileEndOfFile, {LoadString(StringId::UnnamedFile)}),
+                      MsgIcon::Error, MsgButtons::Ok);
+        return false;
+    } catch (const platform::FileError& error) {
+        ui.MessageBox(FileErrorMessage(error), MsgIcon::Error, MsgButtons::Ok);
+        return false;
+    }
+    doc.SetModifiedFlag();
+    return true;
+}
+
+}  // namespace orbly::exchange

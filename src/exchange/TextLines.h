@@ -1,0 +1,25 @@
+// Reading a file as text, line by line, as the importers do: a line ends at a line feed, and a
+// carriage return just before it belongs to the line break.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orbly::exchange {
+
+class CTextLineReader {
+public:
+    explicit CTextLineReader(std::string bytes) : m_bytes(std::move(bytes)) {}
+    // The next line without its line break; false at the end of the text.
+    bool ReadLine(std::string& line);
+    bool AtEnd() const { return m_pos >= m_bytes.size(); }
+
+private:
+    std::string m_bytes;
+    std::size_t m_pos = 0;
+};
+
+// Removes a UTF-8 byte-order mark from the start of a text.
+std::string_view WithoutUtf8Bom(std::string_view text);
+
+}  // namespace orbly::exchange

@@ -1,0 +1,395 @@
+#include "exchange/VcardImport.h"
+
+#include <cctype>
+#include <optional>
+
+#include "core/TextCompare.h"
+#include "exchange/TextLines.h"
+#include "platform/File.h"
+#include "platform/TextEncoding.h"
+
+namespace orbly::exchange {
+namespace {
+
+// One content line split into its parts: "group.NAME;PARAMS:value".
+struct Property {
+    std::string name;    // upper case, without group
+    std::string params;  // upper case, without the leading ';'
+    std::string value;   // the text after the first ':'
+    bool hasColon = false;
+};
+
+Property Split(const std::string& line) {
+    Property p;
+    const auto colon = line.find(':');
+    p.hasColon = colon != std::string::npos;
+    const std::string head = line.substr(0, colon);
+    p.value = p.hasColon ? line.substr(colon + 1) : "";
+    const auto semicolon = head.find(';');
+    std::string name = head.substr(0, semicolon);
+    if (const auto dot = name.rfind('.'); dot != std::string::npos) {
+        name.erase(0, dot + 1);
+    }
+    for (char& c : name) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    p.name = name;
+    if (semicolon != std::string::npos) {
+        p.params = head.substr(semicolon + 1);
+        for (char& c : p.params) {
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+    }
+    return p;
+}
+
+bool IsQuotedPrintable(const Property& p) {
+    return p.params.find("QUOTED-PRINTABLE") != std::string::npos;
+}
+
+// The value of a parameter such as CHARSET=..., or "".
+std::string Param(const Property& p, const std::string& key) {
+    const std::string wanted = key + "=";
+    std::size_t pos = 0;
+    while (pos <= p.params.size()) {
+        const auto end = p.params.find(';', pos);
+        const std::string part = p.params.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+        if (part.rfind(wanted, 0) == 0) {
+            std::string value = part.substr(wanted.size());
+            if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+                value = value.substr(1, value.size() - 2);
+            }
+            return value;
+        }
+        if (end == std::string::npos) {
+            break;
+        }
+        pos = end + 1;
+    }
+    return "";
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    return -1;
+}
+
+std::string DecodeQuotedPrintable(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '=' && i + 2 < text.size()) {
+            const int hi = HexDigit(text[i + 1]);
+            const int lo = HexDigit(text[i + 2]);
+            if (hi >= 0 && lo >= 0) {
+                out += static_cast<char>(hi * 16 + lo);
+                i += 2;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+// vCard 3.0 and 4.0 escapes: "\n" is a line break, "\," ";" and "\\" stand for themselves.
+std::string Unescape(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            const char next = text[++i];
+            out += (next == 'n' || next == 'N') ? std::string("\r\n") : std::string(1, next);
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// Splits a structured value at the semicolons that are not escaped.
+std::vector<std::string> Components(const std::string& value) {
+    std::vector<std::string> parts(1);
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '\\' && i + 1 < value.size()) {
+            parts.back() += value.substr(i, 2);
+            ++i;
+        } else if (value[i] == ';') {
+            parts.emplace_back();
+        } else {
+            parts.back() += value[i];
+        }
+    }
+    for (auto& part : parts) {
+        part = Unescape(part);
+    }
+    return parts;
+}
+
+// Content lines of a vCard file: a line starting with a space or a tab continues the one before.
+class CContentLines {
+public:
+    explicit CContentLines(std::string bytes) : m_lines(std::move(bytes)) {}
+
+    // The next physical line, as written.
+    bool ReadRaw(std::string& line) {
+        if (m_pending) {
+            line = std::move(*m_pending);
+            m_pending.reset();
+            return true;
+        }
+        return m_lines.ReadLine(line);
+    }
+
+    // The next content line, with folded continuation lines joined to it.
+    bool Read(std::string& line) {
+        if (!ReadRaw(line)) {
+            return false;
+        }
+        std::string next;
+        while (m_lines.ReadLine(next)) {
+            if (!next.empty() && (next[0] == ' ' || next[0] == '\t')) {
+                line += next.substr(1);
+            } else {
+                m_pending = std::move(next);
+                break;
+            }
+        }
+        return true;
+    }
+
+private:
+    CTextLineReader m_lines;
+    std::optional<std::string> m_pending;
+};
+
+class CCardReader {
+public:
+    explicit CCardReader(CContentLines& lines) : m_lines(lines) {}
+
+    // Reads one card after its BEGIN line; nothing when it has no name.
+    std::optional<CData> Read() {
+        std::string line;
+        while (m_lines.Read(line)) {
+            Property p = Split(line);
+            if (IsQuotedPrintable(p)) {
+                // Soft line breaks: a value ending in '=' continues on the next line.
+                while (!p.value.empty() && p.value.back() == '=') {
+                    std::string next;
+                    if (!m_lines.ReadRaw(next)) {
+                        break;
+                    }
+                    p.value.pop_back();
+                    p.value += next;
+                }
+                p.value = DecodeQuotedPrintable(p.value);
+            }
+            if (p.name == "END") {
+                break;
+            }
+            if (p.name == "VERSION") {
+                m_modern = p.value.rfind("2.", 0) != 0;
+            }
+            Apply(p, line);
+        }
+        if (m_contact.GetName().empty() && !m_structuredName.empty()) {
+            m_contact.SetName(m_structuredName);
+        }
+        if (m_contact.GetName().empty()) {
+            return std::nullopt;
+        }
+        if (!m_notes.empty()) {
+            m_contact.SetNotes(m_notes);
+        }
+        return std::move(m_contact);
+    }
+
+private:
+    // The value as stored text: its declared character set (UTF-8 for versions 3.0 and 4.0)
+    // converted, vCard escapes resolved where the version uses them.
+    std::string Text(const Property& p, const std::string& raw) const {
+        std::string charset = Param(p, "CHARSET");
+        if (charset.empty() && m_modern) {
+            charset = "UTF-8";
+        }
+        std::string value = raw;
+        if (!charset.empty()) {
+            if (const auto utf8 = text::CharsetToUtf8(raw, charset)) {
+                value = text::FromUtf8(*utf8);
+            }
+        }
+        return value;
+    }
+
+    std::string Plain(const Property& p) const {
+        const std::string text = Text(p, p.value);
+        return m_modern ? Unescape(text) : text;
+    }
+
+    void Apply(const Property& p, const std::string& line) {
+        const std::string upperLine = ToUpperAscii(line);
+        if (p.name == "FN") {
+            m_contact.SetName(Plain(p));
+        } else if (p.name == "N") {
+            auto parts = Components(Text(p, p.value));
+            parts.resize(5);
+            // prefix, given, additional, family, suffix
+            std::string name;
+            for (const auto* part : {&parts[3], &parts[1], &parts[2], &parts[0], &parts[4]}) {
+                if (!part->empty()) {
+                    name += (name.empty() ? "" : " ") + *part;
+                }
+            }
+            m_structuredName = name;
+        } else if (p.name == "ORG") {
+            // Organisation and units: "Acme;Sales" reads "Acme, Sales".
+            std::string joined;
+            for (const auto& part : Components(Text(p, p.value))) {
+                if (!part.empty()) {
+                    joined += (joined.empty() ? "" : ", ") + part;
+                }
+            }
+            m_notes += joined + "\r\n";
+        } else if (p.name == "TITLE") {
+            m_notes += Plain(p) + "\r\n";
+        } else if (p.name == "NOTE") {
+            m_notes += Plain(p);
+        } else if (p.name == "TEL") {
+            const auto lastColon = line.rfind(':');
+            std::string number = lastColon == std::string::npos ? "" : line.substr(lastColon + 1);
+            if (IsQuotedPrintable(p)) {
+                number = p.value;
+            }
+            number = Text(p, number);
+            if (upperLine.find("WORK") != std::string::npos) {
+                number += " Work";
+            } else if (upperLine.find("HOME") != std::string::npos) {
+                number += " Home";
+            } else if (upperLine.find("CELL") != std::string::npos) {
+                number += " Cellular";
+            } else if (upperLine.find("PAGER") != std::string::npos) {
+                number += " Pager";
+            }
+            CStringList& voice = m_contact.GetPhoneArr();
+            voice.insert(voice.begin(), number);
+        } else if (p.name == "ADR") {
+            std::string label;
+            if (HasType(p, "WORK")) {
+                label = "Office: ";
+            } else if (HasType(p, "HOME")) {
+                label = "Home: ";
+            }
+            auto parts = Components(Text(p, p.value));
+            std::size_t first = 0;
+            while (first < parts.size() && parts[first].empty()) {
+                ++first;
+            }
+            std::string address;
+            for (std::size_t i = first; i < parts.size(); ++i) {
+                address += (i == first ? "" : "\r\n") + parts[i];
+            }
+            address = label + address;
+            if (!address.empty() && address != label) {
+                CStringList& postal = m_contact.GetAddressArr();
+                postal.insert(postal.begin(), address);
+            }
+        } else if (p.name == "URL" || p.name == "EMAIL") {
+            const std::string value = Plain(p);
+            if (!value.empty()) {
+                CStringList& list = p.name == "URL" ? m_contact.GetURLArr() : m_contact.GetEmailArr();
+                list.insert(list.begin(), value);
+            }
+        }
+    }
+
+    static std::string ToUpperAscii(std::string text) {
+        for (char& c : text) {
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        return text;
+    }
+
+    // A type word among the parameters: "ADR;WORK", "ADR;TYPE=WORK", "ADR;TYPE=work,pref".
+    static bool HasType(const Property& p, const std::string& word) {
+        std::string params = p.params;
+        for (char& c : params) {
+            if (c == '=' || c == ',' || c == '"') {
+                c = ';';
+            }
+        }
+        params = ";" + params + ";";
+        return params.find(";" + word + ";") != std::string::npos;
+    }
+
+    CContentLines& m_lines;
+    CData m_contact;
+    std::string m_notes;
+    std::string m_structuredName;
+    bool m_modern = false;  // version 3.0 or 4.0: UTF-8 and backslash escapes
+};
+
+bool IsBeginLine(const std::string& line) {
+    std::string head = line.substr(0, 11);
+    for (char& c : head) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return head == "BEGIN:VCARD";
+}
+
+}  // namespace
+
+std::vector<CData> ReadVCards(std::string_view text) {
+    std::string bytes;
+    if (auto utf8 = text::Utf16FileToUtf8(text)) {
+        bytes = std::move(*utf8);
+    } else {
+        bytes = std::string(WithoutUtf8Bom(text));
+    }
+    CContentLines lines(std::move(bytes));
+    std::vector<CData> cards;
+    std::string line;
+    // The file must begin with a card; blank lines before it do not count.
+    while (lines.Read(line) && line.find_first_not_of(" \t") == std::string::npos) {
+    }
+    if (!IsBeginLine(line)) {
+        return cards;
+    }
+    do {
+        if (IsBeginLine(line)) {
+            CCardReader reader(lines);
+            if (auto card = reader.Read()) {
+                cards.push_back(std::move(*card));
+            }
+        }
+    } while (lines.Read(line));
+    return cards;
+}
+
+std::vector<std::uint32_t> ImportVCFFile(COBDoc& doc, const std::string& path) {
+    std::string bytes;
+    try {
+        bytes = platform::ReadWholeFile(path);
+    } catch (const platform::FileError&) {
+        return {};
+    }
+    std::vector<std::uint32_t> added;
+    for (auto& card : ReadVCards(bytes)) {
+        if (const std::uint32_t id = doc.AddEntry(std::move(card), false); id != 0) {
+            added.push_back(id);
+        }
+    }
+    return added;
+}
+
+bool IsVCardFileName(const std::string& path) {
+    return path.size() >= 4 && ToLowerAscii(path.substr(path.size() - 4)) == ".vcf";
+}
+
+}  // namespace orbly::exchange

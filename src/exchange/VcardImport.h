@@ -1,0 +1,26 @@
+// Importing visiting cards (vCard 2.1, 3.0 and 4.0 files, ".vcf"): every card of a file becomes a
+// contact with its name, telephone numbers, email and web addresses, postal addresses and notes
+// (organisation, title and note lines).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Data.h"
+#include "core/OBDoc.h"
+
+namespace orbly::exchange {
+
+// The cards of a file's text, in file order. Cards without a name are left out.
+std::vector<CData> ReadVCards(std::string_view text);
+
+// Reads a file and adds each of its cards with AddEntry (no sound; the duplicate-name question
+// applies). Returns the identifiers of the contacts added; empty when the file cannot be read,
+// is not a vCard file, or no card was added.
+std::vector<std::uint32_t> ImportVCFFile(COBDoc& doc, const std::string& path);
+
+// True for a dropped file the vCard importer takes: its name ends in ".vcf", in any case.
+bool IsVCardFileName(const std::string& path);
+
+}  // namespace orbly::exchange

@@ -1,0 +1,128 @@
+#include "exchange/CsvImport.h"
+
+#include "exchange/ExchangeFixture.h"
+
+namespace orbly::exchange {
+namespace {
+
+using List = CStringList;
+
+CData Import(const std::string& file) {
+    const auto csv = ReadCsvFile(file);
+    EXPECT_TRUE(csv.has_value());
+    const auto contacts = CsvContacts(*csv, DefaultMapping(csv->columns));
+    EXPECT_EQ(contacts.size(), 1u);
+    return contacts.empty() ? CData{} : contacts[0];
+}
+
+TEST(CsvImport, DefaultMappingFirstHitWins) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"First Name", "Name"},           {"Company Name", "Name"},
+        {"E-mail Address", "Email"},      {"Home Phone", "Phone"},
+        {"Business Fax", "Fax"},          {"Web Page", "Web URL"},
+        {"Home Street", "Address (Merge)"}, {"Business Postal Code", "Address (Merge)"},
+        {"Company", "Notes (Merge)"},     {"Pager", "Phone"},
+        {"Notes", "Notes"},               {"Personal URL", "Web URL"},
+    };
+    for (const auto& [column, target] : cases) {
+        ASSERT_TRUE(DefaultTarget(column).has_value()) << column;
+        EXPECT_EQ(TargetName(*DefaultTarget(column)), target) << column;
+    }
+    EXPECT_FALSE(DefaultTarget("Birthday").has_value());
+    EXPECT_EQ(DefaultMapping({"Birthday"}).at("Birthday"), CsvTarget::None);
+    EXPECT_EQ(DoImportCSVFields("\"A\", B,,C"), (std::vector<std::string>{"\"A\"", " B", "", "C"}));
+}
+
+TEST(CsvImport, RecordsFromThePartsOwnExamples) {
+    CData simple = Import("Name,Phone,Email\r\nAnn,555,ann\r\n");
+    EXPECT_EQ(simple.GetName(), "Ann");
+    EXPECT_EQ(simple.GetPhoneArr(), List{"555"});
+    EXPECT_EQ(simple.GetEmailArr(), List{"ann"});
+
+    CData quoted = Import("Name,Address,Notes\nBob,\"12 Main St, Springfield\",x\n");
+    EXPECT_EQ(quoted.GetAddressArr(), List{"12 Main St, Springfield"});
+    EXPECT_EQ(quoted.GetNotes(), "x");
+
+    CData twoLines = Import("Name,Address,Notes\r\nBob,\"12 Main St\r\nSpringfield\",x\r\n");
+    EXPECT_EQ(twoLines.GetAddressArr(), List{"12 Main St\r\nSpringfield"});
+
+    CData phones = Import("Name,Home Phone,Mobile Phone\nCy,111,222\n");
+    EXPECT_EQ(phones.GetPhoneArr(), (List{"222", "111"}));
+
+    CData merged = Import("Name,Home Street,Home City,Home Postal Code\nDi,1 Elm,Town,12345\n");
+    EXPECT_EQ(merged.GetAddressArr(), List{"1 Elm\r\nTown\r\n12345"});
+
+    CData extra = Import("Name,Phone\nEd,1,2,3\n");
+    EXPECT_EQ(extra.GetPhoneArr(), List{"1"});
+
+    CData doubled = Import("Name,Notes\n\"Fay \"\"The Ace\"\" Doe\",\"\"\n");
+    EXPECT_EQ(doubled.GetName(), "Fay \"The Ace\" Doe");
+    EXPECT_EQ(doubled.GetNotes(), "");
+
+    CData bom = Import("\xEF\xBB\xBFName,Company,Notes\nGil,Acme,n\n");
+    EXPECT_EQ(bom.GetName(), "Gil");
+    EXPECT_EQ(bom.GetNotes(), "n\r\nAcme");  // the company goes on a line of its own
+}
+
+TEST(CsvImport, AddressMergeJoinsTheSecondAddressOnceThereAreTwo) {
+    const std::vector<std::string> columns = {"A", "B", "C", "D"};
+    const CsvMapping mapping = {{"A", CsvTarget::Address},
+                                {"B", CsvTarget::Address},
+                                {"C", CsvTarget::AddressMerge},
+                                {"D", CsvTarget::AddressMerge}};
+    const CData c = DoImportCSVContact("one,two,three,four", columns, mapping);
+    EXPECT_EQ(c.GetAddressArr(), (List{"two", "one\r\nthree\r\nfour"}));
+}
+
+TEST(CsvImport, OddFilesEndCleanly) {
+    EXPECT_FALSE(ReadCsvFile("").has_value());
+    const auto headerOnly = ReadCsvFile("Name,Phone\n");
+    ASSERT_TRUE(headerOnly);
+    EXPECT_TRUE(headerOnly->records.empty());
+
+    // A blank line is a record without values; an unterminated quote runs to the end.
+    const auto odd = ReadCsvFile("Name,Notes\n\nAnn,\"never closed\nstill notes");
+    ASSERT_TRUE(odd);
+    ASSERT_EQ(odd->records.size(), 2u);
+    const auto contacts = CsvContacts(*odd, DefaultMapping(odd->columns));
+    EXPECT_EQ(contacts[0].GetName(), "");
+    EXPECT_EQ(contacts[1].GetNotes(), "never closed\r\nstill notes");
+
+    // Three line breaks in a row inside a record become two.
+    const auto breaks = ReadCsvFile("Name,Notes\nAnn,\"a\r\n\r\n\r\nb\"\n");
+    EXPECT_EQ(CsvContacts(*breaks, DefaultMapping(breaks->columns))[0].GetNotes(), "a\r\n\r\nb");
+
+    // A 10 MB line is one record.
+    const std::string longLine = "Name,Notes\nBig," + std::string(10 << 20, 'x') + "\n";
+    const auto big = ReadCsvFile(longLine);
+    EXPECT_EQ(CsvContacts(*big, DefaultMapping(big->columns))[0].GetNotes().size(), 10u << 20);
+}
+
+class CsvAdding : public test::ExchangeTest {};
+
+TEST_F(CsvAdding, MergeOrAsk) {
+    const auto ann = Add("Ann Lee", {"111"});
+    CData imported;
+    imported.SetName("ann lee");
+    imported.GetPhoneArr() = {"222", "1 11"};
+    CData other;
+    other.SetName("Bob");
+
+    const auto report = AddImportedContacts(doc, {imported, other}, true);
+    EXPECT_EQ(report.merged, std::vector<std::uint32_t>{ann});
+    ASSERT_EQ(report.added.size(), 1u);
+    EXPECT_EQ(doc.GetEntry(ann)->GetPhoneArr(), (List{"111", "222"}));
+    EXPECT_EQ(doc.Contacts().Count(), 2u);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(ui.sounds.empty());
+
+    // Without merging, the duplicate-name question decides.
+    ui.entryExistsAnswers = {false};
+    const auto declined = AddImportedContacts(doc, {imported}, false);
+    EXPECT_EQ(declined.skipped, 1);
+    EXPECT_EQ(ui.entryExistsShown, std::vector<std::string>{"Ann Lee"});
+    EXPECT_EQ(doc.Contacts().Count(), 2u);
+}
+
+}  // namespace
+}  // namespace orbly::exchange

@@ -1,0 +1,118 @@
+#include "exchange/Export.h"
+
+#include <sys/stat.h>
+
+#include "exchange/CsvImport.h"
+#include "exchange/ExchangeFixture.h"
+
+namespace orbly::exchange {
+namespace {
+
+using List = CStringList;
+
+class Export : public test::ExchangeTest {};
+
+TEST_F(Export, CsvOfAnEmptyBookIsTheHeader) {
+    EXPECT_EQ(CsvExportText(doc, {}, CsvFields{}), "Name, Notes\n");
+    CsvFields noName;
+    noName.name = false;
+    EXPECT_EQ(CsvExportText(doc, {}, noName), ", Notes\n");
+}
+
+TEST_F(Export, CsvColumnsQuotingAndNotes) {
+    const auto a = Add("Ann", {}, {"12 Main St\r\nSpringfield"}, "one, two\r\nthree");
+    const auto b = Add("Bob", {"1"});
+    const auto c = Add("van der Berg, Pieter", {"1", "2", "3"});
+    const std::string text = CsvExportText(doc, {a, b, c}, CsvFields{});
+    EXPECT_EQ(text,
+              "Name,Phone 1,Phone 2,Phone 3,Address 1, Notes\n"
+              "Ann,,,,\"12 Main St\r\nSpringfield\", one' two\t\tthree\n"
+              "Bob,1,,,, \n"
+              "\"van der Berg, Pieter\",1,2,3,, \n");
+
+    const std::string path = dir.File("out.csv");
+    ASSERT_TRUE(ExportSelectedCSVFormat(doc, ui, path, {a, b, c}, CsvFields{}));
+    EXPECT_EQ(ui.Texts().back(), "Successfully exported the selected entries into CSV format.");
+    const std::string bytes = test::ReadFile(path);
+    EXPECT_EQ(bytes.substr(0, 45), "Name,Phone 1,Phone 2,Phone 3,Address 1, Notes");
+    EXPECT_EQ(bytes.substr(45, 2), "\r\n");  // a text file: line feeds become CR LF
+}
+
+TEST_F(Export, CsvRoundTripKeepsNamesAndValues) {
+    Add("Ann Lee", {"+1 555 0100", "+1 555 0199"}, {"1 Elm\r\nTown", "PO Box 4"});
+    Add("van der Berg, Pieter", {"+31 20"}, {});
+    Add("Quote \"Q\" Man", {}, {"Flat 2, 3 Road"});
+    const std::string path = dir.File("round.csv");
+    ASSERT_TRUE(ExportSelectedCSVFormat(doc, ui, path, doc.Contacts().Ids(), CsvFields{}));
+
+    const auto csv = ReadCsvFile(test::ReadFile(path));
+    ASSERT_TRUE(csv);
+    const auto contacts = CsvContacts(*csv, DefaultMapping(csv->columns));
+    ASSERT_EQ(contacts.size(), 3u);
+    for (const auto& back : contacts) {
+        const CData* original = nullptr;
+        doc.Contacts().Walk([&](std::uint32_t, const CData& c) {
+            original = c.GetName() == back.GetName() ? &c : original;
+        });
+        ASSERT_NE(original, nullptr) << back.GetName();
+        // Later columns go to the front on import: the same values, in reverse order.
+        List phones = back.GetPhoneArr(), addresses = back.GetAddressArr();
+        std::reverse(phones.begin(), phones.end());
+        std::reverse(addresses.begin(), addresses.end());
+        EXPECT_EQ(phones, original->GetPhoneArr());
+        EXPECT_EQ(addresses, original->GetAddressArr());
+    }
+}
+
+TEST_F(Export, TextListingIsSortedByName) {
+    Add("beta", {"2", "3"});
+    Add("Alpha", {}, {"x\r\ny"}, "n");
+    EXPECT_EQ(TextListing(doc),
+              "Name\tPhone\tEmail\tFax\tAddress\tNotes\n"
+              "Alpha \t \t \t \tx\r\ny \tn\r\n"
+              "beta \t2, 3 \t \t \t \t\r\n");
+    const std::string path = dir.File("list.txt");
+    ASSERT_TRUE(ExportTextFormat(doc, ui, path));
+    EXPECT_EQ(test::ReadFile(path), TextListing(doc));
+    EXPECT_EQ(ui.Texts().back(), "Successfully exported program's Address Book to the text file");
+
+    doc.DeleteContents();
+    ASSERT_TRUE(ExportTextFormat(doc, ui, path));
+    EXPECT_EQ(test::ReadFile(path), "");
+}
+
+TEST_F(Export, FailuresSayWhy) {
+    const std::string blocked = dir.File("file") + "/out";
+    test::WriteFile(dir.File("file"), "");
+    EXPECT_FALSE(ExportTextFormat(doc, ui, blocked));
+    EXPECT_EQ(ui.Texts().back(), blocked + " is not writable");
+    EXPECT_FALSE(ExportSelectedCSVFormat(doc, ui, blocked, {}, CsvFields{}));
+    EXPECT_EQ(ui.Texts().back(),
+              "Could not open the file for writing, Make sure the target is not write protected "
+              "and enough space is available");
+
+    // An untitled book cannot be copied: offered for saving, declined, then the copy fails.
+    settings.bAutoSave = 0;
+    Add("Unsaved");
+    doc.SetModifiedFlag();
+    ui.answers = {MsgResult::No};
+    EXPECT_FALSE(ExportOwnFormat(doc, ui, dir.File("copy.adr")));
+    EXPECT_EQ(ui.Texts().back(),
+              "Could not export Orbly's Address Book file to the location you specified. Does "
+              "target folder have enough space? or Is it read only?");
+}
+
+TEST_F(Export, OwnFormatCopyIsTheSavedFile) {
+    Add("Ann");
+    const std::string book = dir.File("book.adr");
+    ASSERT_TRUE(doc.OnSaveDocument(book));
+    Add("Bob");
+    doc.SetModifiedFlag();  // autosave is on: saved before copying
+    ASSERT_TRUE(ExportOwnFormat(doc, ui, dir.File("copy.adr")));
+    EXPECT_EQ(test::ReadFile(dir.File("copy.adr")), test::ReadFile(book));
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(ui.Texts().back(), "Successfully exported the selected entries into Orbly format.");
+}
+
+}  // namespace
+}  // namespace orbly::exchange

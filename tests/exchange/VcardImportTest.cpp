@@ -1,0 +1,118 @@
+#include "exchange/VcardImport.h"
+
+#include "exchange/ExchangeFixture.h"
+
+namespace orbly::exchange {
+namespace {
+
+using List = CStringList;
+
+CData One(const std::string& text) {
+    const auto cards = ReadVCards(text);
+    EXPECT_EQ(cards.size(), 1u);
+    return cards.empty() ? CData{} : cards[0];
+}
+
+TEST(VcardImport, LineRules) {
+    const CData c = One(
+        "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Ann Lee\r\nORG:Acme\r\nTITLE:Boss\r\n"
+        "EMAIL;INTERNET:first@x\r\nEMAIL;INTERNET:second@x\r\n"
+        "TEL;WORK;VOICE:555-0100\r\nTEL;HOME;FAX:555-0101\r\nTEL;CELL:555-0102\r\n"
+        "ADR;HOME:;;12 Elm St;Springfield;IL;10001;USA\r\nURL:http://x\r\nEND:VCARD\r\n");
+    EXPECT_EQ(c.GetName(), "Ann Lee");
+    EXPECT_EQ(c.GetNotes(), "Acme\r\nBoss\r\n");
+    EXPECT_EQ(c.GetEmailArr(), (List{"second@x", "first@x"}));
+    EXPECT_EQ(c.GetPhoneArr(), (List{"555-0102 Cellular", "555-0101 Home", "555-0100 Work"}));
+    EXPECT_EQ(c.GetAddressArr(), List{"Home: 12 Elm St\r\nSpringfield\r\nIL\r\n10001\r\nUSA"});
+    EXPECT_EQ(c.GetURLArr(), List{"http://x"});
+    EXPECT_TRUE(c.GetFaxArr().empty());
+}
+
+TEST(VcardImport, QuotedPrintableAndCharsets) {
+    const CData qp = One(
+        "BEGIN:VCARD\nVERSION:2.1\nFN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:J=C3=BCrgen\n"
+        "NOTE;ENCODING=QUOTED-PRINTABLE:one=0D=0Atwo =\nthree =\nfour\n"
+        "item1.EMAIL;TYPE=INTERNET:j@x\nEND:VCARD\n");
+    EXPECT_EQ(qp.GetName(), "J\xFCrgen");  // stored as Windows-1252
+    EXPECT_EQ(qp.GetNotes(), "one\r\ntwo three four");
+    EXPECT_EQ(qp.GetEmailArr(), List{"j@x"});
+
+    const CData modern = One(
+        "BEGIN:VCARD\nVERSION:3.0\nN:Lef\xC3\xA8vre;Fran\xC3\xA7oise;;Dr.;\n"
+        "NOTE:line one\\nline two\\, still\nADR;TYPE=work:;;1 Rue\\; B\xC3\xA2t 2;Paris\n"
+        " ;75005\nEND:VCARD\n");
+    EXPECT_EQ(modern.GetName(), "Dr. Fran\xE7oise Lef\xE8vre");  // made from N
+    EXPECT_EQ(modern.GetNotes(), "line one\r\nline two, still");
+    EXPECT_EQ(modern.GetAddressArr(), List{"Office: 1 Rue; B\xE2t 2\r\nParis\r\n75005"});
+
+    const CData greek = One(
+        "BEGIN:VCARD\nVERSION:2.1\nFN;CHARSET=ISO-8859-7:\xC1\xED\xED\xE1\nEND:VCARD\n");
+    EXPECT_EQ(greek.GetName(), "\xCE\x91\xCE\xBD\xCE\xBD\xCE\xB1");  // UTF-8: not in 1252
+}
+
+TEST(VcardImport, EveryCardOfAFileAndNothingFromJunk) {
+    const auto cards = ReadVCards(
+        "BEGIN:VCARD\nFN:One\nEND:VCARD\n\nbegin:vcard \nfn:Two\nend:vcard\n"
+        "BEGIN:VCARD\nN:;;\nEND:VCARD\nBEGIN:VCARD\nFN:Four\nPHOTO;ENCODING=b:AAAA==\n\nEND:VCARD\n"
+        "BEGIN:VCARD\nFN:Five without end\n");
+    ASSERT_EQ(cards.size(), 4u);
+    EXPECT_EQ(cards[0].GetName(), "One");
+    EXPECT_EQ(cards[1].GetName(), "Two");
+    EXPECT_EQ(cards[2].GetName(), "Four");
+    EXPECT_EQ(cards[3].GetName(), "Five without end");
+    EXPECT_TRUE(ReadVCards("").empty());
+    EXPECT_TRUE(ReadVCards("Name,Phone\nAnn,1\nBEGIN:VCARD\nFN:x\nEND:VCARD\n").empty());
+    EXPECT_TRUE(ReadVCards(std::string("\0\x01\xFF\xFE garbage", 12)).empty());
+}
+
+class VcardFiles : public test::ExchangeTest {};
+
+TEST_F(VcardFiles, ImportAddsEachCardAskingForDuplicates) {
+    Add("David L. Norris");
+    const std::string path = dir.File("cards.vcf");
+    test::WriteFile(path, Data("turba_foo.vcf"));
+    ui.entryExistsAnswers = {false};
+    const auto added = ImportVCFFile(doc, path);
+    ASSERT_EQ(added.size(), 1u);
+    const CData* larry = doc.GetEntry(added[0]);
+    EXPECT_EQ(larry->GetName(), "Lawrence Sica");
+    EXPECT_EQ(larry->GetPhoneArr(), (List{"858-793-4060 Work", "858-793-4069"}));
+    EXPECT_EQ(larry->GetAddressArr(), List{"2444b Carmel Valley Rd\r\nDel Mar\r\nCA\r\n92014\r\nUSA"});
+    EXPECT_EQ(larry->GetNotes(), "Interactivate, Inc.\r\nSystems Administrator\r\n");
+    EXPECT_TRUE(ui.sounds.empty());
+    EXPECT_TRUE(ImportVCFFile(doc, dir.File("missing.vcf")).empty());
+    EXPECT_TRUE(IsVCardFileName("/x/Card.VCF"));
+    EXPECT_FALSE(IsVCardFileName("/x/card.vcf.txt"));
+}
+
+TEST_F(VcardFiles, RealFilesKeepTheirValues) {
+    const auto outlook = One(Data("ezvcard_John_Doe_MS_OUTLOOK.vcf"));
+    EXPECT_EQ(outlook.GetName(), "Mr. John Richter James Doe Sr.");
+    EXPECT_EQ(outlook.GetEmail(), "john.doe@ibm.cm");
+    EXPECT_EQ(outlook.GetPhoneArr(), (List{"(905) 666-1234 Home", "(905) 555-1234 Work"}));
+    EXPECT_EQ(outlook.GetURL(), "http://www.ibm.com");
+    EXPECT_EQ(outlook.GetNotes().substr(0, 25), "IBM, Accounting\r\nMoney Co");
+
+    const auto folded = One(Data("kcontacts_vcard2.vcf"));
+    EXPECT_EQ(folded.GetName(), "Tim Howes");
+    EXPECT_EQ(folded.GetAddress(), "Office: 501 E. Middlefield Rd.\r\nMountain View\r\nCA\r\n 94043\r\nU.S.A.");
+    EXPECT_EQ(folded.GetPhone(), "+1-415-528-4164 Work");
+
+    const auto qpAddress = One(Data("turba_dimitris.vcf"));
+    EXPECT_EQ(qpAddress.GetName(), "Dimitris Daskopoulos");
+    EXPECT_EQ(qpAddress.GetAddress(),
+              "Biology Building, 1st Floor\r\n(or PO Box 888)\r\n\r\nThessaloniki\r\nMacedonia\r\n"
+              "540 06\r\nGreece");
+
+    const auto german = ReadVCards(Data("fkvcards_MultiAnsi_German.vcf"));
+    ASSERT_FALSE(german.empty());
+    EXPECT_EQ(german[0].GetName(), "S\xF6ren T\xE4ve N\xFC\xDFlebaum");
+
+    const auto android = One(Data("android_v30_simple.vcf"));
+    EXPECT_EQ(android.GetName(), "And Roid");
+    EXPECT_EQ(android.GetPhone(), "0300000000");
+    EXPECT_EQ(android.GetNotes(), "Open, Handset,  Alliance\r\n");
+}
+
+}  // namespace
+}  // namespace orbly::exchange

@@ -167,5 +167,53 @@ TEST_F(CliTest, OptionsShowAndReset) {
     EXPECT_EQ(Cli({"options", "show", file}).out, fresh.out);
 }
 
+TEST_F(CliTest, ExportImportAndClip) {
+    const std::string book = dir.File("book.adr");
+    WriteFile(book, ReadFile(ORBLY_SAMPLE_BOOK));
+    const std::string csv = dir.File("book.csv");
+    const CliRun exported = Cli({"export", "csv", book, csv});
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(exported.out, "Successfully exported the selected entries into CSV format.\n");
+    EXPECT_EQ(ReadFile(csv).substr(0, 13), "Name,Phone 1,");
+
+    // Importing the book's own export merges every contact into itself.
+    const CliRun merged = Cli({"import", "csv", book, csv});
+    ASSERT_EQ(merged.status, 0) << merged.err;
+    EXPECT_NE(merged.out.find(": 0 added, 36 merged, 0 skipped\n"), std::string::npos);
+    EXPECT_NE(merged.out.find("merged\t101\tDr. Anna Berg\n"), std::string::npos);
+
+    // Into an empty book everything is added, with the mapping overridden for one column.
+    const std::string empty = dir.File("empty.adr");
+    WriteFile(empty, "");
+    const CliRun added = Cli({"import", "csv", empty, csv, "--map", " Notes=None"});
+    ASSERT_EQ(added.status, 0) << added.err;
+    EXPECT_NE(added.out.find(": 36 added, 0 merged, 0 skipped\n"), std::string::npos);
+    const auto dumped = nlohmann::json::parse(Cli({"dump", empty}).out);
+    EXPECT_EQ(dumped["contacts"].size(), 36u);
+    for (const auto& c : dumped["contacts"]) {
+        EXPECT_EQ(c["notes"], "");
+    }
+
+    WriteFile(dir.File("card.vcf"), "BEGIN:VCARD\nVERSION:3.0\nFN:Zed Card\nEMAIL:z@x\nEND:VCARD\n");
+    const CliRun card = Cli({"import", "vcf", empty, dir.File("card.vcf")});
+    EXPECT_NE(card.out.find("\tZed Card\n"), std::string::npos);
+    EXPECT_EQ(Cli({"import", "netscape", empty}).status, 1);  // no address book registered
+
+    const CliRun two = Cli({"export-selected", "adr", book, dir.File("two.adr"), "101", "117"});
+    ASSERT_EQ(two.status, 0) << two.err;
+    EXPECT_EQ(nlohmann::json::parse(Cli({"dump", dir.File("two.adr")}).out)["contacts"].size(), 2u);
+
+    EXPECT_EQ(Cli({"clip", "text", ORBLY_SAMPLE_BOOK, "245", "--flag", "2"}).out,
+              "Mrs. Eleanor Grant\r\n901 Oak Avenue\r\nPortland, OR 97205\t");
+    EXPECT_EQ(Cli({"clip", "csv", ORBLY_SAMPLE_BOOK, "10001"}).out,
+              "Ruth Abernathy,(555) 015-6620,,,,7 Church Lane  Little Hadham  Hertfordshire SG11 "
+              "2DX  United Kingdom,Aunt Ruth.,\n\r\n"
+              "Mrs. Eleanor Grant,(555) 017-8832,,,,901 Oak Avenue  Portland  OR 97205,Neighbour; "
+              "keeps a spare key.,\n\r\n"
+              "mary o'brien,(555) 014-2276,,mobrien@example.net,,,Typed in lower case on purpose: "
+              "shows how the directory files such names.,\n\r\n");
+    EXPECT_EQ(Cli({"clip", "rtf", book, "7"}).status, 1);
+}
+
 }  // namespace
 }  // namespace orbly

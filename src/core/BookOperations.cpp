@@ -13,10 +13,26 @@ void COBDoc::PlayEventSound(EventSound sound) {
     }
 }
 
+std::vector<std::uint32_t> COBDoc::ContactsNamedNoCase(const std::string& name) const {
+    std::vector<std::uint32_t> ids;
+    m_mapContacts.Walk([&](std::uint32_t id, const CData& stored) {
+        if (stored.GetName().size() == name.size() && EqualsNoCase(stored.GetName(), name)) {
+            ids.push_back(id);
+        }
+    });
+    return ids;
+}
+
 std::uint32_t COBDoc::AddEntry(CData&& contact, bool playSound) {
-    for (const std::uint32_t id : m_mapContacts.Ids()) {
-        const CData& stored = *m_mapContacts.Lookup(id);
-        if (EqualsNoCase(stored.GetName(), contact.GetName()) && !m_ui.AskEntryExists(stored)) {
+    const auto sameName = ContactsNamedNoCase(contact.GetName());
+    return AddEntryAsking(std::move(contact), playSound, sameName);
+}
+
+std::uint32_t COBDoc::AddEntryAsking(CData&& contact, bool playSound,
+                                     const std::vector<std::uint32_t>& sameName) {
+    for (const std::uint32_t id : sameName) {
+        if (const CData* stored = GetEntry(id);
+            stored != nullptr && !m_ui.AskEntryExists(*stored)) {
             return 0;
         }
     }
@@ -47,9 +63,7 @@ bool COBDoc::DeleteEntry(std::uint32_t id) {
     m_mapContacts.RemoveKey(id);
     m_ui.ShowStatusMessage(FormatString(StringId::DeletedFromBook, {name}), false);
     // Every membership goes, even where a group listed the contact twice.
-    m_mapGroups.Walk([id](std::uint32_t, CGroup& group) {
-        std::erase(group.arrMembers, id);
-    });
+    m_mapGroups.Walk([id](std::uint32_t, CGroup& group) { std::erase(group.arrMembers, id); });
     SetModifiedFlag();
     return true;
 }

@@ -21,11 +21,23 @@ public:
 
     static constexpr std::size_t BucketOf(std::uint32_t id) { return (id / 16) % kBuckets; }
 
-    CIdTable() = default;
+    CIdTable() : m_stamp(NextStamp()) {}
     CIdTable(const CIdTable&) = delete;
     CIdTable& operator=(const CIdTable&) = delete;
-    CIdTable(CIdTable&&) noexcept = default;
-    CIdTable& operator=(CIdTable&&) noexcept = default;
+    CIdTable(CIdTable&& other) noexcept
+        : m_buckets(std::move(other.m_buckets)),
+          m_records(std::move(other.m_records)),
+          m_stamp(NextStamp()) {}
+    CIdTable& operator=(CIdTable&& other) noexcept {
+        m_buckets = std::move(other.m_buckets);
+        m_records = std::move(other.m_records);
+        m_stamp = NextStamp();
+        return *this;
+    }
+
+    // Changes whenever an identifier may have become free (a removal, a new table); unique
+    // across all tables of the run.
+    std::uint64_t Stamp() const { return m_stamp; }
 
     T* Lookup(std::uint32_t id) {
         const auto it = m_records.find(id);
@@ -61,6 +73,7 @@ public:
             if (it->id == id) {
                 bucket.erase(it);
                 m_records.erase(id);
+                m_stamp = NextStamp();
                 return true;
             }
         }
@@ -68,6 +81,7 @@ public:
     }
 
     void RemoveAll() {
+        m_stamp = NextStamp();
         for (auto& bucket : m_buckets) {
             bucket.clear();
         }
@@ -92,6 +106,21 @@ public:
         }
     }
 
+    // Whether `a` comes before `b` in the walk; both must be stored.
+    bool WalkBefore(std::uint32_t a, std::uint32_t b) const {
+        const std::size_t bucketA = BucketOf(a), bucketB = BucketOf(b);
+        if (bucketA != bucketB) {
+            return bucketA < bucketB;
+        }
+        // Within a bucket the newer entry, nearer the vector's back, comes first.
+        for (auto it = m_buckets[bucketA].rbegin(); it != m_buckets[bucketA].rend(); ++it) {
+            if (it->id == a || it->id == b) {
+                return it->id == a && a != b;
+            }
+        }
+        return false;
+    }
+
     // The identifiers in walk order; safe to use while changing the table.
     std::vector<std::uint32_t> Ids() const {
         std::vector<std::uint32_t> ids;
@@ -105,8 +134,14 @@ private:
         std::uint32_t id;
         T* record;
     };
+    static std::uint64_t NextStamp() {
+        static std::uint64_t next = 0;  // tables belong to the user-interface thread
+        return ++next;
+    }
+
     std::array<std::vector<Entry>, kBuckets> m_buckets;
     std::unordered_map<std::uint32_t, T> m_records;
+    std::uint64_t m_stamp;
 };
 
 }  // namespace orbly

@@ -20,6 +20,7 @@ public:
         m_state = m_state * 214013u + 2531011u;
         return (m_state >> 16) & 0x7FFF;
     }
+    std::uint32_t State() const { return m_state; }
 
 private:
     std::uint32_t m_state;
@@ -28,36 +29,47 @@ private:
 // Draws before a nearly full table is searched in order instead.
 constexpr int kMaxDraws = 1 << 20;
 
+}  // namespace
+
+COBDoc::COBDoc(CSettings& settings, IDocumentUi& ui) : m_settings(settings), m_ui(ui) {}
+
 template <class T>
-std::optional<std::uint32_t> DrawFreeId(const CIdTable<T>& table, std::uint32_t first,
-                                        std::uint32_t span) {
-    std::size_t used = 0;
-    table.Walk([&](std::uint32_t id, const T&) { used += (id >= first && id < first + span); });
-    if (used >= span) {
-        return std::nullopt;
+std::optional<std::uint32_t> COBDoc::DrawFreeId(const CIdTable<T>& table, std::uint32_t first,
+                                                std::uint32_t span, DrawResume& resume) const {
+    // Fewer records than the range holds means a free identifier exists; only a table at least
+    // that full needs counting (it may hold identifiers from outside the range).
+    if (table.Count() >= span) {
+        std::size_t used = 0;
+        table.Walk([&](std::uint32_t id, const T&) { used += (id >= first && id < first + span); });
+        if (used >= span) {
+            return std::nullopt;
+        }
     }
-    CRandom random(static_cast<std::uint32_t>(std::time(nullptr)));
+    const auto seed = static_cast<std::uint32_t>(std::time(nullptr));
+    const bool resuming = resume.valid && resume.seed == seed && resume.tableStamp == table.Stamp();
+    CRandom random(resuming ? resume.state : seed);
+    std::uint32_t before = random.State();
     std::uint32_t id = first + random.Next() % span;
     for (int draws = 1; table.Contains(id); ++draws) {
         if (draws == kMaxDraws) {
             for (id = first; table.Contains(id); ++id) {
             }
-            break;
+            resume.valid = false;
+            return id;
         }
+        before = random.State();
         id = first + random.Next() % span;
     }
+    resume = {seed, table.Stamp(), before, true};
     return id;
 }
 
-}  // namespace
-
-COBDoc::COBDoc(CSettings& settings, IDocumentUi& ui) : m_settings(settings), m_ui(ui) {}
-
 std::optional<std::uint32_t> COBDoc::GetUniqueID(RecordKind kind) const {
     if (kind == RecordKind::Contact) {
-        return DrawFreeId(m_mapContacts, kFirstContactId, kLastContactId - kFirstContactId + 1);
+        return DrawFreeId(m_mapContacts, kFirstContactId, kLastContactId - kFirstContactId + 1,
+                          m_contactDraw);
     }
-    return DrawFreeId(m_mapGroups, kFirstGroupId, kLastGroupId - kFirstGroupId + 1);
+    return DrawFreeId(m_mapGroups, kFirstGroupId, kLastGroupId - kFirstGroupId + 1, m_groupDraw);
 }
 
 // --- file ---

@@ -67,6 +67,12 @@ public:
     // same name (ignoring case). Returns the identifier, or 0 when the user declined or the book
     // is full; then `contact` is left to the caller untouched.
     std::uint32_t AddEntry(CData&& contact, bool playSound);
+    // The same, with the stored contacts of the same name already found (in walk order): an
+    // importer that keeps its own index of names asks for exactly these.
+    std::uint32_t AddEntryAsking(CData&& contact, bool playSound,
+                                 const std::vector<std::uint32_t>& sameName);
+    // The stored contacts whose name equals `name` ignoring case, in walk order.
+    std::vector<std::uint32_t> ContactsNamedNoCase(const std::string& name) const;
     // Asks, then deletes the contact and takes it out of every group.
     bool DeleteEntry(std::uint32_t id);
     // Creates an empty group; nothing when a group has exactly this name or the book is full.
@@ -129,8 +135,23 @@ private:
     std::string ContactTipText(const CData& contact) const;
     void BecomeEmptyUntitled();
 
+    // Where the last identifier draw of a kind stopped. Every call seeds the generator with the
+    // time in seconds, so calls within one second draw the same sequence again; while the
+    // table lost nothing since, the draws before the last one are still taken and are skipped.
+    struct DrawResume {
+        std::uint32_t seed = 0;
+        std::uint64_t tableStamp = 0;
+        std::uint32_t state = 0;  // generator state before the last identifier returned
+        bool valid = false;
+    };
+    template <class T>
+    std::optional<std::uint32_t> DrawFreeId(const CIdTable<T>& table, std::uint32_t first,
+                                            std::uint32_t span, DrawResume& resume) const;
+
     CSettings& m_settings;
     IDocumentUi& m_ui;
+    mutable DrawResume m_contactDraw;
+    mutable DrawResume m_groupDraw;
     CIdTable<CData> m_mapContacts;
     CIdTable<CGroup> m_mapGroups;
     std::uint32_t m_nNewGroupContact = 0;

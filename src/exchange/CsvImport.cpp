@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/TextCompare.h"
+#include "exchange/NameIndex.h"
 #include "exchange/TextLines.h"
 #include "platform/TextEncoding.h"
 
@@ -257,7 +258,8 @@ std::optional<CsvFile> ReadCsvFile(std::string_view bytes) {
     }
     CsvFile file;
     file.columns = DoImportCSVFields(header);
-    const auto headerCommas = static_cast<std::size_t>(std::count(header.begin(), header.end(), ','));
+    const auto headerCommas =
+        static_cast<std::size_t>(std::count(header.begin(), header.end(), ','));
     std::string line;
     while (reader.ReadLine(line)) {
         std::string record = line;
@@ -288,22 +290,18 @@ std::vector<CData> CsvContacts(const CsvFile& file, const CsvMapping& mapping) {
 
 ImportReport AddImportedContacts(COBDoc& doc, std::vector<CData> contacts, bool merge) {
     ImportReport report;
+    CNameIndex names(doc);
     for (auto& contact : contacts) {
         if (merge) {
-            std::uint32_t into = 0;
-            doc.Contacts().Walk([&](std::uint32_t id, const CData& stored) {
-                if (into == 0 && EqualsNoCase(stored.GetName(), contact.GetName())) {
-                    into = id;
-                }
-            });
-            if (into != 0) {
-                doc.GetEntry(into)->Merge(contact);
+            // The first stored contact of that name in walk order takes the imported values.
+            if (const auto same = names.Find(contact.GetName()); !same.empty()) {
+                doc.GetEntry(same.front())->Merge(contact);
                 doc.SetModifiedFlag();
-                report.merged.push_back(into);
+                report.merged.push_back(same.front());
                 continue;
             }
         }
-        const std::uint32_t id = doc.AddEntry(std::move(contact), false);
+        const std::uint32_t id = AddIndexed(doc, names, std::move(contact));
         if (id != 0) {
             report.added.push_back(id);
         } else {

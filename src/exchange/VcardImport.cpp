@@ -1,15 +1,26 @@
 #include "exchange/VcardImport.h"
 
-#include <cctype>
 #include <optional>
 
 #include "core/TextCompare.h"
+#include "exchange/NameIndex.h"
 #include "exchange/TextLines.h"
 #include "platform/File.h"
 #include "platform/TextEncoding.h"
 
 namespace orbly::exchange {
 namespace {
+
+char UpperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string ToUpperAscii(std::string text) {
+    for (char& c : text) {
+        c = UpperAscii(c);
+    }
+    return text;
+}
 
 // One content line split into its parts: "group.NAME;PARAMS:value".
 struct Property {
@@ -30,15 +41,9 @@ Property Split(const std::string& line) {
     if (const auto dot = name.rfind('.'); dot != std::string::npos) {
         name.erase(0, dot + 1);
     }
-    for (char& c : name) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    p.name = name;
+    p.name = ToUpperAscii(std::move(name));
     if (semicolon != std::string::npos) {
-        p.params = head.substr(semicolon + 1);
-        for (char& c : p.params) {
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        }
+        p.params = ToUpperAscii(head.substr(semicolon + 1));
     }
     return p;
 }
@@ -53,7 +58,8 @@ std::string Param(const Property& p, const std::string& key) {
     std::size_t pos = 0;
     while (pos <= p.params.size()) {
         const auto end = p.params.find(';', pos);
-        const std::string part = p.params.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+        const std::string part =
+            p.params.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
         if (part.rfind(wanted, 0) == 0) {
             std::string value = part.substr(wanted.size());
             if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
@@ -234,7 +240,6 @@ private:
     }
 
     void Apply(const Property& p, const std::string& line) {
-        const std::string upperLine = ToUpperAscii(line);
         if (p.name == "FN") {
             m_contact.SetName(Plain(p));
         } else if (p.name == "N") {
@@ -268,6 +273,7 @@ private:
                 number = p.value;
             }
             number = Text(p, number);
+            const std::string upperLine = ToUpperAscii(line);
             if (upperLine.find("WORK") != std::string::npos) {
                 number += " Work";
             } else if (upperLine.find("HOME") != std::string::npos) {
@@ -303,17 +309,11 @@ private:
         } else if (p.name == "URL" || p.name == "EMAIL") {
             const std::string value = Plain(p);
             if (!value.empty()) {
-                CStringList& list = p.name == "URL" ? m_contact.GetURLArr() : m_contact.GetEmailArr();
+                CStringList& list =
+                    p.name == "URL" ? m_contact.GetURLArr() : m_contact.GetEmailArr();
                 list.insert(list.begin(), value);
             }
         }
-    }
-
-    static std::string ToUpperAscii(std::string text) {
-        for (char& c : text) {
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        }
-        return text;
     }
 
     // A type word among the parameters: "ADR;WORK", "ADR;TYPE=WORK", "ADR;TYPE=work,pref".
@@ -336,11 +336,7 @@ private:
 };
 
 bool IsBeginLine(const std::string& line) {
-    std::string head = line.substr(0, 11);
-    for (char& c : head) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return head == "BEGIN:VCARD";
+    return ToUpperAscii(line.substr(0, 11)) == "BEGIN:VCARD";
 }
 
 }  // namespace
@@ -380,8 +376,9 @@ std::vector<std::uint32_t> ImportVCFFile(COBDoc& doc, const std::string& path) {
         return {};
     }
     std::vector<std::uint32_t> added;
+    CNameIndex names(doc);
     for (auto& card : ReadVCards(bytes)) {
-        if (const std::uint32_t id = doc.AddEntry(std::move(card), false); id != 0) {
+        if (const std::uint32_t id = AddIndexed(doc, names, std::move(card)); id != 0) {
             added.push_back(id);
         }
     }

@@ -173,6 +173,13 @@ std::string FromUtf16(std::u16string_view units) {
 }
 
 std::optional<std::string> CharsetToUtf8(std::string_view bytes, const std::string& charset) {
+    std::string name;
+    for (const char c : charset) {
+        name += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    }
+    if (name == "UTF-8" || name == "UTF8") {
+        return IsValidUtf8(bytes) ? std::optional<std::string>(bytes) : std::nullopt;
+    }
     iconv_t cd = ::iconv_open("UTF-8", charset.c_str());
     if (cd == reinterpret_cast<iconv_t>(-1)) {
         return std::nullopt;

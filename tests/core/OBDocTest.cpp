@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 
 #include "core/Archive.h"
@@ -442,6 +443,28 @@ TEST_F(OBDocTest, OpenAndNewOfferTheModifiedBookFirst) {
     EXPECT_TRUE(settings.arrPrefixes.empty());
     EXPECT_EQ(doc.GetTitle(), "Untitled");
     EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(OBDocTest, AFreedIdentifierIsDrawnAgainWithinTheSameSecond) {
+    // Draws within one second follow one sequence: after a removal the first free draw of that
+    // sequence is the freed identifier. Retry when the clock ticks in between.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        doc.DeleteContents();
+        const std::time_t start = std::time(nullptr);
+        const auto first = *doc.GetUniqueID(RecordKind::Contact);
+        AddContact(first, "a");
+        const auto second = *doc.GetUniqueID(RecordKind::Contact);
+        AddContact(second, "b");
+        doc.Contacts().RemoveKey(first);
+        const auto again = *doc.GetUniqueID(RecordKind::Contact);
+        if (std::time(nullptr) != start) {
+            continue;
+        }
+        EXPECT_NE(first, second);
+        EXPECT_EQ(again, first);
+        return;
+    }
+    GTEST_SKIP() << "the clock ticked during every attempt";
 }
 
 TEST_F(OBDocTest, UniqueIdsStayInTheirRangesAndRunOut) {

@@ -11,11 +11,6 @@
 namespace orbly::platform {
 namespace {
 
-std::string Env(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
-
 std::string LowerAscii(std::string text) {
     for (char& c : text) {
         if (c >= 'A' && c <= 'Z') {
@@ -46,7 +41,7 @@ std::string FindInMimeTypes(const std::string& path, const std::string& extensio
 
 std::vector<std::string> ApplicationFolders() {
     std::vector<std::string> folders = {ProgramsDirectory()};
-    std::string dirs = Env("XDG_DATA_DIRS");
+    std::string dirs = EnvVar("XDG_DATA_DIRS");
     if (dirs.empty()) {
         dirs = "/usr/local/share:/usr/share";
     }
@@ -77,7 +72,7 @@ std::string MimeTypeForExtension(std::string extension) {
     if (extension.empty()) {
         return "";
     }
-    const std::string home = Env("HOME");
+    const std::string home = EnvVar("HOME");
     if (!home.empty()) {
         if (std::string type = FindInMimeTypes(home + "/.mime.types", extension); !type.empty()) {
             return type;

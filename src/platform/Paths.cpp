@@ -10,11 +10,6 @@
 namespace orbly::platform {
 namespace {
 
-std::string Env(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
-
 std::string WithSlash(std::string path) {
     if (path.empty() || path.back() != '/') {
         path += '/';
@@ -23,7 +18,7 @@ std::string WithSlash(std::string path) {
 }
 
 std::string HomeDirectory() {
-    std::string home = Env("HOME");
+    std::string home = EnvVar("HOME");
     if (home.empty()) {
         if (const passwd* pw = ::getpwuid(::geteuid()); pw != nullptr && pw->pw_dir != nullptr) {
             home = pw->pw_dir;
@@ -33,19 +28,19 @@ std::string HomeDirectory() {
 }
 
 std::string XdgConfigHome() {
-    const std::string dir = Env("XDG_CONFIG_HOME");
+    const std::string dir = EnvVar("XDG_CONFIG_HOME");
     return WithSlash(dir.empty() ? HomeDirectory() + "/.config" : dir);
 }
 
 std::string XdgDataHome() {
-    const std::string dir = Env("XDG_DATA_HOME");
+    const std::string dir = EnvVar("XDG_DATA_HOME");
     return WithSlash(dir.empty() ? HomeDirectory() + "/.local/share" : dir);
 }
 
 }  // namespace
 
 std::string ProgramDirectory() {
-    if (const std::string dir = Env("ORBLY_PROGRAM_DIR"); !dir.empty()) {
+    if (const std::string dir = EnvVar("ORBLY_PROGRAM_DIR"); !dir.empty()) {
         return WithSlash(dir);
     }
     std::error_code ec;
@@ -64,7 +59,7 @@ std::string ProgramFile(std::string name) {
 }
 
 std::string ConfigDirectory() {
-    if (const std::string dir = Env("ORBLY_CONFIG_DIR"); !dir.empty()) {
+    if (const std::string dir = EnvVar("ORBLY_CONFIG_DIR"); !dir.empty()) {
         return WithSlash(dir);
     }
     return XdgConfigHome() + "Orbly/";
@@ -80,6 +75,11 @@ bool MakeDirectories(const std::string& path) {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
     return std::filesystem::is_directory(path, ec);
+}
+
+std::string EnvVar(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
 }
 
 std::string LoginName() {

@@ -28,6 +28,9 @@ std::string ProgramsDirectory();
 // Creates a folder and its parents; true when it exists afterwards.
 bool MakeDirectories(const std::string& path);
 
+// An environment variable's value, or "" when it is not set.
+std::string EnvVar(const char* name);
+
 // The login name of the user running the program, or "" when the system cannot tell.
 std::string LoginName();
 

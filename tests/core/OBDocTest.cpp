@@ -11,6 +11,7 @@
 #include "core/Archive.h"
 #include "core/CommandIds.h"
 #include "core/StringTable.h"
+#include "support/ArchiveBytes.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 
@@ -25,12 +26,12 @@ const std::string kSignature =
     "ORBLY_SOFTWARE_BRENWICK_Ver_0.1";
 const std::string kZero("\x00\x00\x00\x00", 4);
 
-// Builds file contents value by value.
-class Bytes {
+// Book file contents, value by value.
+class Bytes : public test::ArchiveBytes {
 public:
-    Bytes& Str(const std::string& s) { return ar.WriteString(s), *this; }
-    Bytes& Int(std::int32_t v) { return ar.WriteInt(v), *this; }
-    Bytes& UInt(std::uint32_t v) { return ar.WriteUInt(v), *this; }
+    Bytes& Str(const std::string& s) { return ArchiveBytes::Str(s), *this; }
+    Bytes& Int(std::int32_t v) { return ArchiveBytes::Int(v), *this; }
+    Bytes& UInt(std::uint32_t v) { return ArchiveBytes::UInt(v), *this; }
     // A contact record with a name and one voice number.
     Bytes& Contact(std::uint32_t id, const std::string& name, const std::string& voice = "") {
         UInt(id).Str(name);
@@ -41,14 +42,6 @@ public:
         }
         return Int(0).Int(0).Int(0).Str("").Int(0);
     }
-    std::string Get() {
-        ar.Flush();
-        return sink.Bytes();
-    }
-
-private:
-    platform::MemorySink sink;
-    CArchive ar{sink};
 };
 
 class OBDocTest : public testing::Test {

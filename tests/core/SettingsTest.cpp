@@ -7,6 +7,7 @@
 #include "core/SettingsTable.h"
 #include "platform/File.h"
 #include "platform/Paths.h"
+#include "support/ArchiveBytes.h"
 #include "support/TempDir.h"
 
 namespace orbly {
@@ -16,10 +17,10 @@ using test::ReadFile;
 using test::WriteFile;
 
 // An options file written value by value.
-class OptionsBytes {
+class OptionsBytes : public test::ArchiveBytes {
 public:
-    OptionsBytes& Str(const std::string& s) { return ar.WriteString(s), *this; }
-    OptionsBytes& Int(std::int32_t v) { return ar.WriteInt(v), *this; }
+    OptionsBytes& Str(const std::string& s) { return ArchiveBytes::Str(s), *this; }
+    OptionsBytes& Int(std::int32_t v) { return ArchiveBytes::Int(v), *this; }
     // Entries 3 to 58 with recognisable values: numbers 100 + position, texts "s" + position.
     OptionsBytes& Entries(int sinceVersionAtMost) {
         int position = 3;
@@ -36,14 +37,6 @@ public:
         }
         return *this;
     }
-    std::string Get() {
-        ar.Flush();
-        return sink.Bytes();
-    }
-
-private:
-    platform::MemorySink sink;
-    CArchive ar{sink};
 };
 
 class SettingsTest : public testing::Test {

@@ -65,4 +65,72 @@ std::optional<ProcessOutput> RunAndCapture(const std::vector<std::string>& argv)
     return result;
 }
 
+int SpawnDetached(const std::vector<std::string>& argv, const std::string& workingDirectory) {
+    if (argv.empty() || argv[0].empty()) {
+        return ENOENT;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    if (!workingDirectory.empty()) {
+        posix_spawn_file_actions_addchdir_np(&actions, workingDirectory.c_str());
+    }
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    // A process group of its own: it is not ended with the program.
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    auto args = ArgvPointers(argv);
+    pid_t pid = 0;
+    const int rc = ::posix_spawnp(&pid, args[0], &actions, &attributes, args.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    return rc;
+}
+
+std::vector<std::string> SplitCommandLine(const std::string& commandLine) {
+    std::vector<std::string> args;
+    std::string current;
+    bool inArgument = false;
+    bool quoted = false;
+    for (std::size_t i = 0; i < commandLine.size(); ++i) {
+        const char c = commandLine[i];
+        if (c == '\\') {
+            std::size_t slashes = 0;
+            while (i < commandLine.size() && commandLine[i] == '\\') {
+                ++slashes;
+                ++i;
+            }
+            if (i < commandLine.size() && commandLine[i] == '"') {
+                current.append(slashes / 2, '\\');
+                if (slashes % 2 == 1) {
+                    current += '"';
+                } else {
+                    quoted = !quoted;
+                }
+            } else {
+                current.append(slashes, '\\');
+                --i;
+            }
+            inArgument = true;
+        } else if (c == '"') {
+            quoted = !quoted;
+            inArgument = true;
+        } else if ((c == ' ' || c == '\t') && !quoted) {
+            if (inArgument) {
+                args.push_back(std::move(current));
+                current.clear();
+                inArgument = false;
+            }
+        } else {
+            current += c;
+            inArgument = true;
+        }
+    }
+    if (inArgument) {
+        args.push_back(std::move(current));
+    }
+    return args;
+}
+
 }  // namespace orbly::platform

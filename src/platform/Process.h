@@ -17,4 +17,12 @@ struct ProcessOutput {
 // nothing when it could not be started.
 std::optional<ProcessOutput> RunAndCapture(const std::vector<std::string>& argv);
 
+// Starts argv[0] (searched in PATH) in `workingDirectory` (the current one when empty) and
+// does not wait for it. Returns 0 when it started, else the system's error number.
+int SpawnDetached(const std::vector<std::string>& argv, const std::string& workingDirectory = "");
+
+// Splits a command line the way Windows programs read theirs: blanks separate arguments, double
+// quotes group them, a backslash escapes a quote. No shell is involved.
+std::vector<std::string> SplitCommandLine(const std::string& commandLine);
+
 }  // namespace orbly::platform

@@ -1,0 +1,100 @@
+#include "app/StartupRules.h"
+
+#include <fstream>
+
+#include "core/StringTable.h"
+#include "exchange/TextLines.h"
+#include "platform/File.h"
+#include "platform/Registry.h"
+#include "platform/Shortcut.h"
+
+namespace orbly::app {
+namespace {
+
+constexpr const char* kShellFolders =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+
+std::string LinkIn(const std::string& folderValue, const std::string& title) {
+    platform::CRegVal value;
+    std::string folder;
+    if (!platform::CRegistry(platform::RegRoot::CurrentUser).LoadKey(kShellFolders, folderValue, value) ||
+        !value.GetValue(folder) || folder.empty()) {
+        return "";
+    }
+    return folder + "/Shortcut to " + title + ".lnk";
+}
+
+}  // namespace
+
+void DeletePendingFiles(const std::string& listPath) {
+    std::string list;
+    try {
+        list = platform::ReadWholeFile(listPath);
+    } catch (const platform::FileError&) {
+        return;
+    }
+    exchange::CTextLineReader lines(std::move(list));
+    std::string file;
+    while (lines.ReadLine(file)) {
+        try {
+            platform::RemoveFile(file);
+        } catch (const platform::FileError&) {
+            break;
+        }
+    }
+    try {
+        platform::RemoveFile(listPath);
+    } catch (const platform::FileError&) {
+    }
+}
+
+void WritePendingDeletions(const std::string& listPath, const std::vector<std::string>& files) {
+    if (files.empty()) {
+        return;
+    }
+    std::ofstream out(listPath, std::ios::binary | std::ios::trunc);
+    for (const auto& file : files) {
+        out << file << '\n';
+    }
+}
+
+AppInfo GetAppInfo() {
+    AppInfo info;
+    info.strAppTitle = std::string(LoadString(StringId::AppTitleVersion));
+    info.strStartupLink = LinkIn("Startup", info.strAppTitle);
+    info.strProgramsLink = LinkIn("Programs", info.strAppTitle);
+    return info;
+}
+
+std::string ChooseBookToOpen(const std::string& commandLineFile, bool firstRun,
+                             bool firstInstance, const CSettings& settings,
+                             const std::string& programDirectory) {
+    if (!commandLineFile.empty()) {
+        return commandLineFile;
+    }
+    std::string chosen;
+    if (firstRun) {
+        chosen = !settings.strLastFile.empty() ? settings.strLastFile
+                                               : programDirectory + "Sample Address Book.adr";
+    } else if (firstInstance) {
+        chosen = settings.strLastFile;
+    }
+    return !chosen.empty() && platform::FileExists(chosen) ? chosen : "";
+}
+
+void CreateShortcut(const AppInfo& info, IDocumentUi& ui, const std::string& programFile,
+                    const std::string& programDirectory) {
+    if (info.strStartupLink.empty()) {
+        ui.MessageBox(std::string(LoadString(StringId::StartupFolderUnknown)), MsgIcon::Error,
+                      MsgButtons::Ok);
+        return;
+    }
+    platform::CShortcut link;
+    link.Create(info.strStartupLink, programFile, programDirectory, "", "", "", 0, 0, 5);
+    if (!platform::FileExists(link.LinkFile())) {
+        ui.MessageBox(std::string(LoadString(StringId::StartupLinkFailed)), MsgIcon::Error,
+                      MsgButtons::Ok);
+    }
+}
+
+}  // namespace orbly::app

@@ -1,0 +1,37 @@
+// The decisions of start-up and shutdown that need no window: files left to delete, where the
+// program's links go, which address book to open, and the autostart link.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/DocumentUi.h"
+#include "core/Settings.h"
+
+namespace orbly::app {
+
+// Deletes the files listed in "del.txt" (one per line) until one cannot be deleted, then
+// deletes "del.txt" itself.
+void DeletePendingFiles(const std::string& listPath);
+// Writes the list for the next start; nothing when the list is empty or cannot be written.
+void WritePendingDeletions(const std::string& listPath, const std::vector<std::string>& files);
+
+struct AppInfo {
+    std::string strAppTitle;      // "Orbly 1.2"
+    std::string strStartupLink;   // autostart folder + "/Shortcut to " + title + ".lnk", or ""
+    std::string strProgramsLink;  // the same in the applications folder, or ""
+};
+AppInfo GetAppInfo();
+
+// The book start-up opens, or "" for a new empty book. A file named on the command line wins;
+// a first run takes the last book or the sample book; a first instance reopens the last book.
+// Only files that exist are chosen.
+std::string ChooseBookToOpen(const std::string& commandLineFile, bool firstRun,
+                             bool firstInstance, const CSettings& settings,
+                             const std::string& programDirectory);
+
+// The autostart link to the running program; reports a missing folder or a failed write.
+void CreateShortcut(const AppInfo& info, IDocumentUi& ui, const std::string& programFile,
+                    const std::string& programDirectory);
+
+}  // namespace orbly::app

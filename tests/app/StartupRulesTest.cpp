@@ -1,0 +1,109 @@
+#include "app/StartupRules.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "platform/File.h"
+#include "support/ScopedEnv.h"
+#include "support/ScriptedUi.h"
+#include "support/TempDir.h"
+
+namespace orbly::app {
+namespace {
+
+class StartupRules : public testing::Test {
+protected:
+    StartupRules() {
+        env.Set("HOME", dir.Path());
+        env.Set("XDG_CONFIG_HOME", dir.File("config"));
+        env.Set("XDG_DATA_HOME", dir.File("data"));
+        env.Set("ORBLY_CONFIG_DIR", dir.File("orbly"));
+    }
+    test::TempDir dir;
+    test::ScopedEnv env;
+    test::ScriptedUi ui;
+};
+
+TEST_F(StartupRules, PendingDeletionsStopAtTheFirstFailure) {
+    for (const char* name : {"one", "three"}) {
+        test::WriteFile(dir.File(name), "x");
+    }
+    const std::string list = dir.File("del.txt");
+    WritePendingDeletions(list, {dir.File("one"), dir.File("two"), dir.File("three")});
+    EXPECT_EQ(test::ReadFile(list),
+              dir.File("one") + "\n" + dir.File("two") + "\n" + dir.File("three") + "\n");
+    DeletePendingFiles(list);
+    EXPECT_FALSE(platform::FileExists(dir.File("one")));
+    EXPECT_TRUE(platform::FileExists(dir.File("three")));  // after the failure: left
+    EXPECT_FALSE(platform::FileExists(list));
+
+    WritePendingDeletions(list, {});
+    EXPECT_FALSE(platform::FileExists(list));
+}
+
+TEST_F(StartupRules, LinksGoToTheDesktopFolders) {
+    const AppInfo info = GetAppInfo();
+    EXPECT_EQ(info.strAppTitle, "Orbly 1.2");
+    EXPECT_EQ(info.strStartupLink, dir.File("config") + "/autostart/Shortcut to Orbly 1.2.lnk");
+    EXPECT_EQ(info.strProgramsLink, dir.File("data") + "/applications/Shortcut to Orbly 1.2.lnk");
+
+    CreateShortcut(info, ui, "/opt/orbly/orbly", "/opt/orbly/");
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_NE(test::ReadFile(dir.File("config/autostart/Shortcut to Orbly 1.2.desktop"))
+                  .find("\nExec=/opt/orbly/orbly\n"),
+              std::string::npos);
+
+    AppInfo nowhere = info;
+    nowhere.strStartupLink.clear();
+    CreateShortcut(nowhere, ui, "/opt/orbly/orbly", "/opt/orbly/");
+    test::WriteFile(dir.File("blocker"), "");
+    AppInfo blocked = info;
+    blocked.strStartupLink = dir.File("blocker") + "/Shortcut to Orbly 1.2.lnk";
+    CreateShortcut(blocked, ui, "/opt/orbly/orbly", "/opt/orbly/");
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[0].text.substr(0, 48), "Could not retrieve startup folder information, T");
+    EXPECT_EQ(ui.shown[1].text,
+              "Could not create application shortcut in the Windows Startup folder.\nPlease create "
+              "the shortcut manually");
+}
+
+TEST_F(StartupRules, WhichBookToOpen) {
+    CSettings settings(dir.File("ob.opt"));
+    const std::string programDir = dir.Path() + "/";
+    const std::string sample = dir.File("Sample Address Book.adr");
+    const std::string last = dir.File("last.adr");
+    struct Case {
+        const char* what;
+        std::string commandLine;
+        bool firstRun, firstInstance;
+        std::string lastFile;
+        bool lastExists, sampleExists;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"command line wins", "/x/given.adr", true, true, last, true, true, "/x/given.adr"},
+        {"first run: last book", "", true, true, last, true, true, last},
+        {"first run: sample", "", true, true, "", false, true, sample},
+        {"first run: nothing there", "", true, true, "", false, false, ""},
+        {"first instance reopens", "", false, true, last, true, true, last},
+        {"last book gone", "", false, true, last, false, true, ""},
+        {"secondary instance", "", false, false, last, true, true, ""},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(sample);
+        std::filesystem::remove(last);
+        if (c.sampleExists) {
+            test::WriteFile(sample, "");
+        }
+        if (c.lastExists) {
+            test::WriteFile(last, "");
+        }
+        settings.strLastFile = c.lastFile;
+        EXPECT_EQ(ChooseBookToOpen(c.commandLine, c.firstRun, c.firstInstance, settings, programDir),
+                  c.expected)
+            << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace orbly::app

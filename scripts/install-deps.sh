@@ -6,7 +6,7 @@ packages=(
   build-essential cmake pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
-  libwxgtk3.2-dev
+  libwxgtk3.2-dev libjpeg62-turbo-dev
   xdg-utils
 )
 

@@ -106,6 +106,40 @@ constexpr Entry kStrings[] = {
     {StringId::ErrInvalidParameter, "The parameter is incorrect."},
     {StringId::ErrDiskCorrupt, "The disk structure is damaged and non-readable."},
     {StringId::ErrGeneralFailure, "General failure - a device is not functioning."},
+    {StringId::SoundsOffWarning,
+     "You have requested to turn all sounds off. The program will not be able to prompt you for "
+     "different events."},
+    {StringId::ConfirmationsBothOff,
+     "\nConfirmation dialog for updation and dragging are turned off, Would you like to turn "
+     "them back to on now"},
+    {StringId::ConfirmationUpdateOff,
+     "\nConfirmation dialog for updation is turned off, Would you like to turn it back to on "
+     "now"},
+    {StringId::ConfirmationDraggingOff,
+     "\nConfirmation dialog for dragging is turned off, Would you like to turn it back to on "
+     "now"},
+    {StringId::ModeDialer,
+     "Switched mode to Phone Dialer. Now double clicking on the contacts will dial the selected "
+     "contact. If there is no telephone number against the selected contact, Quick Dialer window "
+     "will be shown. "},
+    {StringId::ModeEmail,
+     "Switched mode to Email Assistant. Now double clicking on the contacts will launch the Email "
+     "Assistant of your choice. To select a particular Email Client software, please checkout "
+     "Options | Email and Internet Browser Configuration..."},
+    {StringId::ModeWeb,
+     "Switched mode to Web Surfing Helper. Now double clicking on the contacts will the Internet "
+     "Browser of your choice. To select a particular Internet Browser Software, please checkout "
+     "Options | Email and Internet Browser Configuration..."},
+    {StringId::ModeLetter,
+     "Switched mode to Letter Writing Assistant. Now double clicking on the contacts will launch "
+     "the Word Processor of your choice. To select a particular Word Processor Software, please "
+     "checkout Options | &Word Processor Options ..."},
+    {StringId::StopUsing, "Are you sure you want to stop using %s"},
+    {StringId::TemplateHelpMissing,
+     "Could not find letter template default template file in the program directory"},
+    {StringId::LogViewerFailed,
+     "An error occurred while accessing log file, Make sure Netjot.exe file is located in the "
+     "same directory where Orbly application is installed"},
     {StringId::UnexpectedFormat, "Unexpected file format."},
     {StringId::SaveChanges, "Save changes to %1?"},
     {StringId::Untitled, "Untitled"},

@@ -80,6 +80,18 @@ enum class StringId : int {
     ErrInvalidParameter = 44095,
     ErrDiskCorrupt = 44096,
     ErrGeneralFailure = 44097,
+    // The main window.
+    SoundsOffWarning = 43084,
+    ConfirmationsBothOff = 43085,
+    ConfirmationUpdateOff = 43086,
+    ConfirmationDraggingOff = 43087,
+    ModeEmail = 43237,
+    ModeDialer = 43238,
+    ModeWeb = 43240,
+    ModeLetter = 43241,
+    StopUsing = 44100,
+    TemplateHelpMissing = 44101,
+    LogViewerFailed = 44102,
     // Texts of the document framework.
     UnexpectedFormat = 61700,  // a damaged or short file
     SaveChanges = 61701,       // question before a modified book is closed

@@ -1,0 +1,127 @@
+#include "app/FrameRules.h"
+
+#include "core/CommandIds.h"
+#include "core/OBDoc.h"
+
+namespace orbly::app {
+
+void ToggleFlag(int& flag) {
+    flag = flag == 0 ? 1 : 0;
+}
+
+int* ToggledSetting(CSettings& settings, int command) {
+    switch (command) {
+        case cmd::ID_AUTOSAVE:
+            return &settings.bAutoSave;
+        case cmd::ID_CONFIRM_DRAGGING:
+            return &settings.bConfirmDragging;
+        case cmd::ID_CONFIRM_UPDATE:
+            return &settings.bConfirmUpdate;
+        case cmd::ID_EXPAND_BOOK:
+            return &settings.bExpandAddressBook;
+        case cmd::ID_INTERNET_LOGGING:
+            return &settings.bInternetLogging;
+        default:
+            return nullptr;
+    }
+}
+
+std::optional<std::string> ToggleSounds(CSettings& settings) {
+    if (settings.bSoundsOff == 1) {
+        settings.bSoundsOff = 0;
+        return std::nullopt;
+    }
+    settings.bSoundsOff = 1;
+    const bool updateOff = settings.bConfirmUpdate == 0;
+    const bool draggingOff = settings.bConfirmDragging == 0;
+    if (!updateOff && !draggingOff) {
+        return std::nullopt;
+    }
+    const StringId detail = updateOff && draggingOff ? StringId::ConfirmationsBothOff
+                            : updateOff              ? StringId::ConfirmationUpdateOff
+                                                     : StringId::ConfirmationDraggingOff;
+    return std::string(LoadString(StringId::SoundsOffWarning)) + std::string(LoadString(detail));
+}
+
+std::optional<int> OrganizeByFor(int command) {
+    switch (command) {
+        case cmd::ID_ORGANIZE_ORIGINAL:
+            return 0;
+        case cmd::ID_ORGANIZE_FIRST:
+            return 1;
+        case cmd::ID_ORGANIZE_LAST:
+            return 2;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<int> ModeFor(int command) {
+    switch (command) {
+        case cmd::ID_MODE_DIALER:
+            return 0;
+        case cmd::ID_MODE_EMAIL:
+            return 1;
+        case cmd::ID_MODE_WEB:
+            return 2;
+        case cmd::ID_MODE_LETTER:
+            return 3;
+        default:
+            return std::nullopt;
+    }
+}
+
+StringId ModeTip(int mode) {
+    switch (mode) {
+        case 1:
+            return StringId::ModeEmail;
+        case 2:
+            return StringId::ModeWeb;
+        case 3:
+            return StringId::ModeLetter;
+        default:
+            return StringId::ModeDialer;
+    }
+}
+
+int DoubleClickCommand(int mode) {
+    switch (mode) {
+        case 1:
+            return cmd::ID_SEND_MAIL;
+        case 2:
+            return cmd::ID_VISIT_WEBSITE;
+        case 3:
+            return cmd::ID_WRITE_LETTER;
+        default:
+            return cmd::ID_DIAL;
+    }
+}
+
+std::optional<unsigned int> TabAlignmentFor(int command) {
+    switch (command) {
+        case cmd::ID_TABS_TOP:
+            return 32u;
+        case cmd::ID_TABS_BOTTOM:
+            return 16u;
+        case cmd::ID_TABS_LEFT:
+            return 64u;
+        case cmd::ID_TABS_RIGHT:
+            return 128u;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool PrefixPostfixEnabled(const CSettings& settings) {
+    return settings.nOrganizeBy != 0;
+}
+
+bool AddAnotherEnabled(std::uint32_t treeSelection) {
+    return IsContactId(treeSelection);
+}
+
+CloseAction DecideClose(bool exiting, bool firstInstance) {
+    return !exiting && firstInstance ? CloseAction::HideToTray : CloseAction::EndProgram;
+}
+
+}  // namespace orbly::app

@@ -1,0 +1,44 @@
+// What the main window's commands decide, apart from any window: toggles, the sounds question,
+// organisation, modes and their texts, tab sides, enabling, and whether closing hides or ends.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/Settings.h"
+#include "core/StringTable.h"
+
+namespace orbly::app {
+
+// 0 becomes 1, anything else 0.
+void ToggleFlag(int& flag);
+
+// The setting a plain toggle command flips (autosave, confirmations, expand, internet logging),
+// or nothing for another command.
+int* ToggledSetting(CSettings& settings, int command);
+
+// Flips bSoundsOff. Turning sounds off while a confirmation is off returns the question that
+// offers to turn the confirmations back on.
+std::optional<std::string> ToggleSounds(CSettings& settings);
+
+// The organisation a command chooses (33015 -> 0, 33013 -> 1, 33014 -> 2), or nothing.
+std::optional<int> OrganizeByFor(int command);
+
+// Modes 0-3: the command that chooses each, the tip shown, the double-click command it sends.
+std::optional<int> ModeFor(int command);
+StringId ModeTip(int mode);
+int DoubleClickCommand(int mode);
+
+// Tab sides: 33060 top (32), 33061 bottom (16), 33062 left (64), 33063 right (128).
+std::optional<unsigned int> TabAlignmentFor(int command);
+
+// Enabling.
+bool PrefixPostfixEnabled(const CSettings& settings);
+bool AddAnotherEnabled(std::uint32_t treeSelection);
+
+// Closing the window: the first instance hides to the tray unless the user asked to exit.
+enum class CloseAction { HideToTray, EndProgram };
+CloseAction DecideClose(bool exiting, bool firstInstance);
+
+}  // namespace orbly::app

@@ -1,0 +1,83 @@
+#include "app/FrameRules.h"
+
+#include <gtest/gtest.h>
+
+#include "core/CommandIds.h"
+#include "support/TempDir.h"
+
+namespace orbly::app {
+namespace {
+
+class FrameRules : public testing::Test {
+protected:
+    test::TempDir dir;
+    CSettings settings{dir.File("ob.opt")};
+};
+
+TEST_F(FrameRules, TogglesFlipTheirSetting) {
+    EXPECT_EQ(ToggledSetting(settings, cmd::ID_AUTOSAVE), &settings.bAutoSave);
+    EXPECT_EQ(ToggledSetting(settings, cmd::ID_CONFIRM_DRAGGING), &settings.bConfirmDragging);
+    EXPECT_EQ(ToggledSetting(settings, cmd::ID_DIAL), nullptr);
+    int flag = 7;  // anything but 0 becomes 0
+    ToggleFlag(flag);
+    EXPECT_EQ(flag, 0);
+    ToggleFlag(flag);
+    EXPECT_EQ(flag, 1);
+}
+
+TEST_F(FrameRules, SoundsOffAsksAboutConfirmationsThatAreOff) {
+    struct Case {
+        int confirmUpdate, confirmDragging;
+        const char* detail;  // nullptr: no question
+    };
+    const Case cases[] = {
+        {1, 1, nullptr},
+        {0, 0, "\nConfirmation dialog for updation and dragging are turned off"},
+        {0, 1, "\nConfirmation dialog for updation is turned off"},
+        {1, 0, "\nConfirmation dialog for dragging is turned off"},
+    };
+    for (const auto& c : cases) {
+        settings.bSoundsOff = 0;
+        settings.bConfirmUpdate = c.confirmUpdate;
+        settings.bConfirmDragging = c.confirmDragging;
+        const auto question = ToggleSounds(settings);
+        EXPECT_EQ(settings.bSoundsOff, 1);
+        if (c.detail == nullptr) {
+            EXPECT_FALSE(question.has_value());
+            continue;
+        }
+        ASSERT_TRUE(question.has_value());
+        EXPECT_EQ(question->rfind("You have requested to turn all sounds off.", 0), 0u);
+        EXPECT_NE(question->find(c.detail), std::string::npos);
+    }
+    EXPECT_FALSE(ToggleSounds(settings).has_value());  // turning them on asks nothing
+    EXPECT_EQ(settings.bSoundsOff, 0);
+}
+
+TEST_F(FrameRules, ModesOrganisationTabsAndEnabling) {
+    EXPECT_EQ(ModeFor(cmd::ID_MODE_WEB), 2);
+    EXPECT_EQ(DoubleClickCommand(*ModeFor(cmd::ID_MODE_LETTER)), cmd::ID_WRITE_LETTER);
+    EXPECT_EQ(DoubleClickCommand(0), cmd::ID_DIAL);
+    EXPECT_EQ(LoadString(ModeTip(1)).substr(0, 33), "Switched mode to Email Assistant.");
+    EXPECT_EQ(OrganizeByFor(cmd::ID_ORGANIZE_LAST), 2);
+    EXPECT_EQ(OrganizeByFor(cmd::ID_DIAL), std::nullopt);
+    EXPECT_EQ(TabAlignmentFor(cmd::ID_TABS_LEFT), 64u);
+    EXPECT_EQ(TabAlignmentFor(cmd::ID_TABS_BOTTOM), 16u);
+
+    settings.nOrganizeBy = 0;
+    EXPECT_FALSE(PrefixPostfixEnabled(settings));
+    settings.nOrganizeBy = 2;
+    EXPECT_TRUE(PrefixPostfixEnabled(settings));
+    EXPECT_TRUE(AddAnotherEnabled(101));
+    EXPECT_FALSE(AddAnotherEnabled(10001));  // a group
+    EXPECT_FALSE(AddAnotherEnabled(0));      // nothing, or a letter section
+}
+
+TEST(FrameClose, FirstInstanceHidesUnlessExiting) {
+    EXPECT_EQ(DecideClose(false, true), CloseAction::HideToTray);
+    EXPECT_EQ(DecideClose(true, true), CloseAction::EndProgram);
+    EXPECT_EQ(DecideClose(false, false), CloseAction::EndProgram);
+}
+
+}  // namespace
+}  // namespace orbly::app

@@ -43,78 +43,54 @@ int WindowsErrorCode(int err) {
     }
 }
 
-StringId SystemErrorText(int code) {
-    switch (code) {
-        case 2:
-            return StringId::ErrFilesNotFound;
-        case 3:
-            return StringId::ErrPathNotFound;
-        case 5:
-            return StringId::ErrAccessDenied;
-        case 14:
-            return StringId::ErrNotEnoughMemory;
-        case 15:
-            return StringId::ErrDriveNotFound;
-        case 21:
-            return StringId::ErrNotReady;
-        case 26:
-            return StringId::ErrCannotAccessDisk;
-        case 27:
-            return StringId::ErrSectorNotFound;
-        case 30:
-            return StringId::ErrReadFault;
-        case 51:
-            return StringId::ErrRemoteNotAvailable;
-        case 53:
-            return StringId::ErrNetworkPathNotFound;
-        case 54:
-            return StringId::ErrNetworkBusy;
-        case 65:
-            return StringId::ErrNetworkAccessDenied;
-        case 67:
-            return StringId::ErrNetworkNameNotFound;
-        case 71:
-            return StringId::ErrTooManyConnections;
-        case 87:
-            return StringId::ErrInvalidParameter;
-        case 1393:
-            return StringId::ErrDiskCorrupt;
-        default:
-            return StringId::ErrGeneralFailure;
+namespace {
+
+struct CodeText {
+    int code;
+    StringId text;
+};
+
+constexpr CodeText kSystemErrors[] = {
+    {2, StringId::ErrFilesNotFound},        {3, StringId::ErrPathNotFound},
+    {5, StringId::ErrAccessDenied},         {14, StringId::ErrNotEnoughMemory},
+    {15, StringId::ErrDriveNotFound},       {21, StringId::ErrNotReady},
+    {26, StringId::ErrCannotAccessDisk},    {27, StringId::ErrSectorNotFound},
+    {30, StringId::ErrReadFault},           {51, StringId::ErrRemoteNotAvailable},
+    {53, StringId::ErrNetworkPathNotFound}, {54, StringId::ErrNetworkBusy},
+    {65, StringId::ErrNetworkAccessDenied}, {67, StringId::ErrNetworkNameNotFound},
+    {71, StringId::ErrTooManyConnections},  {87, StringId::ErrInvalidParameter},
+    {1393, StringId::ErrDiskCorrupt},
+};
+
+// Results of opening a document with its program that count as failures.
+constexpr CodeText kShellErrors[] = {
+    {0, StringId::ShellOutOfResources},    {2, StringId::ShellFileNotFound},
+    {3, StringId::ShellPathNotFound},      {5, StringId::ShellAccessDenied},
+    {8, StringId::ShellOutOfMemory},       {11, StringId::ShellBadExe},
+    {26, StringId::ShellSharingViolation}, {27, StringId::ShellAssociationIncomplete},
+    {28, StringId::ShellDdeTimeout},       {29, StringId::ShellDdeFailed},
+    {30, StringId::ShellDdeBusy},          {31, StringId::ShellNoAssociation},
+    {32, StringId::ShellDllNotFound},
+};
+
+template <std::size_t N>
+std::optional<StringId> Find(const CodeText (&table)[N], int code) {
+    for (const auto& entry : table) {
+        if (entry.code == code) {
+            return entry.text;
+        }
     }
+    return std::nullopt;
+}
+
+}  // namespace
+
+StringId SystemErrorText(int code) {
+    return Find(kSystemErrors, code).value_or(StringId::ErrGeneralFailure);
 }
 
 std::optional<StringId> ShellErrorText(int result) {
-    switch (result) {
-        case 0:
-            return StringId::ShellOutOfResources;
-        case 2:
-            return StringId::ShellFileNotFound;
-        case 3:
-            return StringId::ShellPathNotFound;
-        case 5:
-            return StringId::ShellAccessDenied;
-        case 8:
-            return StringId::ShellOutOfMemory;
-        case 11:
-            return StringId::ShellBadExe;
-        case 26:
-            return StringId::ShellSharingViolation;
-        case 27:
-            return StringId::ShellAssociationIncomplete;
-        case 28:
-            return StringId::ShellDdeTimeout;
-        case 29:
-            return StringId::ShellDdeFailed;
-        case 30:
-            return StringId::ShellDdeBusy;
-        case 31:
-            return StringId::ShellNoAssociation;
-        case 32:
-            return StringId::ShellDllNotFound;
-        default:
-            return std::nullopt;
-    }
+    return Find(kShellErrors, result);
 }
 
 MsgResult DisplayErrorMessage(IDocumentUi& ui, int code, const std::string& prefix) {

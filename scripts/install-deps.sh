@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev
   libwxgtk3.2-dev libjpeg62-turbo-dev
   xdg-utils
+  xvfb xauth fonts-dejavu-core
 )
 
 missing=()

@@ -5,4 +5,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh"
 cd "${ORBLY_BUILD_DIR:-$root/build}"
-ctest --output-on-failure -j "$(nproc)"
+# The window tests need a display: without one (CI, a terminal) they get a virtual one.
+if [ -n "${DISPLAY:-}" ]; then
+  ctest --output-on-failure -j "$(nproc)"
+else
+  xvfb-run -a -s '-screen 0 1600x1200x24' ctest --output-on-failure -j "$(nproc)"
+fi

@@ -5,9 +5,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh"
 cd "${ORBLY_BUILD_DIR:-$root/build}"
-# The window tests need a display: without one (CI, a terminal) they get a virtual one.
+# The window tests need a display: without one (CI, a terminal) they get a virtual one. It must
+# not reset when a test program disconnects, or the next one may find no display.
 if [ -n "${DISPLAY:-}" ]; then
   ctest --output-on-failure -j "$(nproc)"
 else
-  xvfb-run -a -s '-screen 0 1600x1200x24' ctest --output-on-failure -j "$(nproc)"
+  xvfb-run -a -s '-screen 0 1600x1200x24 -noreset' ctest --output-on-failure -j "$(nproc)"
 fi

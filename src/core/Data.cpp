@@ -17,7 +17,7 @@ std::string MergeKey(const std::string& value) {
             key += c;
         }
     }
-    return ToLowerAscii(key);
+    return FoldCaseKey(key);
 }
 
 bool Contains(const CStringList& list, const std::string& value) {

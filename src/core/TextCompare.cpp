@@ -2,11 +2,44 @@
 
 #include <algorithm>
 
+#include "platform/TextEncoding.h"
+
 namespace orbly {
 namespace {
+
 char LowerAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+char32_t LowerLetter(char32_t cp) {
+    if ((cp >= U'A' && cp <= U'Z') || (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)) {
+        return cp + 0x20;
+    }
+    switch (cp) {
+        case 0x0152:  // OE ligature
+        case 0x0160:  // S with caron
+        case 0x017D:  // Z with caron
+            return cp + 1;
+        case 0x0178:  // Y with diaeresis
+            return 0xFF;
+        default:
+            return cp;
+    }
+}
+
+std::u32string Folded(std::string_view text) {
+    std::u32string cps = text::ToCodePoints(text);
+    for (char32_t& cp : cps) {
+        cp = LowerLetter(cp);
+    }
+    return cps;
+}
+
 }  // namespace
 
 std::string ToLowerAscii(std::string_view text) {
@@ -20,6 +53,10 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 }
 
 int CompareNoCase(std::string_view a, std::string_view b) {
+    if (!IsAscii(a) || !IsAscii(b)) {
+        const int c = Folded(a).compare(Folded(b));
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
         const auto ca = static_cast<unsigned char>(LowerAscii(a[i]));
@@ -32,7 +69,23 @@ int CompareNoCase(std::string_view a, std::string_view b) {
 }
 
 bool ContainsNoCase(std::string_view text, std::string_view part) {
-    return ToLowerAscii(text).find(ToLowerAscii(part)) != std::string::npos;
+    if (IsAscii(text) && IsAscii(part)) {
+        return ToLowerAscii(text).find(ToLowerAscii(part)) != std::string::npos;
+    }
+    return Folded(text).find(Folded(part)) != std::u32string::npos;
+}
+
+std::string FoldCaseKey(std::string_view text) {
+    if (IsAscii(text)) {
+        return ToLowerAscii(text);
+    }
+    const std::u32string cps = Folded(text);
+    std::string key;
+    for (const char32_t cp : cps) {
+        // Any unambiguous spelling serves as a key: four bytes per code point.
+        key.append(reinterpret_cast<const char*>(&cp), sizeof cp);
+    }
+    return "\x01" + key;  // never equal to an ASCII key
 }
 
 }  // namespace orbly

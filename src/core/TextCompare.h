@@ -1,5 +1,6 @@
-// Letter-case rules for the program's 8-bit texts (ASCII letters only, as the stored bytes may
-// be in either of two encodings).
+// Letter-case rules for the program's texts. Stored texts may be Windows-1252 or UTF-8; they are
+// compared as the letters they stand for, so "Élodie" and "élodie" (in either encoding) match.
+// Upper and lower case are told apart for ASCII and the Latin letters of Windows-1252.
 #pragma once
 
 #include <string>
@@ -7,7 +8,10 @@
 
 namespace orbly {
 
+// Only A-Z lowered: for file extensions, column names and other ASCII words.
 std::string ToLowerAscii(std::string_view text);
+// A key equal for two texts exactly when EqualsNoCase holds (for indexes of names).
+std::string FoldCaseKey(std::string_view text);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 // Negative, zero or positive, like strcmp, ignoring ASCII letter case.
 int CompareNoCase(std::string_view a, std::string_view b);

@@ -8,12 +8,12 @@ namespace orbly::exchange {
 
 CNameIndex::CNameIndex(const COBDoc& doc) : m_doc(doc) {
     doc.Contacts().Walk([this](std::uint32_t id, const CData& contact) {
-        m_ids[ToLowerAscii(contact.GetName())].push_back(id);
+        m_ids[FoldCaseKey(contact.GetName())].push_back(id);
     });
 }
 
 std::vector<std::uint32_t> CNameIndex::Find(const std::string& name) const {
-    const auto it = m_ids.find(ToLowerAscii(name));
+    const auto it = m_ids.find(FoldCaseKey(name));
     if (it == m_ids.end()) {
         return {};
     }
@@ -25,7 +25,7 @@ std::vector<std::uint32_t> CNameIndex::Find(const std::string& name) const {
 }
 
 void CNameIndex::Add(std::uint32_t id, const std::string& name) {
-    m_ids[ToLowerAscii(name)].push_back(id);
+    m_ids[FoldCaseKey(name)].push_back(id);
 }
 
 std::uint32_t AddIndexed(COBDoc& doc, CNameIndex& index, CData&& contact) {

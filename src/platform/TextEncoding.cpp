@@ -141,6 +141,23 @@ std::string ToUtf8(std::string_view stored) {
     return out;
 }
 
+std::u32string ToCodePoints(std::string_view stored) {
+    std::u32string cps;
+    cps.reserve(stored.size());
+    if (HasHighByte(stored) && IsValidUtf8(stored)) {
+        char32_t cp = 0;
+        for (std::size_t pos = 0; pos < stored.size();) {
+            pos += DecodeUtf8(stored, pos, cp);
+            cps += cp;
+        }
+    } else {
+        for (const char c : stored) {
+            cps += Cp1252ToCodePoint(static_cast<unsigned char>(c));
+        }
+    }
+    return cps;
+}
+
 std::string FromUtf8(std::string_view utf8) {
     if (!HasHighByte(utf8) || !IsValidUtf8(utf8)) {
         return std::string(utf8);

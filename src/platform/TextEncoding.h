@@ -23,6 +23,9 @@ bool IsValidUtf8(std::string_view bytes);
 // Stored bytes -> UTF-8 for display or JSON.
 std::string ToUtf8(std::string_view stored);
 
+// Stored bytes -> Unicode code points, by the same rule as ToUtf8.
+std::u32string ToCodePoints(std::string_view stored);
+
 // UTF-8 typed by the user -> bytes to store. Invalid UTF-8 input is stored as it is.
 std::string FromUtf8(std::string_view utf8);
 

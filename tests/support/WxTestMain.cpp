@@ -3,23 +3,31 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 namespace {
 
 class WxEnvironment : public testing::Environment {
 public:
     void SetUp() override {
+        wxLog::SetActiveTarget(new wxLogStderr());
         wxApp::SetInstance(new wxApp());
         int argc = 1;
         static char name[] = "gui_tests";
         static char* argv[] = {name, nullptr};
         ASSERT_TRUE(wxEntryStart(argc, argv)) << "wxWidgets could not start (is there a display?)";
+        m_started = true;
         ASSERT_TRUE(wxTheApp->CallOnInit());
     }
     void TearDown() override {
-        wxTheApp->OnExit();
-        wxEntryCleanup();
+        if (m_started) {
+            wxTheApp->OnExit();
+            wxEntryCleanup();
+        }
     }
+
+private:
+    bool m_started = false;
 };
 
 }  // namespace

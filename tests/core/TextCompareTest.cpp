@@ -1,0 +1,41 @@
+#include "core/TextCompare.h"
+
+#include <gtest/gtest.h>
+
+namespace orbly {
+namespace {
+
+TEST(TextCompare, AccentedLettersMatchAcrossCaseAndEncoding) {
+    struct Case {
+        std::string a, b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"Smith", "SMITH", true},
+        {"\xC9lodie", "\xE9LODIE", true},      // É / é in Windows-1252
+        {"\xC3\x89lodie", "\xE9lodie", true},  // UTF-8 É against Windows-1252 é
+        {"M\xFCller",
+         "M\xC3\x9C"
+         "LLER",
+         true},  // ü / Ü
+        {"\x8A"
+         "koda",
+         "\x9A"
+         "KODA",
+         true},                          // Š / š
+        {"Elodie", "\xC9lodie", false},  // no accent is another letter
+        {"stra\xDF"
+         "e",
+         "STRASSE", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EqualsNoCase(c.a, c.b), c.equal) << c.a << " / " << c.b;
+        EXPECT_EQ(FoldCaseKey(c.a) == FoldCaseKey(c.b), c.equal) << c.a << " / " << c.b;
+    }
+    EXPECT_TRUE(ContainsNoCase("Rue de l'\xC9glise", "\xE9GLISE"));
+    EXPECT_LT(CompareNoCase("\xE9mile", "\xC9va"), 0);
+    EXPECT_LT(CompareNoCase("Zoe", "\xC9mile"), 0);  // letters beyond ASCII sort after Z
+}
+
+}  // namespace
+}  // namespace orbly

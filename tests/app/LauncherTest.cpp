@@ -92,10 +92,7 @@ TEST(ProgramFiles, PathsAndListings) {
 TEST(ProgramRegistry, OpenCommandsOfFileClasses) {
     test::TempDir dir;
     test::ScopedEnv env;
-    env.Set("HOME", dir.Path());
-    env.Set("XDG_CONFIG_HOME", dir.File("config"));
-    env.Set("XDG_DATA_HOME", dir.File("data"));
-    env.Set("XDG_DATA_DIRS", dir.File("system"));
+    env.UseHome(dir.Path());
     std::filesystem::create_directories(dir.File("config"));
     std::filesystem::create_directories(dir.File("data/applications"));
     const std::string writer = dir.File("writer");

@@ -14,10 +14,7 @@ namespace {
 class StartupRules : public testing::Test {
 protected:
     StartupRules() {
-        env.Set("HOME", dir.Path());
-        env.Set("XDG_CONFIG_HOME", dir.File("config"));
-        env.Set("XDG_DATA_HOME", dir.File("data"));
-        env.Set("ORBLY_CONFIG_DIR", dir.File("orbly"));
+        env.UseHome(dir.Path());
     }
     test::TempDir dir;
     test::ScopedEnv env;

@@ -15,11 +15,7 @@ namespace {
 class RegistryTest : public testing::Test {
 protected:
     RegistryTest() {
-        env.Set("HOME", dir.Path());
-        env.Set("XDG_CONFIG_HOME", dir.File("config"));
-        env.Set("XDG_DATA_HOME", dir.File("data"));
-        env.Set("XDG_DATA_DIRS", dir.File("system"));
-        env.Set("ORBLY_CONFIG_DIR", dir.File("orbly"));
+        env.UseHome(dir.Path());
     }
     test::TempDir dir;
     test::ScopedEnv env;

@@ -29,6 +29,16 @@ public:
         ::setenv(name.c_str(), value.c_str(), 1);
     }
 
+    // Points the user's home, the XDG folders and the program's configuration folder into
+    // `root`: config/, data/, system/ and orbly/ below it.
+    void UseHome(const std::string& root) {
+        Set("HOME", root);
+        Set("XDG_CONFIG_HOME", root + "/config");
+        Set("XDG_DATA_HOME", root + "/data");
+        Set("XDG_DATA_DIRS", root + "/system");
+        Set("ORBLY_CONFIG_DIR", root + "/orbly");
+    }
+
 private:
     std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
 };

@@ -18,9 +18,6 @@ public:
     // A contact whose name exists is added anyway: nothing the user gave is dropped.
     bool AskEntryExists(const CData&) override { return true; }
     bool ConfirmDragToGroup(const std::string&, const std::string&) override { return true; }
-    bool RunGroupEditor(COBDoc&, std::uint32_t, std::optional<std::uint32_t>) override {
-        return false;
-    }
     void ShowStatusMessage(const std::string&, bool) override {}
     void PlaySound(const std::string&) override {}
     void PostCommand(int) override {}

@@ -126,10 +126,10 @@ bool COBDoc::AddToGroup(std::uint32_t contactId, std::uint32_t groupId, bool tel
     return true;
 }
 
-bool COBDoc::EditGroups(std::uint32_t group) {
+bool COBDoc::EditGroups(IGroupEditor& editor, std::uint32_t group) {
     const int soundsOff = m_settings.bSoundsOff;
     m_settings.bSoundsOff = 1;
-    const bool changed = m_ui.RunGroupEditor(*this, group, std::nullopt);
+    const bool changed = editor.Run(*this, group, std::nullopt);
     m_settings.bSoundsOff = soundsOff;
     if (changed) {
         SetModifiedFlag();
@@ -137,8 +137,8 @@ bool COBDoc::EditGroups(std::uint32_t group) {
     return changed;
 }
 
-bool COBDoc::CreateNewGroup() {
-    const bool changed = m_ui.RunGroupEditor(*this, 0, m_nNewGroupContact);
+bool COBDoc::CreateNewGroup(IGroupEditor& editor) {
+    const bool changed = editor.Run(*this, 0, m_nNewGroupContact);
     if (changed) {
         SetModifiedFlag();
     }

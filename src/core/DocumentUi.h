@@ -16,7 +16,6 @@ enum class MsgResult { Ok, Cancel, Yes, No, Retry };
 enum class AutoSaveChoice { SaveNow, DisableAutoSave };
 
 class CData;
-class COBDoc;
 
 class IDocumentUi {
 public:
@@ -38,12 +37,6 @@ public:
     // "Confirm dragging": true adds the contact to the group.
     virtual bool ConfirmDragToGroup(const std::string& contactName,
                                     const std::string& groupName) = 0;
-
-    // The "Edit Groups" dialog on the document's tables, `selectGroup` chosen first. With
-    // `newGroupMember` set it starts by creating a group with that contact as first member.
-    // Returns whether it changed anything.
-    virtual bool RunGroupEditor(COBDoc& doc, std::uint32_t selectGroup,
-                                std::optional<std::uint32_t> newGroupMember) = 0;
 
     // The main window's status bar; a tip goes to the contact form's message area instead.
     virtual void ShowStatusMessage(const std::string& text, bool tip) = 0;

@@ -14,6 +14,7 @@
 #include "core/DirectoryTree.h"
 #include "core/DocumentUi.h"
 #include "core/EventSounds.h"
+#include "core/GroupEditor.h"
 #include "core/Group.h"
 #include "core/IdTable.h"
 #include "core/Settings.h"
@@ -80,9 +81,9 @@ public:
     void DeleteGroup(std::uint32_t id);
     bool AddToGroup(std::uint32_t contact, std::uint32_t group, bool tellIfMember, bool confirm);
     // The group editor, with sounds held off while it runs.
-    bool EditGroups(std::uint32_t group);
+    bool EditGroups(IGroupEditor& editor, std::uint32_t group);
     // The group editor, starting with a new group holding the remembered contact.
-    bool CreateNewGroup();
+    bool CreateNewGroup(IGroupEditor& editor);
     // Plays an event sound unless sounds are shut off.
     void PlayEventSound(EventSound sound);
 

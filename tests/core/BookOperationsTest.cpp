@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "core/BookFixture.h"
 #include "core/EventSounds.h"
@@ -7,6 +8,19 @@ namespace orbly {
 namespace {
 
 class BookOperations : public test::BookTest {};
+
+// A group editor that does what the test tells it.
+class FakeEditor final : public IGroupEditor {
+public:
+    using Run_t = std::function<bool(COBDoc&, std::uint32_t, std::optional<std::uint32_t>)>;
+    explicit FakeEditor(Run_t run) : m_run(std::move(run)) {}
+    bool Run(COBDoc& doc, std::uint32_t group, std::optional<std::uint32_t> member) override {
+        return m_run(doc, group, member);
+    }
+
+private:
+    Run_t m_run;
+};
 
 TEST_F(BookOperations, AddingAskedOncePerStoredNameIgnoringCase) {
     settings.bSoundsOff = 0;
@@ -120,24 +134,24 @@ TEST_F(BookOperations, GroupEditorHoldsSoundsOffAndReportsChanges) {
     const auto ann = Add("Ann");
     const auto group = AddGroup("Club");
     settings.bSoundsOff = 0;
-    ui.groupEditor = [&](COBDoc&, std::uint32_t select, std::optional<std::uint32_t> member) {
+    FakeEditor editor([&](COBDoc&, std::uint32_t select, std::optional<std::uint32_t> member) {
         EXPECT_EQ(settings.bSoundsOff, 1);
         EXPECT_EQ(select, group);
         EXPECT_FALSE(member.has_value());
         return false;
-    };
-    EXPECT_FALSE(doc.EditGroups(group));
+    });
+    EXPECT_FALSE(doc.EditGroups(editor, group));
     EXPECT_EQ(settings.bSoundsOff, 0);
     EXPECT_TRUE(doc.IsModified());  // already modified before: stays so
 
     doc.SetModifiedFlag(false);
     doc.SetNewGroupContact(ann);
-    ui.groupEditor = [&](COBDoc& d, std::uint32_t, std::optional<std::uint32_t> member) {
+    FakeEditor creator([&](COBDoc& d, std::uint32_t, std::optional<std::uint32_t> member) {
         EXPECT_EQ(member, ann);
         const auto id = d.AddGroup("New");
         return d.AddToGroup(*member, *id, false, false);
-    };
-    EXPECT_TRUE(doc.CreateNewGroup());
+    });
+    EXPECT_TRUE(doc.CreateNewGroup(creator));
     EXPECT_TRUE(doc.IsModified());
 }
 

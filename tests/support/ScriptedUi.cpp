@@ -64,15 +64,6 @@ bool ScriptedUi::ConfirmDragToGroup(const std::string& contactName, const std::s
     return answer;
 }
 
-bool ScriptedUi::RunGroupEditor(COBDoc& doc, std::uint32_t selectGroup,
-                                std::optional<std::uint32_t> newGroupMember) {
-    if (!groupEditor) {
-        ADD_FAILURE() << "unexpected group editor";
-        return false;
-    }
-    return groupEditor(doc, selectGroup, newGroupMember);
-}
-
 void ScriptedUi::ShowStatusMessage(const std::string& text, bool tip) {
     (tip ? tips : status).push_back(text);
 }

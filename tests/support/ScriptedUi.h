@@ -3,7 +3,6 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,8 +23,6 @@ public:
     AutoSaveChoice AskAutoSaveWarning() override;
     bool AskEntryExists(const CData& stored) override;
     bool ConfirmDragToGroup(const std::string& contactName, const std::string& groupName) override;
-    bool RunGroupEditor(COBDoc& doc, std::uint32_t selectGroup,
-                        std::optional<std::uint32_t> newGroupMember) override;
     void ShowStatusMessage(const std::string& text, bool tip) override;
     void PlaySound(const std::string& path) override { sounds.push_back(path); }
     void PostCommand(int commandId) override { posted.push_back(commandId); }
@@ -36,8 +33,6 @@ public:
     std::deque<AutoSaveChoice> autoSaveChoices;
     std::deque<bool> entryExistsAnswers;  // true: "&Yes"
     std::deque<bool> dragAnswers;
-    // What the group editor does when it runs; returns whether it changed anything.
-    std::function<bool(COBDoc&, std::uint32_t, std::optional<std::uint32_t>)> groupEditor;
 
     std::vector<Shown> shown;
     std::vector<std::string> askedSavePath;  // the suggested names

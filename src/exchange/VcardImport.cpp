@@ -160,7 +160,9 @@ public:
             return false;
         }
         std::string next;
-        while (m_lines.ReadLine(next)) {
+        // A quoted-printable value ending in '=' continues on the next line as it is written,
+        // leading blank included: that is a soft line break, not a folded line.
+        while (!EndsInSoftBreak(line) && m_lines.ReadLine(next)) {
             if (!next.empty() && (next[0] == ' ' || next[0] == '\t')) {
                 line += next.substr(1);
             } else {
@@ -172,6 +174,15 @@ public:
     }
 
 private:
+    static bool EndsInSoftBreak(const std::string& line) {
+        if (line.empty() || line.back() != '=') {
+            return false;
+        }
+        const auto colon = line.find(':');
+        return colon != std::string::npos &&
+               ToUpperAscii(line.substr(0, colon)).find("QUOTED-PRINTABLE") != std::string::npos;
+    }
+
     CTextLineReader m_lines;
     std::optional<std::string> m_pending;
 };

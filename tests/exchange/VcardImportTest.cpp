@@ -14,11 +14,11 @@ CData One(const std::string& text) {
 }
 
 TEST(VcardImport, LineRules) {
-    const CData c = One(
-        "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Ann Lee\r\nORG:Acme\r\nTITLE:Boss\r\n"
-        "EMAIL;INTERNET:first@x\r\nEMAIL;INTERNET:second@x\r\n"
-        "TEL;WORK;VOICE:555-0100\r\nTEL;HOME;FAX:555-0101\r\nTEL;CELL:555-0102\r\n"
-        "ADR;HOME:;;12 Elm St;Springfield;IL;10001;USA\r\nURL:http://x\r\nEND:VCARD\r\n");
+    const CData c =
+        One("BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Ann Lee\r\nORG:Acme\r\nTITLE:Boss\r\n"
+            "EMAIL;INTERNET:first@x\r\nEMAIL;INTERNET:second@x\r\n"
+            "TEL;WORK;VOICE:555-0100\r\nTEL;HOME;FAX:555-0101\r\nTEL;CELL:555-0102\r\n"
+            "ADR;HOME:;;12 Elm St;Springfield;IL;10001;USA\r\nURL:http://x\r\nEND:VCARD\r\n");
     EXPECT_EQ(c.GetName(), "Ann Lee");
     EXPECT_EQ(c.GetNotes(), "Acme\r\nBoss\r\n");
     EXPECT_EQ(c.GetEmailArr(), (List{"second@x", "first@x"}));
@@ -29,24 +29,24 @@ TEST(VcardImport, LineRules) {
 }
 
 TEST(VcardImport, QuotedPrintableAndCharsets) {
-    const CData qp = One(
-        "BEGIN:VCARD\nVERSION:2.1\nFN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:J=C3=BCrgen\n"
-        "NOTE;ENCODING=QUOTED-PRINTABLE:one=0D=0Atwo =\nthree =\nfour\n"
-        "item1.EMAIL;TYPE=INTERNET:j@x\nEND:VCARD\n");
-    EXPECT_EQ(qp.GetName(), "J\xFCrgen");  // stored as Windows-1252
-    EXPECT_EQ(qp.GetNotes(), "one\r\ntwo three four");
+    const CData qp =
+        One("BEGIN:VCARD\nVERSION:2.1\nFN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:J=C3=BCrgen\n"
+            "NOTE;ENCODING=QUOTED-PRINTABLE:one=0D=0Atwo =\nthree =\n four\n"
+            "item1.EMAIL;TYPE=INTERNET:j@x\nEND:VCARD\n");
+    EXPECT_EQ(qp.GetName(), "J\xFCrgen");                // stored as Windows-1252
+    EXPECT_EQ(qp.GetNotes(), "one\r\ntwo three  four");  // the blank is content, not a fold
     EXPECT_EQ(qp.GetEmailArr(), List{"j@x"});
 
-    const CData modern = One(
-        "BEGIN:VCARD\nVERSION:3.0\nN:Lef\xC3\xA8vre;Fran\xC3\xA7oise;;Dr.;\n"
-        "NOTE:line one\\nline two\\, still\nADR;TYPE=work:;;1 Rue\\; B\xC3\xA2t 2;Paris\n"
-        " ;75005\nEND:VCARD\n");
+    const CData modern =
+        One("BEGIN:VCARD\nVERSION:3.0\nN:Lef\xC3\xA8vre;Fran\xC3\xA7oise;;Dr.;\n"
+            "NOTE:line one\\nline two\\, still\nADR;TYPE=work:;;1 Rue\\; B\xC3\xA2t 2;Paris\n"
+            " ;75005\nEND:VCARD\n");
     EXPECT_EQ(modern.GetName(), "Dr. Fran\xE7oise Lef\xE8vre");  // made from N
     EXPECT_EQ(modern.GetNotes(), "line one\r\nline two, still");
     EXPECT_EQ(modern.GetAddressArr(), List{"Office: 1 Rue; B\xE2t 2\r\nParis\r\n75005"});
 
-    const CData greek = One(
-        "BEGIN:VCARD\nVERSION:2.1\nFN;CHARSET=ISO-8859-7:\xC1\xED\xED\xE1\nEND:VCARD\n");
+    const CData greek =
+        One("BEGIN:VCARD\nVERSION:2.1\nFN;CHARSET=ISO-8859-7:\xC1\xED\xED\xE1\nEND:VCARD\n");
     EXPECT_EQ(greek.GetName(), "\xCE\x91\xCE\xBD\xCE\xBD\xCE\xB1");  // UTF-8: not in 1252
 }
 
@@ -77,7 +77,8 @@ TEST_F(VcardFiles, ImportAddsEachCardAskingForDuplicates) {
     const CData* larry = doc.GetEntry(added[0]);
     EXPECT_EQ(larry->GetName(), "Lawrence Sica");
     EXPECT_EQ(larry->GetPhoneArr(), (List{"858-793-4060 Work", "858-793-4069"}));
-    EXPECT_EQ(larry->GetAddressArr(), List{"2444b Carmel Valley Rd\r\nDel Mar\r\nCA\r\n92014\r\nUSA"});
+    EXPECT_EQ(larry->GetAddressArr(),
+              List{"2444b Carmel Valley Rd\r\nDel Mar\r\nCA\r\n92014\r\nUSA"});
     EXPECT_EQ(larry->GetNotes(), "Interactivate, Inc.\r\nSystems Administrator\r\n");
     EXPECT_TRUE(ui.sounds.empty());
     EXPECT_TRUE(ImportVCFFile(doc, dir.File("missing.vcf")).empty());
@@ -95,7 +96,8 @@ TEST_F(VcardFiles, RealFilesKeepTheirValues) {
 
     const auto folded = One(Data("kcontacts_vcard2.vcf"));
     EXPECT_EQ(folded.GetName(), "Tim Howes");
-    EXPECT_EQ(folded.GetAddress(), "Office: 501 E. Middlefield Rd.\r\nMountain View\r\nCA\r\n 94043\r\nU.S.A.");
+    EXPECT_EQ(folded.GetAddress(),
+              "Office: 501 E. Middlefield Rd.\r\nMountain View\r\nCA\r\n 94043\r\nU.S.A.");
     EXPECT_EQ(folded.GetPhone(), "+1-415-528-4164 Work");
 
     const auto qpAddress = One(Data("turba_dimitris.vcf"));

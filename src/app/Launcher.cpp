@@ -55,4 +55,13 @@ bool SpawnExternalProgram(IDocumentUi& ui, const std::string& program,
     return true;
 }
 
+void PlaySoundFile(const std::string& path) {
+    // PulseAudio's or PipeWire's player where the desktop has one, else ALSA's.
+    for (const char* player : {"paplay", "pw-play", "aplay"}) {
+        if (platform::SpawnDetached({player, path}) == 0) {
+            return;
+        }
+    }
+}
+
 }  // namespace orbly::app

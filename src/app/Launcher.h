@@ -20,4 +20,7 @@ bool ShellOpen(IDocumentUi& ui, const std::string& file);
 bool SpawnExternalProgram(IDocumentUi& ui, const std::string& program,
                           const std::string& commandLine);
 
+// Plays a wave file without waiting, with the desktop's sound player; silent when there is none.
+void PlaySoundFile(const std::string& path);
+
 }  // namespace orbly::app

@@ -1,4 +1,6 @@
 // Display names, the directory tree, tooltips and the name lists.
+#include <vector>
+
 #include "core/DisplayName.h"
 #include "core/OBDoc.h"
 #include "core/StringTable.h"
@@ -15,7 +17,8 @@ std::string LineBreaksToSpaces(std::string text) {
     return text;
 }
 
-// The list the active assistant works with: voice for the dialer, email, web, postal letters.
+}  // namespace
+
 const CStringList& AssistantList(const CData& contact, int activeView) {
     switch (activeView) {
         case 1:
@@ -28,8 +31,6 @@ const CStringList& AssistantList(const CData& contact, int activeView) {
             return contact.GetPhoneArr();
     }
 }
-
-}  // namespace
 
 std::string COBDoc::GetDisplayName(const std::string& name) const {
     return FormDisplayName(name, static_cast<OrganizeBy>(m_settings.nOrganizeBy),
@@ -81,6 +82,68 @@ IDirectoryTree::Item COBDoc::GetParentHandle(const IDirectoryTree& tree, char fi
         }
     }
     return 0;
+}
+
+IDirectoryTree::Item COBDoc::GetHandleFromItemData(const IDirectoryTree& tree,
+                                                   std::uint32_t id) const {
+    const CData* contact = GetEntry(id);
+    if (contact == nullptr) {
+        return 0;
+    }
+    const std::string text = DirectoryText(GetDisplayName(contact->GetName()));
+    if (text.empty()) {
+        return 0;
+    }
+    const auto section = GetParentHandle(tree, text[0]);
+    // Depth first, children before later siblings, never leaving the section.
+    std::vector<IDirectoryTree::Item> pending{section};
+    while (!pending.empty() && section != 0) {
+        const auto item = pending.back();
+        pending.pop_back();
+        const std::size_t count = tree.ChildCount(item);
+        for (std::size_t i = count; i-- > 0;) {
+            pending.push_back(tree.ChildAt(item, i));
+        }
+        if (item != section && tree.ItemData(item) == id) {
+            return item;
+        }
+    }
+    return 0;
+}
+
+IDirectoryTree::Item COBDoc::ItemToReselect(const IDirectoryTree& tree,
+                                            std::uint32_t before) const {
+    if (IsContactId(before)) {
+        return GetEntry(before) != nullptr ? GetHandleFromItemData(tree, before) : 0;
+    }
+    if (before >= 10000 && GetGroup(before) != nullptr) {
+        const std::size_t count = tree.ChildCount(IDirectoryTree::kRoot);
+        for (std::size_t i = 1; i < count; ++i) {
+            const auto item = tree.ChildAt(IDirectoryTree::kRoot, i);
+            if (tree.ItemData(item) == before) {
+                return item;
+            }
+        }
+        return count > 0 ? tree.ChildAt(IDirectoryTree::kRoot, 0) : 0;
+    }
+    return 0;
+}
+
+std::vector<GroupMemberEntry> COBDoc::GroupMemberEntries(std::uint32_t group) const {
+    std::vector<GroupMemberEntry> entries;
+    const CGroup* found = GetGroup(group);
+    if (found == nullptr) {
+        return entries;
+    }
+    for (const std::uint32_t member : found->arrMembers) {
+        const CData* contact = GetEntry(member);
+        if (contact == nullptr || contact->GetName().empty()) {
+            continue;
+        }
+        entries.push_back({member, GetDisplayName(contact->GetName()),
+                           !AssistantList(*contact, m_settings.nActiveView).empty()});
+    }
+    return entries;
 }
 
 std::string COBDoc::ContactTipText(const CData& contact) const {

@@ -38,6 +38,17 @@ inline bool IsGroupId(std::uint32_t id) {
 
 enum class RecordKind { Contact, Group };
 
+// The values the active assistant works with: voice for the dialer (0), email (1), web
+// addresses (2), postal addresses for letters (3).
+const CStringList& AssistantList(const CData& contact, int activeView);
+
+// One line of a group's member list.
+struct GroupMemberEntry {
+    std::uint32_t id;
+    std::string displayName;
+    bool servable;  // the active assistant has a value to work with: shown bold and checked
+};
+
 class COBDoc {
 public:
     COBDoc(CSettings& settings, IDocumentUi& ui);
@@ -96,8 +107,16 @@ public:
                                        const CData& contact) const;
     // The section item for a first character: A-Z their letter, anything else " Other".
     IDirectoryTree::Item GetParentHandle(const IDirectoryTree& tree, char first) const;
+    // The item of an existing contact, searched only in the section its display name is filed
+    // under; 0 when it is not there.
+    IDirectoryTree::Item GetHandleFromItemData(const IDirectoryTree& tree, std::uint32_t id) const;
+    // The item to select after the directory was rebuilt, given the datum selected before: the
+    // same contact, the same group (else the first section) or nothing.
+    IDirectoryTree::Item ItemToReselect(const IDirectoryTree& tree, std::uint32_t before) const;
     // The tooltip of a directory item; a contact's is also shown in the form's message area.
     std::string GetTipText(std::uint32_t itemData);
+    // The members of a group whose contact exists and has a name, in membership order.
+    std::vector<GroupMemberEntry> GroupMemberEntries(std::uint32_t group) const;
     // Every contact's display name with its identifier, in walk order.
     void LoadNamesCombo(const std::function<void(const std::string&, std::uint32_t)>& add) const;
     // Every contact (group 0) or the group's members, to the export dialog's list loader.

@@ -92,6 +92,32 @@ enum class StringId : int {
     StopUsing = 44100,
     TemplateHelpMissing = 44101,
     LogViewerFailed = 44102,
+    // Dialogs of the shell.
+    AutoSaveCaption = 44110,
+    AutoSaveSaveNow = 44111,
+    AutoSaveSaveNowTip = 44112,
+    AutoSaveDisable = 44113,
+    AutoSaveDisableTip = 44114,
+    AutoSaveText1 = 44115,
+    AutoSaveText2 = 44116,
+    AutoSaveText3 = 44117,
+    AboutCaption = 44120,
+    AboutBuild = 44121,
+    AboutFeedback = 44122,
+    AboutSales = 44123,
+    AboutSupport = 44124,
+    AboutMarketing = 44125,
+    AboutDisclaimerButton = 44126,
+    AboutDisclaimerTip = 44127,
+    CloseDialogTip = 44128,
+    DisclaimerCaption = 44129,
+    DisclaimerText = 44130,
+    HelpMissing = 44131,
+    EntryExistsQuestion = 44132,
+    SalesAddress = 44134,  // mail addresses behind the About box's links
+    SupportAddress = 44135,
+    MarketingAddress = 44136,
+    DragToGroupQuestion = 44133,
     // Texts of the document framework.
     UnexpectedFormat = 61700,  // a damaged or short file
     SaveChanges = 61701,       // question before a modified book is closed
@@ -108,10 +134,22 @@ enum class StringId : int {
     FileHardIO = 61717,
     FileEndOfFile = 61718,
     UnnamedFile = 61719,
+    IdleMessage = 61720,  // status bar text while nothing happens
+    IndicatorCaps = 61721,
+    IndicatorNum = 61722,
+    IndicatorScroll = 61723,
+    OpenFilter = 61724,  // file dialogs' filter for address books
 };
 
 // The text of a string number; an unknown number gives "".
 std::string_view LoadString(StringId id);
+
+// The status bar text and tooltip of a command, "status\ntip", keyed by the command's number;
+// "" for a command without one.
+std::string_view LoadCommandString(int command);
+// The part before the line break (the status bar's) or after it (the tooltip's).
+std::string_view CommandStatusText(int command);
+std::string_view CommandTipText(int command);
 
 // Fills a text's placeholders: each "%s" takes the next argument in turn, "%1" to "%9" take the
 // argument of that number. Other characters, including a lone '%', stay as they are.

@@ -73,4 +73,24 @@ std::optional<int> CWindowSettings::Optional(const char* name) const {
     return value;
 }
 
+WindowPlacement PlacementOf(bool maximized, bool minimized, int left, int top, int right,
+                            int bottom) {
+    constexpr unsigned kShowNormal = 1, kShowMinimized = 2, kShowMaximized = 3;
+    constexpr unsigned kRestoreToMaximized = 2;
+    WindowPlacement placement;
+    placement.flags = maximized ? kRestoreToMaximized : 0;
+    placement.showCommand = minimized ? kShowMinimized : maximized ? kShowMaximized : kShowNormal;
+    placement.minX = placement.minY = -1;
+    placement.maxX = placement.maxY = -1;
+    placement.left = left;
+    placement.top = top;
+    placement.right = right;
+    placement.bottom = bottom;
+    return placement;
+}
+
+bool RestoresMaximized(const WindowPlacement& placement) {
+    return (placement.flags & 2u) != 0 || placement.showCommand == 3;
+}
+
 }  // namespace orbly

@@ -20,6 +20,12 @@ struct WindowPlacement {
     bool operator==(const WindowPlacement&) const = default;
 };
 
+// The placement of a window: maximised or minimised, and its normal rectangle.
+WindowPlacement PlacementOf(bool maximized, bool minimized, int left, int top, int right,
+                            int bottom);
+// Whether a window placed so is to come back maximised.
+bool RestoresMaximized(const WindowPlacement& placement);
+
 // "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d": flags, show command, minimised x y, maximised x y, normal
 // left top right bottom.
 std::string FormatWindowPos(const WindowPlacement& placement);

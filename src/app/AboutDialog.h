@@ -1,0 +1,32 @@
+// The About box (dialog 1000) and the disclaimer (dialog 1016).
+#pragma once
+
+#include <string>
+
+#include "views/CSDialog.h"
+
+namespace orbly {
+class IDocumentUi;
+}
+
+namespace orbly::app {
+
+class CDlgDisclaimer final : public views::CCSDialog {
+public:
+    explicit CDlgDisclaimer(wxWindow* parent);
+
+protected:
+    void CreateTooltips() override;
+};
+
+class CAboutDlg final : public views::CCSDialog {
+public:
+    static constexpr int kDisclaimerButton = 1001;
+
+    CAboutDlg(wxWindow* parent, const std::string& appTitle, IDocumentUi& ui);
+
+protected:
+    void CreateTooltips() override;
+};
+
+}  // namespace orbly::app

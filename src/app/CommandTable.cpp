@@ -1,0 +1,35 @@
+#include "app/CommandTable.h"
+
+namespace orbly::app {
+
+void CCommandTable::Add(int first, int last, Action action, StateQuery state) {
+    m_handlers.push_back(Handler{first, last, std::move(action), std::move(state)});
+}
+
+const CCommandTable::Handler* CCommandTable::Find(int command) const {
+    for (const auto& handler : m_handlers) {
+        if (command >= handler.first && command <= handler.last) {
+            return &handler;
+        }
+    }
+    return nullptr;
+}
+
+bool CCommandTable::Execute(int command) const {
+    const Handler* handler = Find(command);
+    if (handler == nullptr || !State(command).enabled) {
+        return false;
+    }
+    handler->action(command);
+    return true;
+}
+
+CommandState CCommandTable::State(int command) const {
+    const Handler* handler = Find(command);
+    if (handler == nullptr) {
+        return {false, false};
+    }
+    return handler->state ? handler->state(command) : CommandState{};
+}
+
+}  // namespace orbly::app

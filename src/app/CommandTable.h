@@ -1,0 +1,46 @@
+// Which commands the program handles and in what state each one is: the routing table behind the
+// menus, toolbars and accelerators. A command nobody registered is not handled and shows
+// disabled; the first handler registered for an id wins, so the frame registers before the views.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace orbly::app {
+
+struct CommandState {
+    bool enabled = true;
+    bool checked = false;
+};
+
+class CCommandTable {
+public:
+    using Action = std::function<void(int command)>;
+    using StateQuery = std::function<CommandState(int command)>;
+
+    // Registers a handler for `first`..`last`. Without a state query the command is enabled and
+    // unchecked.
+    void Add(int first, int last, Action action, StateQuery state = {});
+    void Add(int command, Action action, StateQuery state = {}) {
+        Add(command, command, std::move(action), std::move(state));
+    }
+
+    bool IsHandled(int command) const { return Find(command) != nullptr; }
+    // Runs the command; false when it is not handled or disabled.
+    bool Execute(int command) const;
+    // Disabled and unchecked when the command is not handled.
+    CommandState State(int command) const;
+
+private:
+    struct Handler {
+        int first;
+        int last;
+        Action action;
+        StateQuery state;
+    };
+    const Handler* Find(int command) const;
+
+    std::vector<Handler> m_handlers;  // in the order they were added
+};
+
+}  // namespace orbly::app

@@ -1,0 +1,877 @@
+#include "app/MainFrame.h"
+
+#include <sys/stat.h>
+
+#include <wx/aui/auibar.h>
+#include <wx/cshelp.h>
+#include <wx/filedlg.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/cmndata.h>
+#include <wx/printdlg.h>
+#include <wx/splitter.h>
+#include <wx/statusbr.h>
+#include <wx/textentry.h>
+#include <wx/toolbar.h>
+#include <wx/utils.h>
+
+#include "app/AboutDialog.h"
+#include "app/FrameRules.h"
+#include "app/HelpWindow.h"
+#include "app/Launcher.h"
+#include "app/MenuLayout.h"
+#include "app/OBApp.h"
+#include "app/ProgramFiles.h"
+#include "app/TrayIcon.h"
+#include "core/CommandIds.h"
+#include "core/HelpTopics.h"
+#include "core/OBDoc.h"
+#include "platform/File.h"
+#include "platform/Paths.h"
+#include "platform/Process.h"
+#include "platform/Shortcut.h"
+#include "ui/CommandImages.h"
+#include "ui/TabWindow.h"
+#include "ui/WxIds.h"
+#include "ui/WxText.h"
+#include "views/OBFormView.h"
+#include "views/OBTreeView.h"
+
+namespace orbly::app {
+
+bool bTabSelectedOnce = false;
+
+namespace {
+
+using ui::Text;
+using ui::Utf8;
+
+constexpr const char* kToolbarLayout = "ToolbarSys2";
+constexpr int kLastRecentFile = cmd::ID_FILE_MRU_FILE1 + 3;
+constexpr int kStatusPanes = 4;
+
+wxAcceleratorEntry ToWx(const Accelerator& accel) {
+    int flags = wxACCEL_NORMAL;
+    const auto mods = static_cast<unsigned>(accel.modifiers);
+    if (mods & static_cast<unsigned>(KeyModifier::Ctrl)) {
+        flags |= wxACCEL_CTRL;
+    }
+    if (mods & static_cast<unsigned>(KeyModifier::Shift)) {
+        flags |= wxACCEL_SHIFT;
+    }
+    if (mods & static_cast<unsigned>(KeyModifier::Alt)) {
+        flags |= wxACCEL_ALT;
+    }
+    int key = 0;
+    switch (accel.key) {
+        case Key::Letter:
+            key = accel.letter;
+            break;
+        case Key::Backspace:
+            key = WXK_BACK;
+            break;
+        case Key::Delete:
+            key = WXK_DELETE;
+            break;
+        case Key::Insert:
+            key = WXK_INSERT;
+            break;
+        case Key::Enter:
+            key = WXK_RETURN;
+            break;
+        case Key::F1:
+            key = WXK_F1;
+            break;
+        case Key::F6:
+            key = WXK_F6;
+            break;
+    }
+    return wxAcceleratorEntry(flags, key, ui::ToWxId(accel.command));
+}
+
+wxMenu* BuildMenu(const std::vector<MenuEntry>& entries) {
+    auto* menu = new wxMenu;
+    for (const MenuEntry& entry : entries) {
+        // The accelerator text after the tab is shown by the accelerator table's keys; the menu
+        // item carries the label and the command's status text.
+        const wxString label = Utf8(MenuLabel(entry.text));
+        const wxString help = Utf8(CommandStatusText(entry.id));
+        switch (entry.kind) {
+            case MenuItemKind::Separator:
+                menu->AppendSeparator();
+                break;
+            case MenuItemKind::Popup:
+                menu->AppendSubMenu(BuildMenu(entry.children), label);
+                break;
+            case MenuItemKind::Check:
+                menu->AppendCheckItem(ui::ToWxId(entry.id), label, help);
+                break;
+            case MenuItemKind::Radio:
+                menu->AppendRadioItem(ui::ToWxId(entry.id), label, help);
+                break;
+            case MenuItemKind::Command:
+                menu->Append(ui::ToWxId(entry.id), label, help);
+                break;
+        }
+    }
+    return menu;
+}
+
+// The accelerator text a menu entry shows, in the form the toolkit understands.
+wxString AcceleratorText(std::string_view text) {
+    const auto tab = text.find('\t');
+    if (tab == std::string_view::npos) {
+        return {};
+    }
+    std::string keys;
+    for (const char c : text.substr(tab + 1)) {
+        if (c != ' ') {
+            keys += c;
+        }
+    }
+    return Utf8(keys);
+}
+
+void AddAcceleratorTexts(wxMenu& menu, const std::vector<MenuEntry>& entries) {
+    for (const MenuEntry& entry : entries) {
+        if (entry.kind == MenuItemKind::Popup) {
+            continue;
+        }
+        const wxString keys = AcceleratorText(entry.text);
+        if (!keys.empty()) {
+            if (wxMenuItem* item = menu.FindItem(ui::ToWxId(entry.id))) {
+                item->SetItemLabel(Utf8(MenuLabel(entry.text)) + "\t" + keys);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(COBApp& app)
+    : wxFrame(nullptr, wxID_ANY, Utf8(app.Info().strAppTitle)), m_app(app) {
+    CWindowSettings& store = m_app.WindowStore();
+    const wxPoint pos(store.X().value_or(wxDefaultCoord), store.Y().value_or(wxDefaultCoord));
+    const wxSize size(store.CX().value_or(780), store.CY().value_or(600));
+    SetSize(wxRect(pos, size));
+    nWinState = m_app.Settings().bSaveWindowState == 1 ? store.WinState()
+                                                       : CWindowSettings::kShowNormal;
+    SetIcon(ui::AppIcon(32));
+    m_normalRect = GetRect();
+
+    m_aui.SetManagedWindow(this);
+    CreateBars();
+    CreateClient();
+    RegisterCommands();
+
+    m_tray = std::make_unique<CTrayIcon>(Utf8(m_app.Info().strAppTitle),
+                                         [this](int command) { ExecuteCommand(command); });
+
+    const std::string layout =
+        m_app.Profile().GetProfileString(CWindowSettings::kSection, kToolbarLayout, "");
+    if (!layout.empty()) {
+        m_aui.LoadPerspective(Utf8(layout), false);
+    }
+    m_aui.Update();
+
+    Bind(wxEVT_MENU, &CMainFrame::OnMenu, this);
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateUI, this);
+    Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+    Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
+    Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
+        OnMoveOrSize();
+        event.Skip();
+    });
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        OnMoveOrSize();
+        event.Skip();
+    });
+    Bind(wxEVT_HELP, [this](wxHelpEvent& event) {
+        auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
+        std::uint32_t context = 0;
+        if (window != nullptr && (window == pTreeView || pTreeView->IsDescendant(window))) {
+            context = kDirectoryHelp;
+        } else if (window != nullptr) {
+            context = HelpContextFor(FormHelpIds(), window->GetId());
+        }
+        m_app.Help().DisplayContext(context);
+    });
+    Bind(wxEVT_QUERY_END_SESSION, [this](wxCloseEvent& event) {
+        if (!QueryEndSession()) {
+            event.Veto();
+        }
+    });
+}
+
+CMainFrame::~CMainFrame() {
+    if (m_tray) {
+        m_tray->RemoveIcon();
+    }
+    m_aui.UnInit();
+    m_app.FrameDestroyed();
+}
+
+void CMainFrame::CreateBars() {
+    // Status bar: the message pane, then Caps Lock, Num Lock and Scroll Lock.
+    wxStatusBar* status = CreateStatusBar(kStatusPanes);
+    const int indicator = status->GetTextExtent("SCRL").x + 16;
+    const int widths[kStatusPanes] = {-1, indicator, indicator, indicator};
+    status->SetStatusWidths(kStatusPanes, widths);
+    m_statusIdle = std::string(LoadString(StringId::IdleMessage));
+    SetStatusText(Utf8(m_statusIdle), 0);
+    status->Bind(wxEVT_RIGHT_DOWN, [this, status](wxMouseEvent& event) {
+        ShowViewMenu(status->ClientToScreen(event.GetPosition()));
+    });
+
+    wxMenuBar* bar = new wxMenuBar;
+    for (const MenuEntry& popup : MainMenu()) {
+        wxMenu* menu = BuildMenu(popup.children);
+        AddAcceleratorTexts(*menu, popup.children);
+        bar->Append(menu, Utf8(popup.text));
+        if (popup.text == "&File") {
+            m_fileMenu = menu;
+        }
+    }
+    SetMenuBar(bar);
+
+    std::vector<wxAcceleratorEntry> entries;
+    for (const Accelerator& accel : Accelerators()) {
+        entries.push_back(ToWx(accel));
+    }
+    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
+
+    // The six toolbars as bands that can be moved, docked on any side or floated.
+    int row = 0;
+    int position = 0;
+    for (const ToolbarLayout& layout : Toolbars()) {
+        auto* toolbar = new wxToolBar(this, ui::ToWxId(layout.id), wxDefaultPosition, wxDefaultSize,
+                                      wxTB_FLAT | wxTB_HORIZONTAL | wxTB_NODIVIDER);
+        toolbar->SetName(Utf8(layout.name));
+        toolbar->SetToolBitmapSize(wxSize(16, 16));
+        for (const int command : layout.buttons) {
+            if (command == 0) {
+                toolbar->AddSeparator();
+                continue;
+            }
+            const wxItemKind kind = (command == cmd::ID_SOUNDS_OFF || command == cmd::ID_EXPAND_BOOK ||
+                                     command == cmd::ID_QUICK_DIALER ||
+                                     OrganizeByFor(command).has_value())
+                                        ? wxITEM_CHECK
+                                        : wxITEM_NORMAL;
+            toolbar->AddTool(ui::ToWxId(command), Utf8(CommandTipText(command)),
+                             ui::CommandBitmap(command), Utf8(CommandTipText(command)), kind);
+            toolbar->SetToolLongHelp(ui::ToWxId(command), Utf8(CommandStatusText(command)));
+        }
+        toolbar->Realize();
+        toolbar->Bind(wxEVT_RIGHT_DOWN, [this, toolbar](wxMouseEvent& event) {
+            ShowViewMenu(toolbar->ClientToScreen(event.GetPosition()));
+        });
+        m_toolbars[layout.id] = toolbar;
+        // Two rows of three bands, in the order Main, Commands, Organization / Edit, Options,
+        // Multiple Entries.
+        m_aui.AddPane(toolbar, wxAuiPaneInfo()
+                                   .Name(Utf8(layout.name))
+                                   .Caption(Utf8(layout.name))
+                                   .ToolbarPane()
+                                   .Top()
+                                   .Row(row)
+                                   .Position(position)
+                                   .Gripper()
+                                   .LeftDockable(true)
+                                   .RightDockable(true));
+        if (++position == 3) {
+            position = 0;
+            ++row;
+        }
+    }
+}
+
+void CMainFrame::CreateClient() {
+    CSettings& settings = m_app.Settings();
+    m_tabs = new ui::CTabWindow(this, settings.nTabAlignment);
+    m_splitter = new wxSplitterWindow(m_tabs, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                      wxSP_LIVE_UPDATE | wxSP_3DSASH);
+    m_splitter->SetMinimumPaneSize(0);
+    pTreeView = new views::COBTreeView(m_splitter, m_app.Doc(), m_app.Views());
+    pFormView = new views::COBFormView(m_splitter, m_app.Doc(), m_app.Views());
+    const CWindowSettings& store = m_app.WindowStore();
+    m_splitter->SplitVertically(pTreeView, pFormView, store.Column0());
+    m_splitter->SetSashGravity(0.0);
+    m_tabs->SetContent(m_splitter);
+
+    const wxBitmap icons[] = {ui::PictureBitmap(1101, wxSize(16, 16)),
+                              ui::PictureBitmap(1102, wxSize(16, 16)),
+                              ui::PictureBitmap(1104, wxSize(16, 16)),
+                              ui::PictureBitmap(1105, wxSize(16, 16))};
+    std::size_t index = 0;
+    for (const ModeTab& tab : ModeTabs()) {
+        m_tabs->AddTab(Utf8(tab.label), Utf8(tab.tip), icons[index++]);
+    }
+    m_tabs->onSelect = [this](int tab) { OnTabSelected(tab); };
+    m_aui.AddPane(m_tabs, wxAuiPaneInfo().Name("Client").CenterPane().PaneBorder(false));
+    m_tabs->ActivateTab(settings.nActiveView);
+}
+
+wxToolBar* CMainFrame::Toolbar(int id) const {
+    const auto it = m_toolbars.find(id);
+    return it != m_toolbars.end() ? it->second : nullptr;
+}
+
+bool CMainFrame::IsToolbarShown(int id) const {
+    wxToolBar* toolbar = Toolbar(id);
+    return toolbar != nullptr && const_cast<wxAuiManager&>(m_aui).GetPane(toolbar).IsShown();
+}
+
+void CMainFrame::ShowViewMenu(const wxPoint& screenPoint) {
+    const MenuEntry* view = FindPopup(MainMenu(), "&View");
+    std::unique_ptr<wxMenu> menu(BuildMenu(view->children));
+    menu->UpdateUI(this);
+    PopupMenu(menu.get(), ScreenToClient(screenPoint));
+}
+
+// ---------------------------------------------------------------- command routing
+
+void CMainFrame::RegisterCommands() {
+    using namespace cmd;
+    CSettings& settings = m_app.Settings();
+    auto& t = m_commands;
+    auto checked = [](bool on) { return CommandState{true, on}; };
+
+    t.Add(ID_FILE_NEW, [this](int) { FileNew(); });
+    t.Add(ID_FILE_OPEN, [this](int) { FileOpen(); });
+    t.Add(ID_FILE_SAVE, [this](int) { FileSave(false); });
+    t.Add(ID_FILE_SAVE_AS, [this](int) { FileSave(true); });
+    t.Add(ID_FILE_MRU_FILE1, kLastRecentFile, [this](int id) { OpenRecent(id); },
+          [this](int id) {
+              const auto index = static_cast<std::size_t>(id - ID_FILE_MRU_FILE1);
+              return CommandState{index < m_app.RecentFiles().Items().size(), false};
+          });
+    t.Add(ID_FILE_PAGE_SETUP, [this](int) { PrintSetup(); });
+
+    for (const int id : {ID_AUTOSAVE, ID_CONFIRM_DRAGGING, ID_CONFIRM_UPDATE, ID_EXPAND_BOOK,
+                         ID_INTERNET_LOGGING}) {
+        t.Add(id, [this](int command) { Toggle(command); },
+              [&settings, checked](int command) {
+                  return checked(*ToggledSetting(settings, command) != 0);
+              });
+    }
+    t.Add(ID_SOUNDS_OFF, [this](int) { ToggleSounds(); },
+          [&settings, checked](int) { return checked(settings.bSoundsOff == 1); });
+    t.Add(ID_ORGANIZE_FIRST, ID_ORGANIZE_ORIGINAL, [this](int id) { Organize(id); },
+          [&settings, checked](int id) { return checked(settings.nOrganizeBy == *OrganizeByFor(id)); });
+    t.Add(ID_MODE_DIALER, ID_MODE_LETTER, [this](int id) { SetMode(id); },
+          [&settings](int id) {
+              const auto mode = ModeFor(id);
+              return CommandState{mode.has_value(), mode && settings.nActiveView == *mode};
+          });
+    t.Add(ID_TABS_TOP, ID_TABS_RIGHT, [this](int id) { SetTabAlignment(id); },
+          [this, checked](int id) { return checked(m_tabs->GetTabStyle() == *TabAlignmentFor(id)); });
+    t.Add(ID_TOOLBAR_MAIN, ID_TOOLBAR_MULTIPLE, [this](int id) { ToggleToolbar(id); },
+          [this, checked](int id) { return checked(IsToolbarShown(id)); });
+    t.Add(ID_VIEW_STATUS_BAR,
+          [this](int) {
+              GetStatusBar()->Show(!GetStatusBar()->IsShown());
+              SendSizeEvent();
+          },
+          [this, checked](int) { return checked(GetStatusBar()->IsShown()); });
+    t.Add(ID_AUTOSTART, [this](int) { ToggleAutostart(); },
+          [this, checked](int) { return checked(platform::FileExists(StartupLinkFile())); });
+    t.Add(ID_LETTER_TEMPLATES, [this](int) { DefineLetterTemplates(); });
+    t.Add(ID_VIEW_LOG, [this](int) { ViewLog(); },
+          [&settings](int) { return CommandState{settings.bInternetLogging == 1, false}; });
+
+    t.Add(ID_HIDE, [this](int) { HideToTray(); });
+    t.Add(ID_TRAY_OPEN, [this](int) { OpenFromTray(); });
+    t.Add(ID_APP_EXIT, [this](int) {
+        bExiting = true;
+        Close();
+    });
+    t.Add(ID_STOP_USING, [this](int) { StopUsing(); });
+    t.Add(ID_APP_ABOUT, [this](int) { About(); });
+    t.Add(ID_HELP_CONTENTS, [this](int) { m_app.Help().DisplayContents(); });
+    t.Add(ID_HELP, [this](int) { HelpForFocus(); });
+    t.Add(ID_CONTEXT_HELP, [this](int) { wxContextHelp help(this); });
+    t.Add(ID_NEXT_PANE, ID_PREV_PANE, [this](int) { NextPane(); });
+
+    for (const int id : {ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE, ID_EDIT_UNDO}) {
+        t.Add(id, [this](int command) { EditCommand(command); },
+              [this](int command) { return EditCommandState(command); });
+    }
+}
+
+bool CMainFrame::ExecuteCommand(int command) {
+    return m_commands.Execute(command);
+}
+
+void CMainFrame::PostCommand(int command) {
+    wxCommandEvent event(wxEVT_MENU, ui::ToWxId(command));
+    event.SetEventObject(this);
+    wxPostEvent(this, event);
+}
+
+void CMainFrame::OnMenu(wxCommandEvent& event) {
+    const int command = ui::FromWxId(event.GetId());
+    if (!m_commands.IsHandled(command)) {
+        event.Skip();
+        return;
+    }
+    m_commands.Execute(command);
+}
+
+void CMainFrame::OnUpdateUI(wxUpdateUIEvent& event) {
+    // Menus and toolbars ask for their commands; the form's controls ask for themselves and
+    // are left alone.
+    const int id = ui::FromWxId(event.GetId());
+    const wxObject* asker = event.GetEventObject();
+    const bool isCommand = wxDynamicCast(asker, wxMenu) != nullptr ||
+                           wxDynamicCast(asker, wxToolBar) != nullptr || asker == this;
+    if (!isCommand || id < 1) {
+        event.Skip();
+        return;
+    }
+    const CommandState state = m_commands.State(id);
+    event.Enable(state.enabled);
+    if (event.IsCheckable()) {
+        event.Check(state.checked);
+    }
+}
+
+// ---------------------------------------------------------------- status and caption
+
+void CMainFrame::ShowStatusMsg(const std::string& text, bool asTip) {
+    if (asTip) {
+        pFormView->ShowToolTip(text);
+    } else if (GetStatusBar() != nullptr) {
+        SetStatusText(ui::Shown(text), 0);
+    }
+}
+
+void CMainFrame::ShowStatusMsg(StringId id, bool asTip) {
+    ShowStatusMsg(std::string(LoadString(id)), asTip);
+}
+
+std::uint32_t CMainFrame::GetCurItemData() const {
+    return pTreeView->GetCurSelItemData();
+}
+
+void CMainFrame::UpdateTitle() {
+    const wxString title = Utf8(m_app.Info().strAppTitle) + ui::Shown(pTreeView->GetAppTitle());
+    if (GetTitle() != title) {
+        SetTitle(title);
+    }
+}
+
+void CMainFrame::OnIdle(wxIdleEvent& event) {
+    event.Skip();
+    UpdateTitle();
+    // The lock-key indicators.
+    const std::pair<wxKeyCode, StringId> locks[] = {{WXK_CAPITAL, StringId::IndicatorCaps},
+                                                    {WXK_NUMLOCK, StringId::IndicatorNum},
+                                                    {WXK_SCROLL, StringId::IndicatorScroll}};
+    for (int i = 0; i < 3; ++i) {
+        const std::string shown = wxGetKeyState(locks[i].first)
+                                      ? std::string(LoadString(locks[i].second))
+                                      : std::string();
+        if (shown != m_indicators[i]) {
+            m_indicators[i] = shown;
+            SetStatusText(Utf8(shown), i + 1);
+        }
+    }
+}
+
+void CMainFrame::OnBookChanged() {
+    if (const std::string& path = m_app.Doc().GetPathName(); !path.empty()) {
+        m_app.RecentFiles().Add(path);
+        m_app.RecentFiles().Save(m_app.Profile());
+    }
+    RebuildRecentFiles();
+    pTreeView->ConstructAutosaveMechanism();
+    UpdateTitle();
+}
+
+void CMainFrame::RebuildRecentFiles() {
+    // The entries stand where "Recent Files" stands; with none that item shows, disabled.
+    int position = -1;
+    for (int id = cmd::ID_FILE_MRU_FILE1; id <= kLastRecentFile; ++id) {
+        size_t pos = 0;
+        if (m_fileMenu->FindChildItem(ui::ToWxId(id), &pos) != nullptr) {
+            if (position < 0) {
+                position = static_cast<int>(pos);
+            }
+            m_fileMenu->Destroy(ui::ToWxId(id));
+        }
+    }
+    if (position < 0) {
+        return;
+    }
+    const auto& items = m_app.RecentFiles().Items();
+    if (items.empty()) {
+        m_fileMenu->Insert(static_cast<size_t>(position), ui::ToWxId(cmd::ID_FILE_MRU_FILE1),
+                           "Recent Files");
+        return;
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        m_fileMenu->Insert(static_cast<size_t>(position) + i,
+                           ui::ToWxId(cmd::ID_FILE_MRU_FILE1 + static_cast<int>(i)),
+                           ui::Shown(m_app.RecentFiles().MenuText(i)),
+                           Utf8(CommandStatusText(cmd::ID_FILE_MRU_FILE1)));
+    }
+}
+
+// ---------------------------------------------------------------- window placement
+
+void CMainFrame::OnMoveOrSize() {
+    if (IsShown() && !IsMaximized() && !IsIconized()) {
+        m_normalRect = GetRect();
+    }
+}
+
+void CMainFrame::SaveWindowState() {
+    const wxRect r = m_normalRect;
+    m_app.WindowStore().WriteWindowPlacement(
+        PlacementOf(IsMaximized(), IsIconized() || !IsShown(), r.GetLeft(), r.GetTop(),
+                    r.GetRight() + 1, r.GetBottom() + 1));
+    m_app.WindowStore().SetWinState(nWinState);
+}
+
+void CMainFrame::LoadWindowPosition() {
+    const auto placement = m_app.WindowStore().ReadWindowPlacement();
+    if (placement && m_app.Settings().bSaveWindowState == 1) {
+        const wxRect normal(wxPoint(placement->left, placement->top),
+                            wxPoint(placement->right - 1, placement->bottom - 1));
+        if (normal.width > 0 && normal.height > 0) {
+            SetSize(normal);
+            m_normalRect = normal;
+        }
+        m_restoredMaximized = RestoresMaximized(*placement);
+        if (m_restoredMaximized) {
+            Maximize();
+        }
+    }
+    if (nWinState != CWindowSettings::kHidden) {
+        Show();
+    }
+}
+
+// ---------------------------------------------------------------- closing
+
+void CMainFrame::OnClose(wxCloseEvent& event) {
+    CWindowSettings& store = m_app.WindowStore();
+    m_app.Profile().WriteProfileString(CWindowSettings::kSection, kToolbarLayout,
+                                       m_aui.SavePerspective().utf8_string());
+    store.SetPanes(pTreeView->GetSize().x, pFormView->GetSize().x, m_splitter->GetSize().y);
+    m_app.Settings().strLastFile = m_app.Doc().GetPathName();
+    m_app.Settings().Save();
+    SaveWindowState();
+
+    if (DecideClose(bExiting, m_app.IsFirstInstance()) == CloseAction::HideToTray &&
+        event.CanVeto()) {
+        HideToTray();
+        event.Veto();
+        return;
+    }
+    if (bRemoveStartupLink && platform::FileExists(StartupLinkFile())) {
+        platform::RemoveFile(StartupLinkFile());
+    }
+    if (event.CanVeto() && !m_app.Doc().SaveModified()) {
+        bExiting = false;
+        event.Veto();
+        return;
+    }
+    Destroy();
+}
+
+bool CMainFrame::QueryEndSession() {
+    if (!m_app.Doc().SaveModified()) {
+        return false;
+    }
+    bExiting = true;
+    m_app.Settings().Save();
+    Close();
+    return true;
+}
+
+void CMainFrame::HideToTray() {
+    Iconize(true);
+    wxFrame::Hide();
+    nWinState = CWindowSettings::kHidden;
+}
+
+void CMainFrame::OpenFromTray() {
+    Show();
+    Iconize(false);
+    Raise();
+    nWinState = CWindowSettings::kShowNormal;
+    m_app.WindowStore().SetWinState(nWinState);
+}
+
+void CMainFrame::StopUsing() {
+    wxMessageDialog question(this,
+                             ui::Shown(FormatString(StringId::StopUsing,
+                                                    {m_app.Info().strAppTitle})),
+                             Text(StringId::AppTitle), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+    if (question.ShowModal() == wxID_YES) {
+        bExiting = true;
+        bRemoveStartupLink = true;
+        Close();
+    }
+}
+
+// ---------------------------------------------------------------- option commands
+
+void CMainFrame::Toggle(int command) {
+    CSettings& settings = m_app.Settings();
+    ToggleFlag(*ToggledSetting(settings, command));
+    settings.Save();
+    if (command == cmd::ID_AUTOSAVE) {
+        pTreeView->ConstructAutosaveMechanism();
+    } else if (command == cmd::ID_EXPAND_BOOK) {
+        pTreeView->ExpandAddressBook();
+    }
+}
+
+void CMainFrame::ToggleSounds() {
+    CSettings& settings = m_app.Settings();
+    if (const auto question = app::ToggleSounds(settings)) {
+        if (m_app.Ui().MessageBox(*question, MsgIcon::Question, MsgButtons::YesNo) ==
+            MsgResult::Yes) {
+            // The confirmations the user is offered back come back on.
+            settings.bConfirmUpdate = 1;
+            settings.bConfirmDragging = 1;
+        }
+    }
+    settings.Save();
+}
+
+void CMainFrame::Organize(int command) {
+    CSettings& settings = m_app.Settings();
+    const int organizeBy = *OrganizeByFor(command);
+    if (settings.nOrganizeBy == organizeBy) {
+        return;
+    }
+    settings.nOrganizeBy = organizeBy;
+    settings.Save();
+    pTreeView->Refresh();
+    pFormView->Refresh(pTreeView->GetCurSelItemData());
+}
+
+void CMainFrame::SetMode(int command) {
+    CSettings& settings = m_app.Settings();
+    settings.nActiveView = *ModeFor(command);
+    m_tabs->ActivateTab(settings.nActiveView);
+}
+
+void CMainFrame::OnTabSelected(int index) {
+    CSettings& settings = m_app.Settings();
+    settings.nActiveView = index;
+    settings.Save();
+    ShowStatusMsg(ModeTip(index), true);
+    if (bTabSelectedOnce) {
+        pTreeView->Refresh();
+    }
+    bTabSelectedOnce = true;
+}
+
+void CMainFrame::SetTabAlignment(int command) {
+    CSettings& settings = m_app.Settings();
+    settings.nTabAlignment = *TabAlignmentFor(command);
+    settings.Save();
+    m_tabs->SetTabStyle(settings.nTabAlignment);
+}
+
+void CMainFrame::ToggleToolbar(int command) {
+    wxToolBar* toolbar = Toolbar(command);
+    wxAuiPaneInfo& pane = m_aui.GetPane(toolbar);
+    pane.Show(!pane.IsShown());
+    m_aui.Update();
+}
+
+std::string CMainFrame::StartupLinkFile() const {
+    const std::string& link = m_app.Info().strStartupLink;
+    return link.empty() ? std::string() : platform::CShortcut::DesktopFileName(link);
+}
+
+void CMainFrame::ToggleAutostart() {
+    const std::string link = StartupLinkFile();
+    if (!link.empty() && platform::FileExists(link)) {
+        platform::RemoveFile(link);
+        return;
+    }
+    CreateShortcut(m_app.Info(), m_app.Ui(), platform::ProgramFile("orbly"), GetAppDirectory());
+}
+
+void CMainFrame::DefineLetterTemplates() {
+    const std::string path = GetFullPath("TemlatesHelp.rtf");
+    if (!platform::FileExists(path)) {
+        m_app.Ui().MessageBox(std::string(LoadString(StringId::TemplateHelpMissing)),
+                              MsgIcon::Error, MsgButtons::Ok);
+        return;
+    }
+    // Opened read-only, so the instructions are not saved over by accident.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) {
+        ::chmod(path.c_str(), info.st_mode & ~(S_IWUSR | S_IWGRP | S_IWOTH));
+    }
+    ShellOpen(m_app.Ui(), path);
+}
+
+void CMainFrame::ViewLog() {
+    if (platform::SpawnDetached({GetFullPath("Netjot.exe")}, GetAppDirectory()) != 0) {
+        m_app.Ui().MessageBox(std::string(LoadString(StringId::LogViewerFailed)), MsgIcon::Error,
+                              MsgButtons::Ok);
+    }
+}
+
+// ---------------------------------------------------------------- file commands
+
+void CMainFrame::FileNew() {
+    if (m_app.Doc().NewDocument()) {
+        m_app.Views().InitialUpdateAll();
+        OnBookChanged();
+    }
+}
+
+void CMainFrame::FileOpen() {
+    wxFileDialog dialog(this, "Open", wxEmptyString, wxEmptyString, Text(StringId::OpenFilter),
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK) {
+        return;
+    }
+    if (m_app.Doc().OpenDocument(dialog.GetPath().utf8_string())) {
+        m_app.Views().InitialUpdateAll();
+        OnBookChanged();
+    }
+}
+
+void CMainFrame::OpenRecent(int command) {
+    const auto index = static_cast<std::size_t>(command - cmd::ID_FILE_MRU_FILE1);
+    CRecentFileList& recent = m_app.RecentFiles();
+    if (index >= recent.Items().size()) {
+        return;
+    }
+    const std::string path = recent.Items()[index];
+    if (!m_app.Doc().SaveModified()) {
+        return;
+    }
+    if (m_app.Doc().OnOpenDocument(path)) {
+        m_app.Views().InitialUpdateAll();
+        OnBookChanged();
+    } else {
+        // The book could not be read: the document has told why and is empty now.
+        recent.Remove(index);
+        recent.Save(m_app.Profile());
+        m_app.Views().InitialUpdateAll();
+        RebuildRecentFiles();
+        UpdateTitle();
+    }
+}
+
+void CMainFrame::FileSave(bool saveAs) {
+    COBDoc& doc = m_app.Doc();
+    const bool saved = saveAs ? doc.DoSave("") : doc.DoFileSave();
+    if (saved) {
+        OnBookChanged();
+    }
+}
+
+void CMainFrame::PrintSetup() {
+    if (!m_pageSetup) {
+        m_pageSetup = std::make_unique<wxPageSetupDialogData>();
+    }
+    wxPageSetupDialog dialog(this, m_pageSetup.get());
+    if (dialog.ShowModal() == wxID_OK) {
+        *m_pageSetup = dialog.GetPageSetupDialogData();
+    }
+}
+
+void CMainFrame::About() {
+    CAboutDlg dialog(this, m_app.Info().strAppTitle, m_app.Ui());
+    dialog.ShowModal();
+}
+
+void CMainFrame::HelpForFocus() {
+    wxWindow* focus = wxWindow::FindFocus();
+    std::uint32_t context = 0;
+    if (focus != nullptr && (focus == pTreeView || pTreeView->IsDescendant(focus))) {
+        context = kDirectoryHelp;
+    } else if (focus != nullptr && pFormView->IsDescendant(focus)) {
+        // A combo box's edit part is a child of the control that carries the id.
+        wxWindow* control = focus;
+        while (control != nullptr && control->GetParent() != pFormView) {
+            control = control->GetParent();
+        }
+        context = control != nullptr ? HelpContextFor(FormHelpIds(), control->GetId()) : 0;
+    }
+    m_app.Help().DisplayContext(context);
+}
+
+void CMainFrame::NextPane() {
+    if (pTreeView->HasFocus()) {
+        pFormView->SetFocus();
+    } else {
+        pTreeView->SetFocus();
+    }
+}
+
+// ---------------------------------------------------------------- editing in the form's fields
+
+namespace {
+
+wxTextEntry* FocusedEntry() {
+    wxWindow* focus = wxWindow::FindFocus();
+    for (wxWindow* w = focus; w != nullptr; w = w->GetParent()) {
+        if (auto* entry = dynamic_cast<wxTextEntry*>(w)) {
+            return entry;
+        }
+        if (w->IsTopLevel()) {
+            break;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void CMainFrame::EditCommand(int command) {
+    wxTextEntry* entry = FocusedEntry();
+    if (entry == nullptr) {
+        return;
+    }
+    switch (command) {
+        case cmd::ID_EDIT_COPY:
+            entry->Copy();
+            break;
+        case cmd::ID_EDIT_CUT:
+            entry->Cut();
+            break;
+        case cmd::ID_EDIT_PASTE:
+            entry->Paste();
+            break;
+        case cmd::ID_EDIT_UNDO:
+            entry->Undo();
+            break;
+        default:
+            break;
+    }
+}
+
+CommandState CMainFrame::EditCommandState(int command) const {
+    wxTextEntry* entry = FocusedEntry();
+    if (entry == nullptr) {
+        return {false, false};
+    }
+    switch (command) {
+        case cmd::ID_EDIT_COPY:
+            return {entry->CanCopy(), false};
+        case cmd::ID_EDIT_CUT:
+            return {entry->CanCut(), false};
+        case cmd::ID_EDIT_PASTE:
+            return {entry->CanPaste(), false};
+        case cmd::ID_EDIT_UNDO:
+            return {entry->CanUndo(), false};
+        default:
+            return {false, false};
+    }
+}
+
+}  // namespace orbly::app

@@ -1,0 +1,133 @@
+// The main window: the directory and the contact form side by side inside the mode tabs, the
+// menu, six toolbars, the status bar and the tray icon. It runs the commands that belong to no
+// single view and passes the others on.
+#pragma once
+
+#include <wx/aui/framemanager.h>
+#include <wx/frame.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/CommandTable.h"
+#include "core/StringTable.h"
+
+class wxPageSetupDialogData;
+class wxSplitterWindow;
+class wxToolBar;
+
+namespace orbly::ui {
+class CTabWindow;
+}
+namespace orbly::views {
+class COBTreeView;
+class COBFormView;
+}
+
+namespace orbly::app {
+
+class COBApp;
+class CTrayIcon;
+
+// Whether the tab window has reported a selection since the program started: the first one
+// (at start-up) does not rebuild the directory.
+extern bool bTabSelectedOnce;
+
+class CMainFrame final : public wxFrame {
+public:
+    explicit CMainFrame(COBApp& app);
+    ~CMainFrame() override;
+
+    // Runs a command as its menu item does; false when it is not handled or disabled.
+    bool ExecuteCommand(int command);
+    // Queues a command; it runs after the current event.
+    void PostCommand(int command);
+    CommandState GetCommandState(int command) const { return m_commands.State(command); }
+
+    // The first pane of the status bar, or the form's message area when `asTip`.
+    void ShowStatusMsg(const std::string& text, bool asTip);
+    void ShowStatusMsg(StringId id, bool asTip);
+    std::uint32_t GetCurItemData() const;
+
+    // Applies the saved placement and shows the window as nWinState says.
+    void LoadWindowPosition();
+    void SaveWindowState();
+    // The question before the session ends: true when the program may end.
+    bool QueryEndSession();
+    // The book was opened, created or saved: caption, recent files, autosave.
+    void OnBookChanged();
+    void UpdateTitle();
+
+    views::COBTreeView* TreeView() const { return pTreeView; }
+    views::COBFormView* FormView() const { return pFormView; }
+    ui::CTabWindow* Tabs() const { return m_tabs; }
+    wxSplitterWindow* Splitter() const { return m_splitter; }
+    wxToolBar* Toolbar(int id) const;
+    bool IsToolbarShown(int id) const;
+    int WinState() const { return nWinState; }
+    bool RestoredMaximized() const { return m_restoredMaximized; }
+
+private:
+    void CreateBars();
+    void CreateClient();
+    void RegisterCommands();
+    void RebuildRecentFiles();
+    void ShowViewMenu(const wxPoint& screenPoint);
+
+    void OnMenu(wxCommandEvent& event);
+    void OnUpdateUI(wxUpdateUIEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void OnTabSelected(int index);
+    void OnIdle(wxIdleEvent& event);
+    void OnMoveOrSize();
+
+    // Commands.
+    void Toggle(int command);
+    void ToggleSounds();
+    void Organize(int command);
+    void SetMode(int command);
+    void SetTabAlignment(int command);
+    void ToggleToolbar(int command);
+    void ToggleAutostart();
+    void DefineLetterTemplates();
+    void ViewLog();
+    void HideToTray();
+    void OpenFromTray();
+    void StopUsing();
+    void FileNew();
+    void FileOpen();
+    void OpenRecent(int command);
+    void FileSave(bool saveAs);
+    void PrintSetup();
+    void About();
+    void HelpForFocus();
+    void NextPane();
+    void EditCommand(int command);
+    CommandState EditCommandState(int command) const;
+    std::string StartupLinkFile() const;
+
+    COBApp& m_app;
+    CCommandTable m_commands;
+    wxAuiManager m_aui;
+    std::map<int, wxToolBar*> m_toolbars;
+    wxMenu* m_fileMenu = nullptr;
+    std::unique_ptr<CTrayIcon> m_tray;
+    std::unique_ptr<wxPageSetupDialogData> m_pageSetup;  // the printer and paper chosen
+    ui::CTabWindow* m_tabs = nullptr;
+    wxSplitterWindow* m_splitter = nullptr;
+    views::COBTreeView* pTreeView = nullptr;
+    views::COBFormView* pFormView = nullptr;
+    wxRect m_normalRect;
+    std::string m_statusIdle;
+    std::string m_indicators[3];
+
+    bool bExiting = false;
+    bool bRemoveStartupLink = false;
+    bool bQuickDialerShown = false;
+    int nWinState = 5;
+    bool m_restoredMaximized = false;
+};
+
+}  // namespace orbly::app

@@ -1,0 +1,165 @@
+#include "app/OBApp.h"
+
+#include <wx/msgdlg.h>
+#include <wx/snglinst.h>
+#include <wx/utils.h>
+
+#include "app/AboutDialog.h"
+#include "app/HelpWindow.h"
+#include "app/MainFrame.h"
+#include "app/ProgramFiles.h"
+#include "app/WxDocumentUi.h"
+#include "core/CommandIds.h"
+#include "core/HelpTopics.h"
+#include "core/OBDoc.h"
+#include "platform/File.h"
+#include "platform/Paths.h"
+#include "platform/Shortcut.h"
+#include "ui/HelpRequest.h"
+#include "ui/SplashWindow.h"
+#include "ui/WxText.h"
+
+namespace orbly::app {
+namespace {
+
+constexpr int kSplashMs = 1000;
+
+}  // namespace
+
+COBApp::COBApp() = default;
+COBApp::~COBApp() = default;
+
+COBApp& COBApp::Get() {
+    return *static_cast<COBApp*>(wxTheApp);
+}
+
+IDocumentUi& COBApp::Ui() {
+    return *m_ui;
+}
+
+bool COBApp::OnInit() {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        args.push_back(argv[i].utf8_string());
+    }
+    return InitInstance(args);
+}
+
+int COBApp::OnExit() {
+    return m_started ? ExitInstance() : 0;
+}
+
+bool COBApp::InitInstance(const std::vector<std::string>& args) {
+    SetAppName("Orbly");
+    platform::MakeDirectories(platform::ConfigDirectory());
+
+    // One instance is the first; any other runs as a secondary instance, which reopens no book
+    // by itself and ends when its window closes.
+    bFirstInstance = true;
+    const std::string guardName = std::string(LoadString(StringId::AppTitle)) + " Class";
+    m_instance = std::make_unique<wxSingleInstanceChecker>();
+    if (m_instance->Create(ui::Utf8(guardName), ui::Utf8(platform::ConfigDirectory())) &&
+        m_instance->IsAnotherRunning()) {
+        bFirstInstance = false;
+    }
+
+    DeletePendingFiles(GetFullPath("del.txt"));
+    FilesToDelete.clear();
+
+    m_profile = std::make_unique<platform::CProfile>();
+    m_windowSettings = std::make_unique<CWindowSettings>(*m_profile);
+    m_recentFiles.Load(*m_profile);
+
+    if (ui::CSplashWnd::Create(GetFullPath("splash.jpg"), kSplashMs) == nullptr) {
+        wxMessageBox(ui::Text(StringId::InvalidSplash), ui::Text(StringId::AppTitle),
+                     wxOK | wxICON_ERROR);
+        return false;
+    }
+
+    // The book's document, its user interface and the help book.
+    m_settings = std::make_unique<CSettings>();
+    m_ui = std::make_unique<CWxDocumentUi>();
+    m_doc = std::make_unique<COBDoc>(*m_settings, *m_ui);
+    m_help = std::make_unique<CHelpWindow>(GetFullPath(kHelpBook), *m_ui);
+    ui::SetHelpHandler([this](std::uint32_t context) { m_help->DisplayContext(context); });
+
+    std::string commandLineFile;
+    for (const std::string& arg : args) {
+        if (!arg.empty() && arg[0] != '-') {
+            commandLineFile = arg;
+            break;
+        }
+    }
+
+    m_settings->Load();
+    m_info = GetAppInfo();
+    wxSetWorkingDirectory(ui::Utf8(GetAppDirectory()));
+
+    m_frame = new CMainFrame(*this);
+    m_ui->SetFrame(m_frame);
+    SetTopWindow(m_frame);
+
+    const bool firstRun = m_windowSettings->FirstExec() == 1;
+    const std::string book =
+        ChooseBookToOpen(commandLineFile, firstRun, bFirstInstance, *m_settings, GetAppDirectory());
+    OpenStartBook(book);
+
+    m_frame->LoadWindowPosition();
+    if (!bFirstInstance && !m_frame->IsShown()) {
+        m_frame->Show();
+    }
+    m_started = true;
+
+    if (firstRun) {
+        FirstRunSteps();
+    }
+    return true;
+}
+
+bool COBApp::OpenStartBook(const std::string& path) {
+    // A book that cannot be read has been reported by the document, which is then empty and
+    // untitled: the program goes on with it.
+    const bool opened = path.empty() ? m_doc->OnNewDocument() : m_doc->OnOpenDocument(path);
+    m_views.InitialUpdateAll();
+    m_frame->OnBookChanged();
+    return opened;
+}
+
+void COBApp::FirstRunSteps() {
+    m_windowSettings->SetFirstExec(0);
+    {
+        CDlgDisclaimer disclaimer(m_frame->IsShown() ? m_frame : nullptr);
+        disclaimer.ShowModal();
+    }
+    CreateShortcut(m_info, *m_ui, platform::ProgramFile("orbly"), GetAppDirectory());
+    m_frame->PostCommand(cmd::ID_CONFIG_WIZARD);
+    if (!m_info.strProgramsLink.empty()) {
+        platform::CShortcut link;
+        link.Create(m_info.strProgramsLink, platform::ProgramFile("orbly"), GetAppDirectory(), "",
+                    "", "", 0, 0, 5);
+    }
+}
+
+void COBApp::FrameDestroyed() {
+    if (m_ui) {
+        m_ui->SetFrame(nullptr);
+    }
+    m_frame = nullptr;
+}
+
+int COBApp::ExitInstance() {
+    if (m_settings) {
+        m_settings->Save();
+    }
+    WritePendingDeletions(GetFullPath("del.txt"), FilesToDelete);
+    if (m_profile) {
+        m_recentFiles.Save(*m_profile);
+    }
+    ui::SetHelpHandler({});
+    m_help.reset();
+    m_instance.reset();
+    m_started = false;
+    return 0;
+}
+
+}  // namespace orbly::app

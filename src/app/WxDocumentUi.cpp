@@ -1,0 +1,125 @@
+#include "app/WxDocumentUi.h"
+
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+
+#include "app/Launcher.h"
+#include "app/MainFrame.h"
+#include "core/Data.h"
+#include "ui/WxText.h"
+#include "views/DlgConfirmSave.h"
+
+namespace orbly::app {
+
+wxWindow* CWxDocumentUi::Parent() const {
+    return m_frame != nullptr && m_frame->IsShown() ? m_frame : nullptr;
+}
+
+MsgResult CWxDocumentUi::MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons) {
+    long style = 0;
+    switch (buttons) {
+        case MsgButtons::Ok:
+            style = wxOK;
+            break;
+        case MsgButtons::OkCancel:
+            style = wxOK | wxCANCEL;
+            break;
+        case MsgButtons::YesNo:
+            style = wxYES_NO;
+            break;
+        case MsgButtons::YesNoCancel:
+            style = wxYES_NO | wxCANCEL;
+            break;
+        case MsgButtons::RetryCancel:
+            style = wxOK | wxCANCEL;
+            break;
+    }
+    switch (icon) {
+        case MsgIcon::Error:
+            style |= wxICON_ERROR;
+            break;
+        case MsgIcon::Warning:
+            style |= wxICON_WARNING;
+            break;
+        case MsgIcon::Question:
+            style |= wxICON_QUESTION;
+            break;
+        case MsgIcon::Information:
+            style |= wxICON_INFORMATION;
+            break;
+        case MsgIcon::None:
+            break;
+    }
+    // Messages hold the program's ASCII texts and stored book texts: decoded as stored text.
+    wxMessageDialog dialog(Parent(), ui::Shown(text), ui::Text(StringId::AppTitle), style);
+    if (buttons == MsgButtons::RetryCancel) {
+        dialog.SetOKCancelLabels("&Retry", wxID_CANCEL);
+    }
+    switch (dialog.ShowModal()) {
+        case wxID_OK:
+            return buttons == MsgButtons::RetryCancel ? MsgResult::Retry : MsgResult::Ok;
+        case wxID_YES:
+            return MsgResult::Yes;
+        case wxID_NO:
+            return MsgResult::No;
+        default:
+            return MsgResult::Cancel;
+    }
+}
+
+std::optional<std::string> CWxDocumentUi::AskSavePath(const std::string& suggestedName) {
+    wxFileDialog dialog(Parent(), "Save As", wxEmptyString, ui::Utf8(suggestedName),
+                        ui::Text(StringId::OpenFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK) {
+        return std::nullopt;
+    }
+    std::string path = dialog.GetPath().utf8_string();
+    // A name typed without an extension gets the book's.
+    const auto slash = path.find_last_of('/');
+    if (path.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos) {
+        path += ".adr";
+    }
+    return path;
+}
+
+AutoSaveChoice CWxDocumentUi::AskAutoSaveWarning() {
+    views::CDlgConfirmSave dialog(Parent());
+    return dialog.ShowModal() == wxID_OK ? AutoSaveChoice::SaveNow
+                                         : AutoSaveChoice::DisableAutoSave;
+}
+
+bool CWxDocumentUi::AskEntryExists(const CData& stored) {
+    const std::string text = FormatString(StringId::EntryExistsQuestion, {stored.GetName()});
+    return MessageBox(text, MsgIcon::Question, MsgButtons::YesNo) != MsgResult::No;
+}
+
+bool CWxDocumentUi::ConfirmDragToGroup(const std::string& contactName,
+                                       const std::string& groupName) {
+    const std::string text =
+        FormatString(StringId::DragToGroupQuestion, {contactName, groupName});
+    return MessageBox(text, MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes;
+}
+
+void CWxDocumentUi::ShowStatusMessage(const std::string& text, bool tip) {
+    if (m_frame != nullptr) {
+        m_frame->ShowStatusMsg(text, tip);
+    }
+}
+
+void CWxDocumentUi::PlaySound(const std::string& path) {
+    PlaySoundFile(path);
+}
+
+void CWxDocumentUi::PostCommand(int commandId) {
+    if (m_frame != nullptr) {
+        m_frame->PostCommand(commandId);
+    }
+}
+
+void CWxDocumentUi::SendCommand(int commandId) {
+    if (m_frame != nullptr) {
+        m_frame->ExecuteCommand(commandId);
+    }
+}
+
+}  // namespace orbly::app

@@ -1,0 +1,33 @@
+// The document's questions and messages as real dialogs of the main window.
+#pragma once
+
+#include "core/DocumentUi.h"
+
+class wxWindow;
+
+namespace orbly::app {
+
+class CMainFrame;
+
+class CWxDocumentUi final : public IDocumentUi {
+public:
+    // Until a frame is set, dialogs have no parent and status texts go nowhere.
+    void SetFrame(CMainFrame* frame) { m_frame = frame; }
+
+    MsgResult MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons) override;
+    std::optional<std::string> AskSavePath(const std::string& suggestedName) override;
+    AutoSaveChoice AskAutoSaveWarning() override;
+    bool AskEntryExists(const CData& stored) override;
+    bool ConfirmDragToGroup(const std::string& contactName, const std::string& groupName) override;
+    void ShowStatusMessage(const std::string& text, bool tip) override;
+    void PlaySound(const std::string& path) override;
+    void PostCommand(int commandId) override;
+    void SendCommand(int commandId) override;
+
+private:
+    wxWindow* Parent() const;
+
+    CMainFrame* m_frame = nullptr;
+};
+
+}  // namespace orbly::app

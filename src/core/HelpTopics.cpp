@@ -1,0 +1,63 @@
+#include "core/HelpTopics.h"
+
+#include <array>
+
+namespace orbly {
+namespace {
+
+constexpr std::array<HelpPair, 15> MakeFormTable() {
+    std::array<HelpPair, 15> table{};
+    // Every control from 1534 to 1549 except the message area (1548), which has no topic.
+    int next = 0;
+    for (int control = 1534; control <= 1549; ++control) {
+        if (control == 1548) {
+            continue;
+        }
+        table[static_cast<std::size_t>(next++)] = {control,
+                                                   ControlHelpContext(kFormTemplate, control)};
+    }
+    return table;
+}
+
+constexpr auto kFormTable = MakeFormTable();
+
+struct FormTopic {
+    int control;
+    const char* anchor;
+};
+
+constexpr FormTopic kFormTopics[] = {
+    {1534, "banner"},  {1535, "dial"},    {1536, "email"},     {1537, "fax"},
+    {1538, "letter"},  {1539, "web"},     {1540, "addresses"}, {1541, "email"},
+    {1542, "fax"},     {1543, "name"},    {1544, "voice"},     {1545, "web"},
+    {1546, "address"}, {1547, "notes"},   {1549, "members"},
+};
+
+}  // namespace
+
+std::span<const HelpPair> FormHelpIds() {
+    return kFormTable;
+}
+
+std::uint32_t HelpContextFor(std::span<const HelpPair> table, int control) {
+    for (const auto& pair : table) {
+        if (pair.control == control) {
+            return pair.context;
+        }
+    }
+    return 0;
+}
+
+std::string HelpTopicFor(std::uint32_t context) {
+    if (context == kDirectoryHelp) {
+        return "directory.html";
+    }
+    for (const auto& topic : kFormTopics) {
+        if (context == ControlHelpContext(kFormTemplate, topic.control)) {
+            return std::string("form.html#") + topic.anchor;
+        }
+    }
+    return kHelpContentsPage;
+}
+
+}  // namespace orbly

@@ -1,0 +1,19 @@
+// "Auto Save Warning": asked when autosave is on and the book has no file name yet.
+#pragma once
+
+#include "views/CSDialog.h"
+
+namespace orbly::views {
+
+class CDlgConfirmSave final : public CCSDialog {
+public:
+    static constexpr int kSaveNow = 1509;
+    static constexpr int kDisableAutoSave = 1508;
+
+    explicit CDlgConfirmSave(wxWindow* parent);
+
+protected:
+    void CreateTooltips() override;
+};
+
+}  // namespace orbly::views

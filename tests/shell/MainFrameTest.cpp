@@ -1,0 +1,308 @@
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/notebook.h>
+#include <wx/splitter.h>
+
+#include <cstdlib>
+
+#include "app/HelpWindow.h"
+#include "app/MenuLayout.h"
+#include "platform/File.h"
+#include "platform/Shortcut.h"
+#include "shell/ShellFixture.h"
+#include "ui/TabWindow.h"
+#include "ui/WxIds.h"
+#include "views/DirectoryTreeCtrl.h"
+#include "views/DlgConfirmSave.h"
+
+namespace orbly::test {
+namespace {
+
+class MainFrameTest : public ShellTest {
+protected:
+    void SetUp() override {
+        NotFirstRun();
+        ASSERT_TRUE(Start({SampleInProgramDir()}));
+    }
+
+    // The section a contact is filed under.
+    static std::uint32_t SectionOf(std::uint32_t contact) {
+        views::CDirectoryTreeCtrl tree(Tree());
+        const auto item = App().Doc().GetHandleFromItemData(tree, contact);
+        return views::CDirectoryTreeCtrl::DataOf(Tree(), Tree().GetItemParent(tree.IdOf(item)));
+    }
+
+    static wxMenuItem* MenuItem(int id) { return Frame().GetMenuBar()->FindItem(ui::ToWxId(id)); }
+    static void UpdateMenus() {
+        for (std::size_t i = 0; i < Frame().GetMenuBar()->GetMenuCount(); ++i) {
+            Frame().GetMenuBar()->GetMenu(i)->UpdateUI(&Frame());
+        }
+    }
+};
+
+TEST_F(MainFrameTest, TheMenuBarHoldsEveryItemOfTheMainMenu) {
+    std::vector<const app::MenuEntry*> pending;
+    for (const auto& popup : app::MainMenu()) {
+        pending.push_back(&popup);
+    }
+    int items = 0;
+    while (!pending.empty()) {
+        const app::MenuEntry* entry = pending.back();
+        pending.pop_back();
+        for (const auto& child : entry->children) {
+            if (child.kind == app::MenuItemKind::Popup) {
+                pending.push_back(&child);
+            } else if (child.kind != app::MenuItemKind::Separator &&
+                       child.id != cmd::ID_FILE_MRU_FILE1) {  // replaced by the recent books
+                const wxMenuItem* item = MenuItem(child.id);
+                ASSERT_NE(item, nullptr) << child.id;
+                EXPECT_EQ(item->GetItemLabel().BeforeFirst('\t').utf8_string(),
+                          app::MenuLabel(child.text))
+                    << child.id;
+                ++items;
+            }
+        }
+    }
+    EXPECT_GT(items, 60);
+}
+
+TEST_F(MainFrameTest, TogglesShowTheirStateAndAreSavedAtOnce) {
+    struct Case {
+        int command;
+        int CSettings::* setting;
+    };
+    const Case cases[] = {
+        {cmd::ID_AUTOSAVE, &CSettings::bAutoSave},
+        {cmd::ID_CONFIRM_DRAGGING, &CSettings::bConfirmDragging},
+        {cmd::ID_CONFIRM_UPDATE, &CSettings::bConfirmUpdate},
+        {cmd::ID_EXPAND_BOOK, &CSettings::bExpandAddressBook},
+    };
+    for (const Case& c : cases) {
+        const int before = SavedOptions().*c.setting;
+        ASSERT_TRUE(Frame().ExecuteCommand(c.command));
+        EXPECT_EQ(SavedOptions().*c.setting, before == 0 ? 1 : 0) << c.command;
+        UpdateMenus();
+        EXPECT_EQ(MenuItem(c.command)->IsChecked(), before == 0) << c.command;
+    }
+    // The autosave toggle starts and stops the directory's timer with it.
+    EXPECT_EQ(Tree().IsAutosaveRunning(), App().Settings().bAutoSave == 1);
+}
+
+TEST_F(MainFrameTest, OrganisationCommandsRefileTheDirectory) {
+    const std::uint32_t kAnnaBerg = 101;  // "Dr. Anna Berg"
+    EXPECT_EQ(SectionOf(kAnnaBerg), 3u);  // D: names as entered
+    Frame().ExecuteCommand(cmd::ID_ORGANIZE_LAST);
+    EXPECT_EQ(SectionOf(kAnnaBerg), 1u);  // B
+    Frame().ExecuteCommand(cmd::ID_ORGANIZE_FIRST);
+    EXPECT_EQ(SectionOf(kAnnaBerg), 0u);  // A
+    EXPECT_EQ(SavedOptions().nOrganizeBy, 1);
+    UpdateMenus();
+    EXPECT_TRUE(MenuItem(cmd::ID_ORGANIZE_FIRST)->IsChecked());
+    EXPECT_FALSE(MenuItem(cmd::ID_ORGANIZE_LAST)->IsChecked());
+}
+
+TEST_F(MainFrameTest, PrefixesAndPostfixesAreGreyedForNamesAsEntered) {
+    ASSERT_EQ(App().Settings().nOrganizeBy, 0);
+    UpdateMenus();
+    EXPECT_FALSE(MenuItem(cmd::ID_PREFIX_POSTFIX)->IsEnabled());
+    EXPECT_FALSE(Frame().GetCommandState(cmd::ID_PREFIX_POSTFIX).enabled);
+}
+
+TEST_F(MainFrameTest, OnlyTabChangesAfterStartUpRebuildTheDirectory) {
+    // Start-up activated the saved tab once: the directory was built by the book's first
+    // update alone.
+    EXPECT_TRUE(app::bTabSelectedOnce);
+    const int builds = Tree().RefreshCount();
+    EXPECT_EQ(builds, 1);
+
+    Frame().ExecuteCommand(cmd::ID_MODE_EMAIL);
+    EXPECT_EQ(Tree().RefreshCount(), builds + 1);
+    EXPECT_EQ(Frame().Tabs()->GetSelection(), 1);
+    EXPECT_EQ(SavedOptions().nActiveView, 1);
+
+    Frame().Tabs()->ActivateTab(3);
+    EXPECT_EQ(Tree().RefreshCount(), builds + 2);
+    EXPECT_EQ(SavedOptions().nActiveView, 3);
+    UpdateMenus();
+    EXPECT_TRUE(MenuItem(cmd::ID_MODE_LETTER)->IsChecked());
+}
+
+TEST_F(MainFrameTest, TabsMoveToEachSide) {
+    struct Case {
+        int command;
+        unsigned style;
+        long notebookSide;
+    };
+    const Case cases[] = {{cmd::ID_TABS_TOP, 32, wxNB_TOP},
+                          {cmd::ID_TABS_LEFT, 64, wxNB_LEFT},
+                          {cmd::ID_TABS_RIGHT, 128, wxNB_RIGHT},
+                          {cmd::ID_TABS_BOTTOM, 16, wxNB_BOTTOM}};
+    const int tab = Frame().Tabs()->GetSelection();
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Frame().ExecuteCommand(c.command));
+        Pump();
+        EXPECT_EQ(SavedOptions().nTabAlignment, c.style);
+        EXPECT_TRUE(Frame().Tabs()->Notebook()->HasFlag(c.notebookSide)) << c.style;
+        EXPECT_EQ(Frame().Tabs()->GetSelection(), tab);
+        // The splitter with both views moved along into the tab.
+        EXPECT_TRUE(Frame().Tabs()->Notebook()->IsDescendant(Frame().Splitter()));
+        UpdateMenus();
+        EXPECT_TRUE(MenuItem(c.command)->IsChecked());
+        if (const char* shots = std::getenv("ORBLY_SCREENSHOTS")) {
+            Frame().SetSize(wxRect(0, 0, 1000, 720));
+            Pump(20);
+            const std::string file = std::string(shots) + "/tabs-" + std::to_string(c.style);
+            std::system(("import -window root '" + file + ".png'").c_str());
+        }
+    }
+}
+
+TEST_F(MainFrameTest, ToolbarsShowAndHide) {
+    for (const auto& toolbar : app::Toolbars()) {
+        EXPECT_TRUE(Frame().IsToolbarShown(toolbar.id));
+        Frame().ExecuteCommand(toolbar.id);
+        EXPECT_FALSE(Frame().IsToolbarShown(toolbar.id));
+        EXPECT_FALSE(Frame().GetCommandState(toolbar.id).checked);
+        Frame().ExecuteCommand(toolbar.id);
+        EXPECT_TRUE(Frame().IsToolbarShown(toolbar.id));
+    }
+}
+
+TEST_F(MainFrameTest, SelectingInTheDirectoryShowsTheRecordInTheForm) {
+    ASSERT_TRUE(Tree().SelectItemData(101));
+    EXPECT_EQ(Frame().GetCurItemData(), 101u);
+    const auto& shown = Frame().FormView()->Values();
+    EXPECT_EQ(shown.name, "Dr. Anna Berg");
+    EXPECT_EQ(shown.voice, "+1 555 0142");
+    EXPECT_FALSE(Frame().FormView()->IsGroupMode());
+
+    // A group shows its members; those the dialer can call are bold and ticked.
+    ASSERT_TRUE(Tree().SelectItemData(10049));  // Suppliers
+    EXPECT_TRUE(Frame().FormView()->IsGroupMode());
+    const auto rows = Frame().FormView()->MemberRows();
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows.front().text, "3M Service Desk");  // sorted, letter case ignored
+    for (const auto& row : rows) {
+        const bool hasVoice = !App().Doc().GetEntry(row.id)->GetPhoneArr().empty();
+        EXPECT_EQ(row.checked, hasVoice) << row.text;
+        EXPECT_EQ(row.bold, hasVoice) << row.text;
+    }
+    // A section clears the form.
+    ASSERT_TRUE(Tree().SelectItemData(0));
+    EXPECT_FALSE(Frame().FormView()->IsGroupMode());
+    EXPECT_EQ(Frame().FormView()->Values().name, "");
+}
+
+TEST_F(MainFrameTest, AMaximisedWindowComesBackMaximised) {
+    Stop();
+    struct Case {
+        const char* windowPos;
+        bool maximised;
+    };
+    const Case cases[] = {
+        {"2,2,-1,-1,-1,-1,10,20,810,620", true},   // restore to maximised
+        {"0,1,-1,-1,-1,-1,10,20,810,620", false},  // normal
+        {"0,1,10,20", false},                      // malformed: the stored position stands
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        {
+            platform::CProfile profile;
+            profile.WriteProfileString(CWindowSettings::kSection, "WindowPos", c.windowPos);
+            for (const auto& [name, value] :
+                 {std::pair{"X", 30}, {"Y", 40}, {"CX", 640}, {"CY", 480}}) {
+                profile.WriteProfileInt(CWindowSettings::kSection, name, value);
+            }
+        }
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(Frame().RestoredMaximized(), c.maximised) << c.windowPos;
+        if (std::string(c.windowPos).size() < 12) {
+            EXPECT_EQ(Frame().GetSize(), wxSize(640, 480)) << c.windowPos;
+        } else if (!c.maximised) {
+            EXPECT_EQ(Frame().GetSize(), wxSize(800, 600)) << c.windowPos;
+        }
+        Stop();
+    }
+}
+
+TEST_F(MainFrameTest, AutosaveOfAnUntitledBookOffersToSwitchItOff) {
+    Frame().ExecuteCommand(cmd::ID_FILE_NEW);
+    App().Settings().bAutoSave = 1;
+    Tree().ConstructAutosaveMechanism();
+    App().Doc().SetModifiedFlag(true);
+    bool answer = true;
+    wxTEST_DIALOG(answer = App().Doc().SaveModified(),
+                  wxExpectModal<wxMessageDialog>(wxID_NO),
+                  wxExpectDismissableModal<views::CDlgConfirmSave>(wxID_CANCEL));
+    EXPECT_TRUE(answer);  // "No" to saving stands
+    EXPECT_EQ(SavedOptions().bAutoSave, 0);
+    EXPECT_FALSE(Tree().IsAutosaveRunning());
+    App().Doc().SetModifiedFlag(false);
+}
+
+TEST_F(MainFrameTest, HideOpenAndExitAndStopUsing) {
+    Frame().ExecuteCommand(cmd::ID_HIDE);
+    EXPECT_FALSE(Frame().IsShown());
+    EXPECT_EQ(Frame().WinState(), CWindowSettings::kHidden);
+    Frame().ExecuteCommand(cmd::ID_TRAY_OPEN);
+    EXPECT_TRUE(Frame().IsShown());
+
+    // Autostart on, then "Exit and stop using" removes the link and ends the program.
+    const std::string link = platform::CShortcut::DesktopFileName(App().Info().strStartupLink);
+    if (!platform::FileExists(link)) {
+        Frame().ExecuteCommand(cmd::ID_AUTOSTART);
+    }
+    ASSERT_TRUE(platform::FileExists(link));
+    EXPECT_TRUE(Frame().GetCommandState(cmd::ID_AUTOSTART).checked);
+    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_STOP_USING),
+                  wxExpectModal<wxMessageDialog>(wxID_YES));
+    Pump();
+    EXPECT_FALSE(platform::FileExists(link));
+    EXPECT_EQ(App().Frame(), nullptr);
+}
+
+TEST_F(MainFrameTest, MissingHelperFilesAreReported) {
+    std::filesystem::remove(program + "TemlatesHelp.rtf");
+    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_LETTER_TEMPLATES),
+                  wxExpectModal<wxMessageDialog>(wxID_OK));
+
+    EXPECT_FALSE(Frame().GetCommandState(cmd::ID_VIEW_LOG).enabled);
+    Frame().ExecuteCommand(cmd::ID_INTERNET_LOGGING);
+    ASSERT_TRUE(Frame().GetCommandState(cmd::ID_VIEW_LOG).enabled);
+    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_VIEW_LOG),
+                  wxExpectModal<wxMessageDialog>(wxID_OK));
+}
+
+TEST_F(MainFrameTest, SoundsOffOffersTheConfirmationsBack) {
+    App().Settings().bConfirmUpdate = 0;
+    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_SOUNDS_OFF),
+                  wxExpectModal<wxMessageDialog>(wxID_YES));
+    const CSettings saved = SavedOptions();
+    EXPECT_EQ(saved.bSoundsOff, 1);
+    EXPECT_EQ(saved.bConfirmUpdate, 1);
+    Frame().ExecuteCommand(cmd::ID_SOUNDS_OFF);  // on again: no question
+    EXPECT_EQ(SavedOptions().bSoundsOff, 0);
+}
+
+TEST_F(MainFrameTest, HelpOpensAtTheTopicOfThePartAskedAbout) {
+    Frame().ExecuteCommand(cmd::ID_HELP_CONTENTS);
+    Pump();
+    EXPECT_EQ(App().Help().CurrentPage(), "index.html");
+
+    wxHelpEvent help(wxEVT_HELP, Tree().GetId());
+    help.SetEventObject(&Tree());
+    Tree().GetEventHandler()->ProcessEvent(help);
+    Pump();
+    EXPECT_EQ(App().Help().CurrentPage(), "directory.html");
+}
+
+TEST_F(MainFrameTest, UnhandledCommandsShowDisabled) {
+    // Commands whose work is not built show greyed rather than doing nothing.
+    for (const int command : {cmd::ID_FIND, cmd::ID_IMPORT, cmd::ID_CONFIG_WIZARD}) {
+        EXPECT_FALSE(Frame().GetCommandState(command).enabled) << command;
+        EXPECT_FALSE(Frame().ExecuteCommand(command));
+    }
+}
+
+}  // namespace
+}  // namespace orbly::test

@@ -1,0 +1,154 @@
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <thread>
+
+#include <wx/msgdlg.h>
+
+#include "platform/File.h"
+#include "platform/Process.h"
+#include "platform/Shortcut.h"
+#include "shell/ShellFixture.h"
+#include "views/DirectoryTreeCtrl.h"
+
+namespace orbly::test {
+namespace {
+
+bool TreeShows(std::uint32_t contact) {
+    views::CDirectoryTreeCtrl tree(*app::COBApp::Get().Frame()->TreeView());
+    return app::COBApp::Get().Doc().GetHandleFromItemData(tree, contact) != 0;
+}
+
+TEST_F(ShellTest, FirstRunOpensTheSampleBookAndDoesTheFirstRunSteps) {
+    const std::string sample = SampleInProgramDir();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(App().Doc().GetPathName(), sample);
+    EXPECT_TRUE(TreeShows(101));
+    EXPECT_TRUE(Frame().IsShown());
+    EXPECT_EQ(StoredFirstExec(), 0);
+    const app::AppInfo& info = App().Info();
+    EXPECT_TRUE(platform::FileExists(platform::CShortcut::DesktopFileName(info.strStartupLink)));
+    EXPECT_TRUE(platform::FileExists(platform::CShortcut::DesktopFileName(info.strProgramsLink)));
+}
+
+TEST_F(ShellTest, FirstRunWithoutTheSampleBookShowsAnEmptyBook) {
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(App().Doc().GetPathName(), "");
+    EXPECT_EQ(App().Doc().Contacts().Count(), 0u);
+    EXPECT_EQ(Frame().GetTitle(), "Orbly 1.2 Untitled");
+}
+
+TEST_F(ShellTest, TheLastBookReopensButTheCommandLineWins) {
+    NotFirstRun();
+    const std::string last = dir.File("last.adr");
+    const std::string named = dir.File("named.adr");
+    std::filesystem::copy_file(ORBLY_SAMPLE_BOOK, last);
+    std::filesystem::copy_file(ORBLY_SAMPLE_BOOK, named);
+    {
+        CSettings settings;
+        settings.Load();
+        settings.strLastFile = last;
+        settings.Save();
+    }
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(App().Doc().GetPathName(), last);
+    Stop();
+    ASSERT_TRUE(Start({named}));
+    EXPECT_EQ(App().Doc().GetPathName(), named);
+}
+
+TEST_F(ShellTest, AnUnreadableBookIsReportedAndAnEmptyBookShown) {
+    NotFirstRun();
+    const std::string bad = dir.File("bad.adr");
+    WriteFile(bad, "this is not an address book");
+    bool ok = false;
+    wxTEST_DIALOG(ok = Start({bad}), wxExpectModal<wxMessageDialog>(wxID_OK));
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(App().Doc().GetPathName(), "");
+    EXPECT_EQ(App().Doc().Contacts().Count(), 0u);
+    EXPECT_TRUE(Frame().IsShown());
+}
+
+TEST_F(ShellTest, AMissingSplashPictureEndsStartUp) {
+    std::filesystem::remove(program + "splash.jpg");
+    bool ok = true;
+    wxTEST_DIALOG(ok = App().InitInstance({}), wxExpectModal<wxMessageDialog>(wxID_OK));
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(App().Frame(), nullptr);
+    App().ExitInstance();
+}
+
+TEST_F(ShellTest, ASecondInstanceReopensNothingAndEndsWhenClosed) {
+    NotFirstRun();
+    {
+        CSettings settings;
+        settings.Load();
+        settings.strLastFile = SampleInProgramDir();
+        settings.Save();
+    }
+    // The first instance is the real program, started as a user starts it.
+    const std::string lock = platform::ConfigDirectory() + "Orbly Class";
+    const pid_t first = [&] {
+        pid_t pid = 0;
+        std::string binary = ORBLY_BIN;
+        char* argv[] = {binary.data(), nullptr};
+        EXPECT_EQ(::posix_spawn(&pid, binary.c_str(), nullptr, nullptr, argv, environ), 0);
+        return pid;
+    }();
+    for (int i = 0; i < 100 && !platform::FileExists(lock); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_TRUE(platform::FileExists(lock));
+
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(App().IsFirstInstance());
+    EXPECT_EQ(App().Doc().GetPathName(), "");
+    EXPECT_TRUE(Frame().IsShown());
+    CloseBox();
+    EXPECT_EQ(App().Frame(), nullptr) << "a secondary instance ends when its window closes";
+
+    ::kill(first, SIGTERM);
+    ::waitpid(first, nullptr, 0);
+}
+
+TEST_F(ShellTest, ClosingTheFirstInstanceHidesItUntilExit) {
+    NotFirstRun();
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(App().IsFirstInstance());
+    CloseBox();
+    ASSERT_NE(App().Frame(), nullptr);
+    EXPECT_FALSE(Frame().IsShown());
+
+    Frame().ExecuteCommand(cmd::ID_APP_EXIT);
+    Pump();
+    EXPECT_EQ(App().Frame(), nullptr);
+    EXPECT_EQ(StoredWinState(), CWindowSettings::kHidden);
+    App().ExitInstance();
+    started = false;
+
+    // Closed while hidden, it starts hidden again, with only its tray icon.
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(Frame().IsShown());
+    Frame().ExecuteCommand(cmd::ID_TRAY_OPEN);
+    Pump();
+    EXPECT_TRUE(Frame().IsShown());
+    EXPECT_EQ(StoredWinState(), CWindowSettings::kShowNormal);
+}
+
+TEST_F(ShellTest, FilesLeftToDeleteAreDeletedAtTheNextStart) {
+    NotFirstRun();
+    const std::string leftover = dir.File("banner.tmp");
+    WriteFile(leftover, "x");
+    ASSERT_TRUE(Start());
+    App().FilesToDelete.push_back(leftover);
+    Stop();
+    EXPECT_TRUE(platform::FileExists(program + "del.txt"));
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(platform::FileExists(leftover));
+    EXPECT_FALSE(platform::FileExists(program + "del.txt"));
+}
+
+}  // namespace
+}  // namespace orbly::test

@@ -22,48 +22,62 @@ long NotebookSide(unsigned style) {
 
 CTabWindow::CTabWindow(wxWindow* parent, unsigned style)
     : wxPanel(parent, wxID_ANY), m_style(style) {
-    SetSizer(new wxBoxSizer(wxVERTICAL));
     BuildNotebook(-1);
 }
 
+// The tabs are a notebook whose pages stay empty: the content window lies beside it, on the
+// tabs' open side, and never moves between windows when a tab is chosen or the side changes.
 void CTabWindow::BuildNotebook(int selection) {
     wxNotebook* old = m_notebook;
     m_notebook = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                NotebookSide(m_style));
+                                NotebookSide(m_style) | wxNB_NOPAGETHEME);
     m_notebook->SetImageList(&m_images);
     for (std::size_t i = 0; i < m_tabs.size(); ++i) {
-        auto* page = new wxPanel(m_notebook);
-        page->SetSizer(new wxBoxSizer(wxVERTICAL));
-        m_notebook->AddPage(page, m_tabs[i].label, false, static_cast<int>(i));
+        m_notebook->AddPage(new wxPanel(m_notebook, wxID_ANY, wxDefaultPosition, wxSize(0, 0)),
+                            m_tabs[i].label, false, static_cast<int>(i));
     }
     if (selection >= 0 && selection < static_cast<int>(m_tabs.size())) {
         m_notebook->ChangeSelection(static_cast<std::size_t>(selection));
-        ShowContentIn(selection);
     }
     m_notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CTabWindow::OnPageChanged, this);
     m_notebook->Bind(wxEVT_MOTION, &CTabWindow::OnMotion, this);
-    GetSizer()->Add(m_notebook, 1, wxEXPAND);
     if (old != nullptr) {
-        GetSizer()->Detach(old);
         old->Destroy();
     }
+    Arrange();
+}
+
+void CTabWindow::Arrange() {
+    if (wxSizer* old = GetSizer()) {
+        old->Clear(false);  // the windows stay; only the arrangement goes
+    }
+    const bool vertical = m_style == kLeft || m_style == kRight;
+    auto* sizer = new wxBoxSizer(vertical ? wxHORIZONTAL : wxVERTICAL);
+    const bool tabsFirst = NotebookSide(m_style) == wxNB_TOP || m_style == kLeft;
+    if (tabsFirst) {
+        sizer->Add(m_notebook, 0, wxEXPAND);
+    }
+    if (m_content != nullptr) {
+        sizer->Add(m_content, 1, wxEXPAND);
+    }
+    if (!tabsFirst) {
+        sizer->Add(m_notebook, 0, wxEXPAND);
+    }
+    SetSizer(sizer, true);
     Layout();
 }
 
 void CTabWindow::SetContent(wxWindow* content) {
     m_content = content;
-    ShowContentIn(GetSelection());
+    Arrange();
 }
 
 void CTabWindow::AddTab(const wxString& label, const wxString& tip, const wxBitmap& icon) {
     m_tabs.push_back({label, tip, icon});
     m_images.Add(icon);
-    auto* page = new wxPanel(m_notebook);
-    page->SetSizer(new wxBoxSizer(wxVERTICAL));
-    m_notebook->AddPage(page, label, false, static_cast<int>(m_tabs.size() - 1));
-    if (m_tabs.size() == 1) {
-        ShowContentIn(0);
-    }
+    m_notebook->AddPage(new wxPanel(m_notebook, wxID_ANY, wxDefaultPosition, wxSize(0, 0)), label,
+                        false, static_cast<int>(m_tabs.size() - 1));
+    Layout();
 }
 
 void CTabWindow::ActivateTab(int index) {
@@ -90,29 +104,9 @@ void CTabWindow::SetTabStyle(unsigned style) {
         return;
     }
     m_style = style;
-    // The side of a notebook's tabs is fixed when it is created: build it anew around the
-    // same content, on the same tab.
-    const int selection = GetSelection();
-    if (m_content != nullptr) {
-        m_content->Reparent(this);
-    }
-    BuildNotebook(selection);
-}
-
-void CTabWindow::ShowContentIn(int page) {
-    if (m_content == nullptr || page < 0 || page >= static_cast<int>(m_notebook->GetPageCount())) {
-        return;
-    }
-    wxWindow* target = m_notebook->GetPage(static_cast<std::size_t>(page));
-    if (m_content->GetContainingSizer() != target->GetSizer()) {
-        if (wxSizer* sizer = m_content->GetContainingSizer()) {
-            sizer->Detach(m_content);
-        }
-        m_content->Reparent(target);
-        target->GetSizer()->Add(m_content, 1, wxEXPAND);
-    }
-    m_content->Show();
-    target->Layout();
+    // The side of a notebook's tabs is fixed when it is created: build the tabs anew, on the
+    // same tab.
+    BuildNotebook(GetSelection());
 }
 
 void CTabWindow::OnPageChanged(wxBookCtrlEvent& event) {
@@ -120,7 +114,6 @@ void CTabWindow::OnPageChanged(wxBookCtrlEvent& event) {
         event.Skip();
         return;
     }
-    ShowContentIn(event.GetSelection());
     if (onSelect) {
         onSelect(event.GetSelection());
     }

@@ -22,7 +22,7 @@ public:
 
     CTabWindow(wxWindow* parent, unsigned style);
 
-    // The window every tab shows; it must be a child of this window.
+    // The window every tab shows, beside the tabs; it must be a child of this window.
     void SetContent(wxWindow* content);
     void AddTab(const wxString& label, const wxString& tip, const wxBitmap& icon);
     // Activates a tab and reports it, as a click on it does.
@@ -42,7 +42,7 @@ private:
         wxBitmap icon;
     };
     void BuildNotebook(int selection);
-    void ShowContentIn(int page);
+    void Arrange();
     void OnPageChanged(wxBookCtrlEvent& event);
     void OnMotion(wxMouseEvent& event);
 

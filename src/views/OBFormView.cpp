@@ -24,6 +24,14 @@ namespace {
 using ui::Shown;
 using ui::Typed;
 
+// A postal address on one line, as the chooser lists it.
+wxString OneLine(const std::string& stored) {
+    wxString text = Shown(stored);
+    text.Replace("\r\n", ", ");
+    text.Replace("\n", ", ");
+    return text;
+}
+
 void FillList(wxItemContainer& control, const CStringList& values) {
     control.Clear();
     for (const auto& value : values) {
@@ -190,10 +198,18 @@ void COBFormView::LoadDataInControls(std::uint32_t id) {
     FillList(*m_fax, contact.GetFaxArr());
     FillList(*m_email, contact.GetEmailArr());
     FillList(*m_web, contact.GetURLArr());
-    FillList(*m_chooser, contact.GetAddressArr());
+    FillChooser(contact.GetAddressArr());
     f.chooser = f.address;
     Control(form::kFaxButton)->Enable(!f.fax.empty());
     WriteControls();
+}
+
+void COBFormView::FillChooser(const CStringList& addresses) {
+    m_chooser->Clear();
+    m_chooserValues = addresses;
+    for (std::size_t i = 0; i < addresses.size(); ++i) {
+        m_chooser->Append(OneLine(addresses[i]), reinterpret_cast<void*>(i));
+    }
 }
 
 void COBFormView::ClearForm() {
@@ -202,7 +218,7 @@ void COBFormView::ClearForm() {
     for (wxComboBox* combo : {m_voice, m_fax, m_email, m_web}) {
         combo->Clear();
     }
-    m_chooser->Clear();
+    FillChooser({});
     Control(form::kFaxButton)->Disable();
     WriteControls();
 }
@@ -252,7 +268,12 @@ void COBFormView::ReadControls() {
     m_fields.url = Typed(m_web->GetValue());
     m_fields.address = Typed(m_address->GetValue());
     m_fields.notes = Typed(m_notes->GetValue());
-    m_fields.chooser = Typed(m_chooser->GetStringSelection());
+    const int chosen = m_chooser->GetSelection();
+    m_fields.chooser =
+        chosen == wxNOT_FOUND
+            ? std::string()
+            : m_chooserValues.at(reinterpret_cast<std::uintptr_t>(m_chooser->GetClientData(
+                  static_cast<unsigned>(chosen))));
 }
 
 void COBFormView::WriteControls() {
@@ -263,7 +284,7 @@ void COBFormView::WriteControls() {
     m_web->ChangeValue(Shown(m_fields.url));
     m_address->ChangeValue(Shown(m_fields.address));
     m_notes->ChangeValue(Shown(m_fields.notes));
-    m_chooser->SetStringSelection(Shown(m_fields.chooser));
+    m_chooser->SetStringSelection(OneLine(m_fields.chooser));
 }
 
 void COBFormView::ShowToolTip(const std::string& text) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "views/OBView.h"
 
@@ -64,6 +65,8 @@ private:
     void CreateControls();
     void LoadDataInControls(std::uint32_t id);
     void ClearForm();
+    // The address chooser lists each address on one line; it keeps the stored texts beside.
+    void FillChooser(const std::vector<std::string>& addresses);
     void LeaveGroupMode();
     void LoadGroupsInControls(std::uint32_t group);
     void OnSize(wxSizeEvent& event);
@@ -83,6 +86,7 @@ private:
     CTooltipEditWindow* m_message = nullptr;
 
     Fields m_fields;
+    std::vector<std::string> m_chooserValues;
     bool m_groupMode = false;
     bool m_firstUpdateDone = false;
     bool m_nameNotify = true;

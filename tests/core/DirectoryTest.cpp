@@ -143,5 +143,55 @@ TEST_F(Directory, NameListsAndExportLoader) {
     EXPECT_TRUE(loaded.empty());
 }
 
+TEST_F(Directory, FindingItemsAgainAfterARebuild) {
+    const auto lower = Add("mary o'brien");
+    const auto other = Add("3M Service");
+    const auto group = AddGroup("Family");
+    CMemoryTree tree;
+    doc.LoadTreeData(tree);
+    auto sectionOf = [&](IDirectoryTree::Item item) {
+        // The memory tree's items are node indexes; find the section holding the item.
+        for (std::size_t i = 0; i < tree.ChildCount(IDirectoryTree::kRoot); ++i) {
+            const auto section = tree.ChildAt(IDirectoryTree::kRoot, i);
+            for (std::size_t j = 0; j < tree.ChildCount(section); ++j) {
+                if (tree.ChildAt(section, j) == item) {
+                    return tree.ItemData(section);
+                }
+            }
+        }
+        return 999u;
+    };
+    // A lower-case name is found under its capital; a digit under Other.
+    EXPECT_EQ(sectionOf(doc.GetHandleFromItemData(tree, lower)), 12u);  // M
+    EXPECT_EQ(sectionOf(doc.GetHandleFromItemData(tree, other)), kOtherSection);
+    EXPECT_EQ(doc.GetHandleFromItemData(tree, 9999), 0u);
+
+    // What is selected again: the contact, the group, nothing for a section or a lost record.
+    EXPECT_EQ(doc.ItemToReselect(tree, lower), doc.GetHandleFromItemData(tree, lower));
+    EXPECT_EQ(tree.ItemData(doc.ItemToReselect(tree, group)), group);
+    EXPECT_EQ(doc.ItemToReselect(tree, 3), 0u);
+    EXPECT_EQ(doc.ItemToReselect(tree, 0), 0u);
+    doc.DeleteGroup(group);
+    EXPECT_EQ(doc.ItemToReselect(tree, group), 0u);
+}
+
+TEST_F(Directory, GroupMemberListSkipsLostAndNamelessMembers) {
+    settings.nActiveView = 1;  // email
+    const auto withEmail = Add("Ann");
+    doc.GetEntry(withEmail)->GetEmailArr() = {"ann@example.org"};
+    const auto without = Add("Bob", {"555"});
+    const auto nameless = Add("Nameless");
+    doc.GetEntry(nameless)->SetName("");
+    const auto group = AddGroup("Club");
+    doc.GetGroup(group)->arrMembers = {without, 4242, nameless, withEmail};
+    const auto entries = doc.GroupMemberEntries(group);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].id, without);
+    EXPECT_FALSE(entries[0].servable);
+    EXPECT_EQ(entries[1].displayName, "Ann");
+    EXPECT_TRUE(entries[1].servable);
+    EXPECT_TRUE(doc.GroupMemberEntries(group + 1).empty());
+}
+
 }  // namespace
 }  // namespace orbly

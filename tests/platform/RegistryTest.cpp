@@ -58,6 +58,16 @@ TEST(WindowPos, OnlyTenNumbersCount) {
     }
 }
 
+TEST(WindowPos, MaximisedWindowsComeBackMaximised) {
+    const WindowPlacement maximised = PlacementOf(true, false, 10, 20, 810, 620);
+    EXPECT_EQ(FormatWindowPos(maximised), "2,3,-1,-1,-1,-1,10,20,810,620");
+    EXPECT_TRUE(RestoresMaximized(*ParseWindowPos(FormatWindowPos(maximised))));
+    // Hidden in the tray after being maximised: still maximised when shown again.
+    EXPECT_TRUE(RestoresMaximized(PlacementOf(true, true, 0, 0, 1, 1)));
+    EXPECT_FALSE(RestoresMaximized(PlacementOf(false, true, 0, 0, 1, 1)));
+    EXPECT_FALSE(RestoresMaximized(PlacementOf(false, false, 0, 0, 1, 1)));
+}
+
 TEST_F(RegistryTest, CurrentUserKeys) {
     CRegVal value;
     std::string text;

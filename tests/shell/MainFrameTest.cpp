@@ -133,8 +133,8 @@ TEST_F(MainFrameTest, TabsMoveToEachSide) {
         unsigned style;
         long notebookSide;
     };
-    const Case cases[] = {{cmd::ID_TABS_TOP, 32, wxNB_TOP},
-                          {cmd::ID_TABS_LEFT, 64, wxNB_LEFT},
+    const Case cases[] = {{cmd::ID_TABS_LEFT, 64, wxNB_LEFT},
+                          {cmd::ID_TABS_TOP, 32, wxNB_TOP},
                           {cmd::ID_TABS_RIGHT, 128, wxNB_RIGHT},
                           {cmd::ID_TABS_BOTTOM, 16, wxNB_BOTTOM}};
     const int tab = Frame().Tabs()->GetSelection();
@@ -144,12 +144,12 @@ TEST_F(MainFrameTest, TabsMoveToEachSide) {
         EXPECT_EQ(SavedOptions().nTabAlignment, c.style);
         EXPECT_TRUE(Frame().Tabs()->Notebook()->HasFlag(c.notebookSide)) << c.style;
         EXPECT_EQ(Frame().Tabs()->GetSelection(), tab);
-        // The splitter with both views moved along into the tab.
-        EXPECT_TRUE(Frame().Tabs()->Notebook()->IsDescendant(Frame().Splitter()));
+        EXPECT_TRUE(Frame().Splitter()->IsShownOnScreen());
         UpdateMenus();
         EXPECT_TRUE(MenuItem(c.command)->IsChecked());
         if (const char* shots = std::getenv("ORBLY_SCREENSHOTS")) {
             Frame().SetSize(wxRect(0, 0, 1000, 720));
+            Tree().SelectItemData(101);
             Pump(20);
             const std::string file = std::string(shots) + "/tabs-" + std::to_string(c.style);
             std::system(("import -window root '" + file + ".png'").c_str());
@@ -174,6 +174,9 @@ TEST_F(MainFrameTest, SelectingInTheDirectoryShowsTheRecordInTheForm) {
     const auto& shown = Frame().FormView()->Values();
     EXPECT_EQ(shown.name, "Dr. Anna Berg");
     EXPECT_EQ(shown.voice, "+1 555 0142");
+    Frame().FormView()->ReadControls();  // what the controls show is what the form holds
+    EXPECT_EQ(shown.address, "Berg Family Practice\r\n12 Main Street\r\nSpringfield, IL 62701");
+    EXPECT_EQ(shown.chooser, shown.address);
     EXPECT_FALSE(Frame().FormView()->IsGroupMode());
 
     // A group shows its members; those the dialer can call are bold and ticked.

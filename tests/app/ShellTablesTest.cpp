@@ -1,0 +1,110 @@
+// The main window's tables and routing, checked without a screen.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/CommandTable.h"
+#include "app/MenuLayout.h"
+#include "app/RecentFileList.h"
+#include "core/CommandIds.h"
+#include "core/HelpTopics.h"
+#include "core/StringTable.h"
+#include "platform/Profile.h"
+#include "support/TempDir.h"
+
+namespace orbly::app {
+namespace {
+
+void CollectCommands(const std::vector<MenuEntry>& menu, std::set<int>& ids) {
+    for (const auto& entry : menu) {
+        if (entry.kind == MenuItemKind::Popup) {
+            EXPECT_FALSE(entry.children.empty()) << entry.text;
+            CollectCommands(entry.children, ids);
+        } else if (entry.kind != MenuItemKind::Separator) {
+            EXPECT_TRUE(ids.insert(entry.id).second) << "listed twice: " << entry.id;
+        }
+    }
+}
+
+TEST(ShellTables, EveryCommandHasItsStatusTextAndTip) {
+    std::set<int> menuCommands;
+    CollectCommands(MainMenu(), menuCommands);
+    for (const int id : menuCommands) {
+        EXPECT_FALSE(CommandStatusText(id).empty()) << id;
+    }
+    // Every toolbar button is also a menu command and has a tooltip.
+    for (const auto& toolbar : Toolbars()) {
+        EXPECT_TRUE(menuCommands.count(toolbar.id)) << toolbar.name;
+        for (const int id : toolbar.buttons) {
+            if (id != 0) {
+                EXPECT_TRUE(menuCommands.count(id)) << id;
+                EXPECT_FALSE(CommandTipText(id).empty()) << id;
+            }
+        }
+    }
+    EXPECT_EQ(LoadCommandString(cmd::ID_DIAL), "Dial the selected contact\nDial now");
+    EXPECT_EQ(CommandTipText(cmd::ID_DIAL), "Dial now");
+}
+
+TEST(ShellTables, AcceleratorsAreUniqueAndReachCommands) {
+    std::set<std::tuple<unsigned, int, char>> keys;
+    for (const auto& accel : Accelerators()) {
+        EXPECT_TRUE(keys.insert({static_cast<unsigned>(accel.modifiers),
+                                 static_cast<int>(accel.key), accel.letter})
+                        .second)
+            << accel.command;
+    }
+    EXPECT_EQ(keys.size(), 34u);
+    EXPECT_EQ(MenuLabel("Save\tCtrl + S"), "Save");
+    EXPECT_EQ(ModeTabs()[2].tip, "Visit Website on Double Click");
+}
+
+TEST(CommandTable, UnhandledCommandsAreDisabledAndTheFirstHandlerWins) {
+    CCommandTable table;
+    std::vector<int> ran;
+    bool enabled = false;
+    table.Add(10, 12, [&](int id) { ran.push_back(id); });
+    table.Add(11, [&](int id) { ran.push_back(-id); });
+    table.Add(20, [&](int id) { ran.push_back(id); }, [&](int) { return CommandState{enabled, true}; });
+
+    EXPECT_TRUE(table.Execute(11));
+    EXPECT_FALSE(table.Execute(13));
+    EXPECT_FALSE(table.State(13).enabled);
+    EXPECT_FALSE(table.Execute(20));  // disabled
+    enabled = true;
+    EXPECT_TRUE(table.Execute(20));
+    EXPECT_TRUE(table.State(20).checked);
+    EXPECT_EQ(ran, (std::vector<int>{11, 20}));
+}
+
+TEST(RecentFileList, KeepsTheLastFourOnceEachAndSurvivesARestart) {
+    test::TempDir dir;
+    CRecentFileList list;
+    for (const char* path : {"/a.adr", "/b.adr", "/c.adr", "/a.adr", "/d.adr", "/e.adr"}) {
+        list.Add(path);
+    }
+    EXPECT_EQ(list.Items(), (std::vector<std::string>{"/e.adr", "/d.adr", "/a.adr", "/c.adr"}));
+    list.Add("/R&D.adr");
+    EXPECT_EQ(list.MenuText(0), "&1 /R&&D.adr");
+    list.Remove(1);
+    {
+        platform::CProfile profile(dir.File("store.conf"));
+        list.Save(profile);
+    }
+    CRecentFileList loaded;
+    loaded.Load(platform::CProfile(dir.File("store.conf")));
+    EXPECT_EQ(loaded.Items(), (std::vector<std::string>{"/R&D.adr", "/d.adr", "/a.adr"}));
+}
+
+TEST(HelpTopics, ContextNumbersLeadToTheirPages) {
+    EXPECT_EQ(ControlHelpContext(kFormTemplate, 1546), 0x83ED060Au);
+    EXPECT_EQ(ControlHelpContext(kFormTemplate, 1543), 0x83ED0607u);
+    EXPECT_EQ(FormHelpIds().size(), 15u);
+    EXPECT_EQ(HelpContextFor(FormHelpIds(), 1548), 0u);  // the message area has none
+    EXPECT_EQ(HelpTopicFor(kDirectoryHelp), "directory.html");
+    EXPECT_EQ(HelpTopicFor(HelpContextFor(FormHelpIds(), 1547)), "form.html#notes");
+    EXPECT_EQ(HelpTopicFor(0x12345678), "index.html");
+}
+
+}  // namespace
+}  // namespace orbly::app

@@ -8,7 +8,8 @@ packages=(
   nlohmann-json3-dev
   libwxgtk3.2-dev libjpeg62-turbo-dev
   xdg-utils
-  xvfb xauth fonts-dejavu-core
+  shared-mime-info adwaita-icon-theme librsvg2-common
+  xvfb xauth x11-utils fonts-dejavu-core
 )
 
 missing=()

@@ -24,6 +24,14 @@ namespace {
 using ui::Shown;
 using ui::Typed;
 
+// Multi-line text as the book stores it: every line break CR LF, however it was typed.
+std::string TypedLines(const wxString& typed) {
+    wxString text = typed;
+    text.Replace("\r\n", "\n");
+    text.Replace("\n", "\r\n");
+    return Typed(text);
+}
+
 // A postal address on one line, as the chooser lists it.
 wxString OneLine(const std::string& stored) {
     wxString text = Shown(stored);
@@ -266,8 +274,8 @@ void COBFormView::ReadControls() {
     m_fields.fax = Typed(m_fax->GetValue());
     m_fields.email = Typed(m_email->GetValue());
     m_fields.url = Typed(m_web->GetValue());
-    m_fields.address = Typed(m_address->GetValue());
-    m_fields.notes = Typed(m_notes->GetValue());
+    m_fields.address = TypedLines(m_address->GetValue());
+    m_fields.notes = TypedLines(m_notes->GetValue());
     const int chosen = m_chooser->GetSelection();
     m_fields.chooser =
         chosen == wxNOT_FOUND

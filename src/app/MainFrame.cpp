@@ -109,9 +109,15 @@ wxMenu* BuildMenu(const std::vector<MenuEntry>& entries) {
             case MenuItemKind::Radio:
                 menu->AppendRadioItem(ui::ToWxId(entry.id), label, help);
                 break;
-            case MenuItemKind::Command:
-                menu->Append(ui::ToWxId(entry.id), label, help);
+            case MenuItemKind::Command: {
+                // Menus show the commands' toolbar pictures beside their texts.
+                auto* item = new wxMenuItem(menu, ui::ToWxId(entry.id), label, help);
+                if (ui::HasCommandBitmap(entry.id)) {
+                    item->SetBitmap(ui::CommandBitmap(entry.id));
+                }
+                menu->Append(item);
                 break;
+            }
         }
     }
     return menu;

@@ -120,6 +120,10 @@ wxBitmap CommandBitmap(int command) {
     return Badge(wxSize(16, 16), Colour(glyph->colour), wxString::FromUTF8(glyph->symbol));
 }
 
+bool HasCommandBitmap(int command) {
+    return FindGlyph(command) != nullptr;
+}
+
 wxBitmap PictureBitmap(int picture, const wxSize& size) {
     switch (picture) {
         case 1228:

@@ -9,6 +9,8 @@ namespace orbly::ui {
 
 // A 16 by 16 image for a command; a plain square for a command without its own picture.
 wxBitmap CommandBitmap(int command);
+// Whether the command has a picture of its own (toolbar commands do; menus show them too).
+bool HasCommandBitmap(int command);
 
 // Pictures by resource number: the form's buttons (1228 fax, 1229 dial, 1230 letter, 1231 web,
 // 1232 email, 30 by 14 dialog units) and the mode tabs' icons (1101 dialer, 1102 email, 1104 web,

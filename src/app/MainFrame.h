@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "app/CommandTable.h"
+#include "core/CommandTable.h"
 #include "core/StringTable.h"
 
 class wxPageSetupDialogData;

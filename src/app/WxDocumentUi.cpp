@@ -7,7 +7,9 @@
 #include "app/MainFrame.h"
 #include "core/Data.h"
 #include "ui/WxText.h"
+#include "views/DlgConfirm.h"
 #include "views/DlgConfirmSave.h"
+#include "views/DlgEntryExists.h"
 
 namespace orbly::app {
 
@@ -89,15 +91,14 @@ AutoSaveChoice CWxDocumentUi::AskAutoSaveWarning() {
 }
 
 bool CWxDocumentUi::AskEntryExists(const CData& stored) {
-    const std::string text = FormatString(StringId::EntryExistsQuestion, {stored.GetName()});
-    return MessageBox(text, MsgIcon::Question, MsgButtons::YesNo) != MsgResult::No;
+    views::CDlgEntryExists dialog(Parent(), stored);
+    return dialog.AddAnyway();
 }
 
 bool CWxDocumentUi::ConfirmDragToGroup(const std::string& contactName,
                                        const std::string& groupName) {
-    const std::string text =
-        FormatString(StringId::DragToGroupQuestion, {contactName, groupName});
-    return MessageBox(text, MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes;
+    views::CDlgConfirmDragToGroup dialog(Parent(), *m_settings, contactName, groupName);
+    return dialog.ShowModal() == wxID_OK;
 }
 
 void CWxDocumentUi::ShowStatusMessage(const std::string& text, bool tip) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/DocumentUi.h"
+#include "core/Settings.h"
 
 class wxWindow;
 
@@ -11,6 +12,8 @@ class CMainFrame;
 
 class CWxDocumentUi final : public IDocumentUi {
 public:
+    explicit CWxDocumentUi(CSettings& settings) : m_settings(&settings) {}
+
     // Until a frame is set, dialogs have no parent and status texts go nowhere.
     void SetFrame(CMainFrame* frame) { m_frame = frame; }
 
@@ -27,6 +30,7 @@ public:
 private:
     wxWindow* Parent() const;
 
+    CSettings* m_settings;
     CMainFrame* m_frame = nullptr;
 };
 

@@ -140,6 +140,10 @@ wxBitmap PictureBitmap(int picture, const wxSize& size) {
         case 1232:
         case 1102:
             return Badge(size, Colour(kTalk), wxString::FromUTF8("\xE2\x9C\x89"));
+        case 1213:  // OK, Yes
+            return Badge(size, Colour(kContact), wxString::FromUTF8("\xE2\x9C\x93"));
+        case 1214:  // Cancel, No
+            return Badge(size, Colour(kRemoveValue), wxString::FromUTF8("\xC3\x97"));
         default:
             return Badge(size, Colour(kOption), "");
     }

@@ -13,7 +13,8 @@ wxBitmap CommandBitmap(int command);
 bool HasCommandBitmap(int command);
 
 // Pictures by resource number: the form's buttons (1228 fax, 1229 dial, 1230 letter, 1231 web,
-// 1232 email, 30 by 14 dialog units) and the mode tabs' icons (1101 dialer, 1102 email, 1104 web,
+// 1232 email, 30 by 14 dialog units), the dialogs' OK/Yes (1213) and Cancel/No (1214) and the
+// mode tabs' icons (1101 dialer, 1102 email, 1104 web,
 // 1105 letters, 16 by 16).
 wxBitmap PictureBitmap(int picture, const wxSize& size);
 

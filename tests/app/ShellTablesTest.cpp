@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "app/CommandTable.h"
+#include "core/CommandTable.h"
 #include "app/MenuLayout.h"
 #include "app/RecentFileList.h"
 #include "core/CommandIds.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-namespace orbly::app {
+namespace orbly {
 
 struct CommandState {
     bool enabled = true;
@@ -43,4 +43,4 @@ private:
     std::vector<Handler> m_handlers;  // in the order they were added
 };
 
-}  // namespace orbly::app
+}  // namespace orbly

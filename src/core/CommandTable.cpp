@@ -1,6 +1,6 @@
-#include "app/CommandTable.h"
+#include "core/CommandTable.h"
 
-namespace orbly::app {
+namespace orbly {
 
 void CCommandTable::Add(int first, int last, Action action, StateQuery state) {
     m_handlers.push_back(Handler{first, last, std::move(action), std::move(state)});
@@ -32,4 +32,4 @@ CommandState CCommandTable::State(int command) const {
     return handler->state ? handler->state(command) : CommandState{};
 }
 
-}  // namespace orbly::app
+}  // namespace orbly

@@ -1,0 +1,13 @@
+#include "views/PictureButton.h"
+
+#include "ui/CommandImages.h"
+
+namespace orbly::views {
+
+wxButton* MakePictureButton(wxWindow* parent, int id, const wxString& label, int picture) {
+    auto* button = new wxButton(parent, id, label);
+    button->SetBitmap(ui::PictureBitmap(picture, wxSize(16, 16)));
+    return button;
+}
+
+}  // namespace orbly::views

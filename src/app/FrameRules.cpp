@@ -84,19 +84,6 @@ StringId ModeTip(int mode) {
     }
 }
 
-int DoubleClickCommand(int mode) {
-    switch (mode) {
-        case 1:
-            return cmd::ID_SEND_MAIL;
-        case 2:
-            return cmd::ID_VISIT_WEBSITE;
-        case 3:
-            return cmd::ID_WRITE_LETTER;
-        default:
-            return cmd::ID_DIAL;
-    }
-}
-
 std::optional<unsigned int> TabAlignmentFor(int command) {
     switch (command) {
         case cmd::ID_TABS_TOP:

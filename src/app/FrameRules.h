@@ -25,10 +25,10 @@ std::optional<std::string> ToggleSounds(CSettings& settings);
 // The organisation a command chooses (33015 -> 0, 33013 -> 1, 33014 -> 2), or nothing.
 std::optional<int> OrganizeByFor(int command);
 
-// Modes 0-3: the command that chooses each, the tip shown, the double-click command it sends.
+// Modes 0-3: the command that chooses each and the tip shown. (The command a double click
+// sends in each mode is the directory's: core/DirectoryMenus.h.)
 std::optional<int> ModeFor(int command);
 StringId ModeTip(int mode);
-int DoubleClickCommand(int mode);
 
 // Tab sides: 33060 top (32), 33061 bottom (16), 33062 left (64), 33063 right (128).
 std::optional<unsigned int> TabAlignmentFor(int command);

@@ -298,8 +298,9 @@ void CMainFrame::CreateClient() {
     m_splitter = new wxSplitterWindow(m_tabs, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                       wxSP_LIVE_UPDATE | wxSP_3DSASH);
     m_splitter->SetMinimumPaneSize(0);
-    pTreeView = new views::COBTreeView(m_splitter, m_app.Doc(), m_app.Views());
-    pFormView = new views::COBFormView(m_splitter, m_app.Doc(), m_app.Views());
+    pTreeView = new views::COBTreeView(m_splitter, m_app.Doc(), m_app.Views(), m_app.Ui());
+    pFormView = new views::COBFormView(m_splitter, m_app.Doc(), m_app.Views(), m_app.Ui());
+    pFormView->SetTreeView(pTreeView);
     const CWindowSettings& store = m_app.WindowStore();
     m_splitter->SplitVertically(pTreeView, pFormView, store.Column0());
     m_splitter->SetSashGravity(0.0);
@@ -403,6 +404,20 @@ void CMainFrame::RegisterCommands() {
         t.Add(id, [this](int command) { EditCommand(command); },
               [this](int command) { return EditCommandState(command); });
     }
+
+    // Deleting: the form asks and deletes the record, then the directory drops its item.
+    t.Add(ID_DELETE_CONTACT,
+          [this](int) {
+              const std::uint32_t selection = pTreeView->GetCurSelItemData();
+              if (selection != 0 && pFormView->OnCommandDelete(selection)) {
+                  pTreeView->OnCommandDelete();
+              }
+          },
+          [this](int) { return CommandState{pTreeView->OnUpdateCommandDelete(), false}; });
+
+    // The views' own commands come after the frame's.
+    pFormView->RegisterCommands(t);
+    pTreeView->RegisterCommands(t);
 }
 
 bool CMainFrame::ExecuteCommand(int command) {
@@ -838,7 +853,20 @@ wxTextEntry* FocusedEntry() {
 
 }  // namespace
 
+bool CMainFrame::TreeIsActive() const {
+    wxWindow* focus = wxWindow::FindFocus();
+    return focus != nullptr && (focus == pTreeView || pTreeView->IsDescendant(focus));
+}
+
 void CMainFrame::EditCommand(int command) {
+    if (TreeIsActive()) {
+        if (command == cmd::ID_EDIT_COPY) {
+            pTreeView->EditCopy();
+        } else if (command == cmd::ID_EDIT_PASTE) {
+            pTreeView->EditPaste();
+        }
+        return;
+    }
     wxTextEntry* entry = FocusedEntry();
     if (entry == nullptr) {
         return;
@@ -862,6 +890,16 @@ void CMainFrame::EditCommand(int command) {
 }
 
 CommandState CMainFrame::EditCommandState(int command) const {
+    if (TreeIsActive()) {
+        switch (command) {
+            case cmd::ID_EDIT_COPY:
+                return {pTreeView->UpdateEditCopy(), false};
+            case cmd::ID_EDIT_PASTE:
+                return {pTreeView->UpdateEditPaste(), false};
+            default:
+                return {false, false};
+        }
+    }
     wxTextEntry* entry = FocusedEntry();
     if (entry == nullptr) {
         return {false, false};

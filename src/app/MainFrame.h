@@ -106,6 +106,8 @@ private:
     void NextPane();
     void EditCommand(int command);
     CommandState EditCommandState(int command) const;
+    // Whether the directory has the keyboard focus: copy and paste are then its own.
+    bool TreeIsActive() const;
     std::string StartupLinkFile() const;
 
     COBApp& m_app;

@@ -161,6 +161,34 @@ MenuModel BuildGroupWindowMenu(const COBDoc& doc, std::size_t selected, std::siz
     return menu;
 }
 
+int DoubleClickCommand(int mode) {
+    switch (mode) {
+        case 1:
+            return cmd::ID_SEND_MAIL;
+        case 2:
+            return cmd::ID_VISIT_WEBSITE;
+        case 3:
+            return cmd::ID_WRITE_LETTER;
+        default:
+            return cmd::ID_DIAL;
+    }
+}
+
+std::optional<int> DirectoryDoubleClick(const CSettings& settings, std::uint32_t itemData) {
+    if (IsContactId(itemData)) {
+        return DoubleClickCommand(settings.nActiveView);
+    }
+    if (IsGroupId(itemData)) {
+        if (settings.nGroupDoubleClick == 0) {
+            return cmd::ID_EDIT_GROUPS;
+        }
+        if (settings.nGroupDoubleClick == 1) {
+            return cmd::ID_SEND_MAIL;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<ValueCommand> RouteValueCommand(int command) {
     struct Range {
         int first;

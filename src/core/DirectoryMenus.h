@@ -13,6 +13,7 @@
 namespace orbly {
 
 class COBDoc;
+class CSettings;
 
 struct MenuModelItem {
     std::string text;  // with '&' mnemonics; '&' in names doubled
@@ -57,6 +58,12 @@ struct ValueCommand {
 };
 // The action and value index of a context-menu value command (1034-1283, 1284).
 std::optional<ValueCommand> RouteValueCommand(int command);
+
+// The command a double click on a contact sends in each mode (0 dial, 1 mail, 2 web, 3 letter).
+int DoubleClickCommand(int mode);
+// The command a double click on a directory item sends: a contact's by the mode, a group's by
+// nGroupDoubleClick (0 edit groups, 1 mail the group); nothing for a section.
+std::optional<int> DirectoryDoubleClick(const CSettings& settings, std::uint32_t itemData);
 
 // '&' doubled, so a name shows as itself in a menu.
 std::string EscapeMnemonics(const std::string& text);

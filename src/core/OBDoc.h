@@ -74,6 +74,10 @@ public:
     std::uint32_t GetNewGroupContact() const { return m_nNewGroupContact; }
     void SetNewGroupContact(std::uint32_t id) { m_nNewGroupContact = id; }
 
+    // The contact the directory's "Add ... to" sub-menu adds to a group; 0 for none.
+    std::uint32_t GetAddToContact() const { return m_nAddToContact; }
+    void SetAddToContact(std::uint32_t id) { m_nAddToContact = id; }
+
     // --- changes to the book (each marks it modified) ---
     // Adds a contact under a fresh identifier, asking first for every stored contact with the
     // same name (ignoring case). Returns the identifier, or 0 when the user declined or the book
@@ -175,6 +179,7 @@ private:
     CIdTable<CData> m_mapContacts;
     CIdTable<CGroup> m_mapGroups;
     std::uint32_t m_nNewGroupContact = 0;
+    std::uint32_t m_nAddToContact = 0;
 
     std::string m_strPathName;
     bool m_bModified = false;

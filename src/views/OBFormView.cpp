@@ -2,20 +2,34 @@
 
 #include <wx/bmpbuttn.h>
 #include <wx/choice.h>
-#include <wx/combobox.h>
+#include <wx/dnd.h>
 #include <wx/listctrl.h>
+#include <wx/menu.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <span>
 
+#include "core/CommandIds.h"
+#include "core/DirectoryMenus.h"
+#include "core/DocumentUi.h"
+#include "core/HelpTopics.h"
 #include "core/OBDoc.h"
 #include "core/TextCompare.h"
+#include "exchange/VcardImport.h"
+#include "ui/AutoCompleteCombo.h"
 #include "ui/CommandImages.h"
+#include "ui/WxIds.h"
 #include "ui/WxText.h"
+#include "views/CSDialog.h"
+#include "views/DlgConfirm.h"
+#include "views/DlgSingleItemEdit.h"
 #include "views/FormTemplate.h"
+#include "views/MenuModelWx.h"
+#include "views/OBTreeView.h"
 #include "views/TooltipEditWindow.h"
 
 namespace orbly::views {
@@ -47,21 +61,70 @@ void FillList(wxItemContainer& control, const CStringList& values) {
     }
 }
 
+void* AsClientData(std::uint32_t id) {
+    return reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
+}
+
+std::uint32_t FromClientData(void* data) {
+    return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(data));
+}
+
 // The controls a group's member list replaces.
 constexpr int kContactControls[] = {
-    form::kLabelName,   form::kLabelVoice,   form::kLabelFax,  form::kLabelEmail,
-    form::kLabelUrl,    form::kLabelAddress, form::kLabelNotes, form::kName,
-    form::kVoice,       form::kFax,          form::kEmail,     form::kWeb,
-    form::kAddressChooser, form::kAddressText, form::kNotes,   form::kDialButton,
-    form::kFaxButton,   form::kEmailButton,  form::kWebButton, form::kLetterButton,
+    form::kLabelName,      form::kLabelVoice,   form::kLabelFax,   form::kLabelEmail,
+    form::kLabelUrl,       form::kLabelAddress, form::kLabelNotes, form::kName,
+    form::kVoice,          form::kFax,          form::kEmail,      form::kWeb,
+    form::kAddressChooser, form::kAddressText,  form::kNotes,      form::kDialButton,
+    form::kFaxButton,      form::kEmailButton,  form::kWebButton,  form::kLetterButton,
+};
+
+// The five action buttons and the commands they send to the main window.
+constexpr std::pair<int, int> kActionButtons[] = {
+    {form::kDialButton, cmd::ID_DIAL},          {form::kFaxButton, cmd::ID_SEND_FAX},
+    {form::kEmailButton, cmd::ID_SEND_MAIL},    {form::kWebButton, cmd::ID_VISIT_WEBSITE},
+    {form::kLetterButton, cmd::ID_WRITE_LETTER},
+};
+
+// Visiting cards dropped on the form are imported.
+class CCardDropTarget final : public wxFileDropTarget {
+public:
+    CCardDropTarget(COBDoc& doc, CViewList& views, IDocumentUi& ui)
+        : m_doc(doc), m_views(views), m_ui(ui) {}
+
+    wxDragResult OnDragOver(wxCoord, wxCoord, wxDragResult) override {
+        m_ui.ShowStatusMessage(std::string(LoadString(StringId::ImportByDrop)), false);
+        return wxDragCopy;
+    }
+    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& files) override {
+        wxBusyCursor wait;
+        bool imported = false;
+        for (const wxString& file : files) {
+            if (exchange::IsVCardFileName(file.utf8_string())) {
+                exchange::ImportVCFFile(m_doc, file.utf8_string());
+                imported = true;
+            }
+        }
+        if (imported) {
+            m_views.UpdateAllViews(nullptr, kHintRebuild);
+        }
+        return true;
+    }
+
+private:
+    COBDoc& m_doc;
+    CViewList& m_views;
+    IDocumentUi& m_ui;
 };
 
 }  // namespace
 
-COBFormView::COBFormView(wxWindow* parent, COBDoc& doc, CViewList& views)
-    : wxPanel(parent, wxID_ANY), m_doc(doc), m_views(views) {
+COBFormView::COBFormView(wxWindow* parent, COBDoc& doc, CViewList& views, IDocumentUi& ui)
+    : wxPanel(parent, wxID_ANY), m_doc(doc), m_views(views), m_ui(ui) {
     CreateControls();
+    BindControls();
     Bind(wxEVT_SIZE, &COBFormView::OnSize, this);
+    BindContextHelp(*this, [] { return FormHelpIds(); });
+    SetDropTarget(new CCardDropTarget(doc, views, ui));
     m_views.Attach(*this);
 }
 
@@ -94,22 +157,17 @@ void COBFormView::CreateControls() {
             case K::Label:
                 window = new wxStaticText(this, c.id, label, pos, wxDefaultSize);
                 break;
-            case K::Combo: {
+            case K::Combo:
                 // The height of a combo box in a template includes its dropped list.
-                auto* combo = new wxComboBox(this, c.id, wxEmptyString, pos,
-                                             wxSize(size.x, -1), 0, nullptr,
-                                             wxCB_DROPDOWN | wxCB_SORT | wxTE_PROCESS_ENTER);
-                window = combo;
+                window = new ui::CAutoCompleteCombo(this, c.id, pos, wxSize(size.x, -1));
                 break;
-            }
             case K::DropList:
                 window = new wxChoice(this, c.id, pos, wxSize(size.x, -1), 0, nullptr, wxCB_SORT);
                 break;
             case K::PictureButton: {
                 const wxSize picture(size.x - 6, std::max(8, size.y - 6));
-                auto* button = new wxBitmapButton(this, c.id,
-                                                  ui::PictureBitmap(c.picture, picture), pos, size);
-                window = button;
+                window = new wxBitmapButton(this, c.id, ui::PictureBitmap(c.picture, picture), pos,
+                                            size);
                 break;
             }
             case K::MultiLineEdit:
@@ -130,11 +188,11 @@ void COBFormView::CreateControls() {
         }
         m_controls[c.id] = window;
     }
-    m_name = static_cast<wxComboBox*>(Control(form::kName));
-    m_voice = static_cast<wxComboBox*>(Control(form::kVoice));
-    m_fax = static_cast<wxComboBox*>(Control(form::kFax));
-    m_email = static_cast<wxComboBox*>(Control(form::kEmail));
-    m_web = static_cast<wxComboBox*>(Control(form::kWeb));
+    m_name = static_cast<ui::CAutoCompleteCombo*>(Control(form::kName));
+    m_voice = static_cast<ui::CAutoCompleteCombo*>(Control(form::kVoice));
+    m_fax = static_cast<ui::CAutoCompleteCombo*>(Control(form::kFax));
+    m_email = static_cast<ui::CAutoCompleteCombo*>(Control(form::kEmail));
+    m_web = static_cast<ui::CAutoCompleteCombo*>(Control(form::kWeb));
     m_chooser = static_cast<wxChoice*>(Control(form::kAddressChooser));
     m_address = static_cast<wxTextCtrl*>(Control(form::kAddressText));
     m_notes = static_cast<wxTextCtrl*>(Control(form::kNotes));
@@ -142,10 +200,79 @@ void COBFormView::CreateControls() {
     SetMinSize(ConvertDialogToPixels(wxSize(kFormWidth, kFormHeight)));
 }
 
+void COBFormView::BindControls() {
+    m_name->onChoose = [this](int index) { OnSelchangeName(index); };
+    for (const FieldType type :
+         {FieldType::Voice, FieldType::Fax, FieldType::Email, FieldType::Url}) {
+        ValueField(type)->onChoose = [this, type](int index) { OnSelchangeItem(type, index); };
+    }
+    m_chooser->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnSelchangeAddress(); });
+    m_chooser->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+        event.Skip();
+        OnAddressChooserFocus(true);
+    });
+    m_chooser->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+        event.Skip();
+        OnAddressChooserFocus(false);
+    });
+    for (const auto& [button, command] : kActionButtons) {
+        Control(button)->Bind(wxEVT_BUTTON, [this, command = command](wxCommandEvent&) {
+            m_ui.PostCommand(command);
+        });
+    }
+    m_members->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { GotoEntry(); });
+    m_members->Bind(wxEVT_LIST_KEY_DOWN, [this](wxListEvent& event) {
+        if (event.GetKeyCode() == WXK_DELETE) {
+            m_ui.PostCommand(cmd::ID_DELETE_CONTACT);
+        } else if (event.GetKeyCode() == WXK_SPACE) {
+            // Space ticks all selected members, or clears them all when one is ticked.
+            const auto selected = SelectedMembers();
+            bool anyChecked = false;
+            for (long row = -1; (row = m_members->GetNextItem(row, wxLIST_NEXT_ALL,
+                                                               wxLIST_STATE_SELECTED)) != -1;) {
+                anyChecked = anyChecked || m_members->IsItemChecked(row);
+            }
+            for (long row = -1; (row = m_members->GetNextItem(row, wxLIST_NEXT_ALL,
+                                                               wxLIST_STATE_SELECTED)) != -1;) {
+                m_members->CheckItem(row, !anyChecked);
+            }
+        } else {
+            event.Skip();
+        }
+    });
+    m_members->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) {
+        if (m_members->GetItemCount() > 0) {
+            TrackGroupWindowMenu();
+        }
+    });
+}
+
 wxWindow* COBFormView::Control(int id) const {
     const auto it = m_controls.find(id);
     return it != m_controls.end() ? it->second : nullptr;
 }
+
+ui::CAutoCompleteCombo* COBFormView::ValueField(FieldType type) const {
+    switch (type) {
+        case FieldType::Voice:
+            return m_voice;
+        case FieldType::Fax:
+            return m_fax;
+        case FieldType::Email:
+            return m_email;
+        case FieldType::Url:
+            return m_web;
+        case FieldType::Address:
+            break;
+    }
+    return nullptr;
+}
+
+std::uint32_t COBFormView::Selection() const {
+    return m_tree != nullptr ? m_tree->GetCurSelItemData() : 0;
+}
+
+// ---------------------------------------------------------------- showing records
 
 void COBFormView::OnInitialUpdate() {
     LeaveGroupMode();
@@ -160,10 +287,10 @@ void COBFormView::OnInitialUpdate() {
 void COBFormView::Refresh(std::uint32_t selection) {
     m_name->Clear();
     m_doc.LoadNamesCombo([this](const std::string& name, std::uint32_t id) {
-        m_name->Append(Shown(name), reinterpret_cast<void*>(static_cast<std::uintptr_t>(id)));
+        m_name->Append(Shown(name), AsClientData(id));
     });
     OnUpdate(nullptr, static_cast<long>(selection));
-    m_nameNotify = true;
+    m_name->SetNotify(true);
 }
 
 void COBFormView::OnUpdate(COBView* /*sender*/, long hint) {
@@ -182,7 +309,7 @@ void COBFormView::OnUpdate(COBView* /*sender*/, long hint) {
         ClearForm();
         LoadGroupsInControls(id);
     }
-    m_nameNotify = true;
+    m_name->SetNotify(true);
 }
 
 void COBFormView::LeaveGroupMode() {
@@ -194,25 +321,27 @@ void COBFormView::LeaveGroupMode() {
     }
     m_members->Hide();
     m_groupMode = false;
+    m_shownGroup = 0;
 }
 
 void COBFormView::LoadDataInControls(std::uint32_t id) {
     LeaveGroupMode();
     const CData& contact = *m_doc.GetEntry(id);
-    Fields& f = m_fields;
-    contact.GetData(f.name, f.voice, f.fax, f.email, f.address, f.notes, f.url);
+    FormFields& f = m_fields;
+    std::string name;
+    contact.GetData(name, f.voice, f.fax, f.email, f.address, f.notes, f.url);
     f.name = m_doc.GetDisplayName(contact.GetName());
     FillList(*m_voice, contact.GetPhoneArr());
     FillList(*m_fax, contact.GetFaxArr());
     FillList(*m_email, contact.GetEmailArr());
     FillList(*m_web, contact.GetURLArr());
     FillChooser(contact.GetAddressArr());
-    f.chooser = f.address;
+    m_chooserText = f.address;
     Control(form::kFaxButton)->Enable(!f.fax.empty());
     WriteControls();
 }
 
-void COBFormView::FillChooser(const CStringList& addresses) {
+void COBFormView::FillChooser(const std::vector<std::string>& addresses) {
     m_chooser->Clear();
     m_chooserValues = addresses;
     for (std::size_t i = 0; i < addresses.size(); ++i) {
@@ -222,7 +351,8 @@ void COBFormView::FillChooser(const CStringList& addresses) {
 
 void COBFormView::ClearForm() {
     LeaveGroupMode();
-    m_fields = Fields{};
+    m_fields = FormFields{};
+    m_chooserText.clear();
     for (wxComboBox* combo : {m_voice, m_fax, m_email, m_web}) {
         combo->Clear();
     }
@@ -240,6 +370,7 @@ void COBFormView::LoadGroupsInControls(std::uint32_t group) {
         m_groupMode = true;
         Control(form::kFaxButton)->Disable();
     }
+    m_shownGroup = group;
     m_members->DeleteAllItems();
     auto entries = m_doc.GroupMemberEntries(group);
     // The list is sorted by its texts, letter case ignored.
@@ -268,6 +399,15 @@ std::vector<COBFormView::MemberRow> COBFormView::MemberRows() const {
     return rows;
 }
 
+std::vector<std::uint32_t> COBFormView::SelectedMembers() const {
+    std::vector<std::uint32_t> ids;
+    for (long row = -1;
+         (row = m_members->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) != -1;) {
+        ids.push_back(static_cast<std::uint32_t>(m_members->GetItemData(row)));
+    }
+    return ids;
+}
+
 void COBFormView::ReadControls() {
     m_fields.name = Typed(m_name->GetValue());
     m_fields.voice = Typed(m_voice->GetValue());
@@ -277,11 +417,10 @@ void COBFormView::ReadControls() {
     m_fields.address = TypedLines(m_address->GetValue());
     m_fields.notes = TypedLines(m_notes->GetValue());
     const int chosen = m_chooser->GetSelection();
-    m_fields.chooser =
-        chosen == wxNOT_FOUND
-            ? std::string()
-            : m_chooserValues.at(reinterpret_cast<std::uintptr_t>(m_chooser->GetClientData(
-                  static_cast<unsigned>(chosen))));
+    m_chooserText = chosen == wxNOT_FOUND
+                        ? std::string()
+                        : m_chooserValues.at(reinterpret_cast<std::uintptr_t>(
+                              m_chooser->GetClientData(static_cast<unsigned>(chosen))));
 }
 
 void COBFormView::WriteControls() {
@@ -292,12 +431,415 @@ void COBFormView::WriteControls() {
     m_web->ChangeValue(Shown(m_fields.url));
     m_address->ChangeValue(Shown(m_fields.address));
     m_notes->ChangeValue(Shown(m_fields.notes));
-    m_chooser->SetStringSelection(OneLine(m_fields.chooser));
+    if (!m_chooser->SetStringSelection(OneLine(m_chooserText))) {
+        m_chooser->SetSelection(wxNOT_FOUND);
+    }
 }
 
 void COBFormView::ShowToolTip(const std::string& text) {
     m_message->ShowToolTip(Shown(text));
 }
+
+// ---------------------------------------------------------------- commands
+
+void COBFormView::RegisterCommands(CCommandTable& commands) {
+    using namespace cmd;
+    commands.Add(ID_NEW_CONTACT, [this](int) { OnCommandNew(); });
+    commands.Add(ID_ADD_CONTACT, [this](int) { OnCommandAdd(); },
+                 [this](int) { return CommandState{OnUpdateCommandAdd(Selection()), false}; });
+    commands.Add(ID_UPDATE_CONTACT, [this](int) { OnCommandEnter(); },
+                 [this](int) { return CommandState{IsUpdateCommandValid(Selection()), false}; });
+    commands.Add(ID_ADD_VOICE, ID_ADD_ADDRESS,
+                 [this](int id) { AddMultipleEntry(Selection(), *FieldTypeFor(id - ID_ADD_VOICE + 1)); },
+                 [this](int) { return CommandState{IsContactId(Selection()), false}; });
+    commands.Add(ID_REMOVE_VOICE, ID_REMOVE_ADDRESS,
+                 [this](int id) {
+                     RemoveMultipleEntry(Selection(), *FieldTypeFor(id - ID_REMOVE_VOICE + 1));
+                 },
+                 [this](int id) {
+                     return CommandState{
+                         CanRemoveMultipleEntry(*FieldTypeFor(id - ID_REMOVE_VOICE + 1)), false};
+                 });
+    commands.Add(kVoiceValueCommand, kGotoMemberCommand, [this](int id) {
+        const auto route = RouteValueCommand(id);
+        if (!route) {
+            return;
+        }
+        switch (route->action) {
+            case ValueAction::Dial:
+                ContextMenuDial(route->index);
+                break;
+            case ValueAction::Email:
+                ContextMenuEmail(route->index);
+                break;
+            case ValueAction::Web:
+                ContextMenuURL(route->index);
+                break;
+            case ValueAction::Letter:
+                ContextMenuWriteLetter(route->index);
+                break;
+            case ValueAction::GotoMember:
+                GotoEntry();
+                break;
+        }
+    }, [](int id) { return CommandState{RouteValueCommand(id).has_value(), false}; });
+}
+
+void COBFormView::OnCommandNew() {
+    ClearForm();
+    m_name->SetFocus();
+    m_views.UpdateAllViews(this, 0);
+    // Typing a name that exists completes it without jumping to that contact.
+    m_name->SetNotify(false);
+}
+
+std::uint32_t COBFormView::OnCommandAdd() {
+    ReadControls();
+    if (m_fields.name.empty()) {
+        return 0;
+    }
+    CData contact;
+    StoreFields(contact, m_fields.name, m_fields);
+    const std::uint32_t id = m_doc.AddEntry(std::move(contact), true);
+    if (id == 0) {
+        return 0;
+    }
+    m_name->Append(Shown(m_doc.GetDisplayName(m_fields.name)), AsClientData(id));
+    if (m_tree != nullptr) {
+        m_tree->InsertContact(id);
+    }
+    m_views.UpdateAllViews(this, static_cast<long>(id));
+    return id;
+}
+
+bool COBFormView::OnUpdateCommandAdd(std::uint32_t selection) {
+    const bool contactSelected = IsContactId(selection);
+    m_name->SetNotify(contactSelected);
+    return !contactSelected && !m_groupMode && !m_name->GetValue().empty();
+}
+
+void COBFormView::OnCommandEnter() {
+    ReadControls();
+    if (m_tree == nullptr || !m_tree->GetSelection().IsOk()) {
+        return;
+    }
+    const std::uint32_t selection = Selection();
+    if (selection <= 99) {
+        OnCommandAdd();
+        return;
+    }
+    CData* contact = m_doc.GetEntry(selection);
+    if (contact == nullptr || !IsContactId(selection)) {
+        return;
+    }
+    const std::string name = NameToStore(m_doc, *contact, m_fields.name);
+    if (name.empty()) {
+        return;
+    }
+    m_fields.address = AddressToStore(m_fields.address);
+    if (ChangesExistingInformation(*contact, m_fields) && m_doc.Settings().bConfirmUpdate != 0) {
+        CDlgConfirmUpdate question(this, m_doc.Settings());
+        if (question.ShowModal() != wxID_OK) {
+            return;
+        }
+    }
+    m_doc.PlayEventSound(EventSound::Updated);
+    StoreFields(*contact, name, m_fields);
+    m_doc.SetModifiedFlag();
+    RemoveFromNameList(selection);
+    m_name->Append(Shown(m_doc.GetDisplayName(name)), AsClientData(selection));
+    ReplaceInTree(selection);
+}
+
+bool COBFormView::IsUpdateCommandValid(std::uint32_t selection) {
+    if (m_tree == nullptr || !m_tree->GetSelection().IsOk()) {
+        return false;
+    }
+    ReadControls();
+    return orbly::IsUpdateCommandValid(m_doc, selection, m_fields);
+}
+
+void COBFormView::RemoveFromNameList(std::uint32_t id) {
+    for (unsigned i = 0; i < m_name->GetCount(); ++i) {
+        if (FromClientData(m_name->GetClientData(i)) == id) {
+            m_name->Delete(i);
+            return;
+        }
+    }
+}
+
+void COBFormView::ReplaceInTree(std::uint32_t id) {
+    if (m_tree != nullptr) {
+        m_tree->DeleteItemWithData(id);
+        m_tree->InsertContact(id);
+    }
+}
+
+bool COBFormView::OnCommandDelete(std::uint32_t selection) {
+    if (IsContactId(selection)) {
+        const CData* contact = m_doc.GetEntry(selection);
+        const std::string shown = contact ? m_doc.GetDisplayName(contact->GetName()) : "";
+        if (!m_doc.DeleteEntry(selection)) {
+            return false;
+        }
+        // The first entry of the name list equal to the display name, letter case ignored.
+        for (unsigned i = 0; i < m_name->GetCount(); ++i) {
+            if (EqualsNoCase(Typed(m_name->GetString(i)), shown)) {
+                m_name->Delete(i);
+                break;
+            }
+        }
+        return true;
+    }
+    CGroup* group = selection > 10000 ? m_doc.GetGroup(selection) : nullptr;
+    if (group == nullptr) {
+        return selection <= 100;  // sections and nothing: the tree removes nothing for them
+    }
+    const std::vector<std::uint32_t> selected = m_groupMode ? SelectedMembers()
+                                                            : std::vector<std::uint32_t>{};
+    if (!selected.empty()) {
+        std::vector<std::uint32_t> kept;
+        for (const std::uint32_t member : group->arrMembers) {
+            if (std::find(selected.begin(), selected.end(), member) == selected.end()) {
+                kept.push_back(member);
+            }
+        }
+        const std::string question(LoadString(StringId::ConfirmDeleteMembers));
+        if (m_ui.MessageBox(question, MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes) {
+            const std::size_t removed = group->arrMembers.size() - kept.size();
+            group->arrMembers = kept;
+            m_doc.SetModifiedFlag();
+            LoadGroupsInControls(selection);
+            m_ui.ShowStatusMessage(FormatString(StringId::DeletedMembers,
+                                                {std::to_string(removed), group->strName}),
+                                   false);
+        }
+        return false;
+    }
+    const std::string question = FormatString(StringId::ConfirmDeleteGroup, {group->strName});
+    if (m_ui.MessageBox(question, MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes) {
+        return false;
+    }
+    m_doc.DeleteGroup(selection);
+    return true;
+}
+
+void COBFormView::AddMultipleEntry(std::uint32_t selection, FieldType type) {
+    const SingleItemTexts texts = AddAnotherTexts(type);
+    CDlgSingleItemEdit dialog(this, texts.caption, texts.prompt, texts.label);
+    if (dialog.ShowModal() != wxID_OK) {
+        return;
+    }
+    const std::string value = type == FieldType::Address ? TypedLines(dialog.GetValue())
+                                                         : Typed(dialog.GetValue());
+    if (value.empty()) {
+        m_ui.MessageBox(std::string(LoadString(StringId::EmptyMultipleEntry)), MsgIcon::Warning,
+                        MsgButtons::Ok);
+        return;
+    }
+    CData* contact = IsContactId(selection) ? m_doc.GetEntry(selection) : nullptr;
+    if (contact == nullptr) {
+        m_ui.MessageBox(std::string(LoadString(StringId::CannotAddMultiple)), MsgIcon::Error,
+                        MsgButtons::Ok);
+        return;
+    }
+    ReadControls();
+    StoreFields(*contact, NameToStore(m_doc, *contact, m_fields.name),
+                WithField(m_fields, type, value));
+    m_doc.SetModifiedFlag();
+    LoadDataInControls(selection);
+}
+
+void COBFormView::RemoveMultipleEntry(std::uint32_t selection, FieldType type) {
+    CData* contact = IsContactId(selection) ? m_doc.GetEntry(selection) : nullptr;
+    if (contact == nullptr) {
+        m_ui.MessageBox(std::string(LoadString(StringId::CannotRemoveMultiple)), MsgIcon::Error,
+                        MsgButtons::Ok);
+        return;
+    }
+    ReadControls();
+    StoreFields(*contact, NameToStore(m_doc, *contact, m_fields.name),
+                WithField(m_fields, type, std::string()));
+    m_doc.SetModifiedFlag();
+    LoadDataInControls(selection);
+}
+
+bool COBFormView::CanRemoveMultipleEntry(FieldType type) {
+    if (m_groupMode) {
+        return false;
+    }
+    ReadControls();
+    return orbly::CanRemoveMultipleEntry(m_fields, type);
+}
+
+// ---------------------------------------------------------------- choosing from the lists
+
+void COBFormView::OnSelchangeName(int index) {
+    if (index < 0 || static_cast<unsigned>(index) >= m_name->GetCount()) {
+        return;
+    }
+    const std::uint32_t id = FromClientData(m_name->GetClientData(static_cast<unsigned>(index)));
+    m_views.UpdateAllViews(this, static_cast<long>(id));
+}
+
+void COBFormView::OnSelchangeItem(FieldType type, int index) {
+    ReadControls();
+    const std::uint32_t selection = Selection();
+    CData* contact = IsContactId(selection) ? m_doc.GetEntry(selection) : nullptr;
+    if (contact == nullptr) {
+        return;
+    }
+    const std::string chosen = Typed(ValueField(type)->GetString(static_cast<unsigned>(index)));
+    m_fields = WithField(m_fields, type, chosen);
+    StoreFields(*contact, NameToStore(m_doc, *contact, m_fields.name), m_fields);
+    m_doc.SetModifiedFlag();
+    if (type == FieldType::Voice) {
+        WriteControls();
+    }
+}
+
+void COBFormView::OnSelchangeAddress() {
+    if (TypedLines(m_address->GetValue()) == AddressHint()) {
+        return;
+    }
+    ReadControls();
+    const std::uint32_t selection = Selection();
+    CData* contact = IsContactId(selection) ? m_doc.GetEntry(selection) : nullptr;
+    if (contact == nullptr || m_chooserText.empty()) {
+        return;
+    }
+    m_fields.address = m_chooserText;
+    StoreFields(*contact, NameToStore(m_doc, *contact, m_fields.name), m_fields);
+    m_doc.SetModifiedFlag();
+    LoadDataInControls(selection);
+}
+
+void COBFormView::OnAddressChooserFocus(bool gained) {
+    if (gained) {
+        ReadControls();
+        if (m_chooser->GetCount() == 0 && m_fields.address.empty()) {
+            m_address->ChangeValue(Shown(AddressHint()));
+        }
+    } else if (TypedLines(m_address->GetValue()) == AddressHint()) {
+        m_address->ChangeValue(wxEmptyString);
+    }
+}
+
+// ---------------------------------------------------------------- the menus' value commands
+
+void COBFormView::RunWithValue(FieldType type, const std::string& value, int command) {
+    const FormFields kept = m_fields;
+    m_fields = WithField(m_fields, type, value);
+    WriteControls();
+    m_ui.SendCommand(command);
+    m_fields = kept;
+    WriteControls();
+}
+
+void COBFormView::ContextMenuDial(std::size_t index) {
+    if (index == 0 && !m_groupMode) {
+        m_ui.PostCommand(cmd::ID_DIAL);
+        return;
+    }
+    ReadControls();
+    const std::uint32_t id =
+        m_groupMode ? (SelectedMembers().empty() ? 0 : SelectedMembers().front()) : Selection();
+    const CData* contact = m_doc.GetEntry(id);
+    if (contact == nullptr) {
+        return;
+    }
+    if (index >= contact->GetPhoneArr().size()) {
+        m_ui.MessageBox(std::string(LoadString(StringId::NoVoiceNumber)), MsgIcon::Error,
+                        MsgButtons::Ok);
+        return;
+    }
+    RunWithValue(FieldType::Voice, contact->GetPhoneArr()[index], cmd::ID_DIAL);
+}
+
+void COBFormView::ContextMenuEmail(std::size_t index) {
+    if (index == 0 && !m_groupMode) {
+        m_ui.PostCommand(cmd::ID_SEND_MAIL);
+        return;
+    }
+    ReadControls();
+    const std::uint32_t id =
+        m_groupMode ? (SelectedMembers().empty() ? 0 : SelectedMembers().front()) : Selection();
+    const CData* contact = m_doc.GetEntry(id);
+    if (contact == nullptr || index >= contact->GetEmailArr().size() ||
+        contact->GetEmailArr()[index].empty()) {
+        return;
+    }
+    RunWithValue(FieldType::Email, contact->GetEmailArr()[index], cmd::ID_SEND_MAIL);
+}
+
+void COBFormView::ContextMenuURL(std::size_t index) {
+    if (index == 0 && !m_groupMode) {
+        m_ui.PostCommand(cmd::ID_VISIT_WEBSITE);
+        return;
+    }
+    ReadControls();
+    const std::uint32_t id =
+        m_groupMode ? (SelectedMembers().empty() ? 0 : SelectedMembers().front()) : Selection();
+    const CData* contact = m_doc.GetEntry(id);
+    if (contact == nullptr) {
+        return;
+    }
+    if (index >= contact->GetURLArr().size()) {
+        m_ui.MessageBox(std::string(LoadString(StringId::NoWebUrl)), MsgIcon::Error,
+                        MsgButtons::Ok);
+        return;
+    }
+    if (!contact->GetURLArr()[index].empty()) {
+        RunWithValue(FieldType::Url, contact->GetURLArr()[index], cmd::ID_VISIT_WEBSITE);
+    }
+}
+
+void COBFormView::ContextMenuWriteLetter(std::size_t index) {
+    if (index == 0 && !m_groupMode) {
+        m_ui.PostCommand(cmd::ID_WRITE_LETTER);
+        return;
+    }
+    ReadControls();
+    const std::uint32_t id =
+        m_groupMode ? (SelectedMembers().empty() ? 0 : SelectedMembers().front()) : Selection();
+    const CData* contact = m_doc.GetEntry(id);
+    if (contact == nullptr) {
+        return;
+    }
+    if (index >= contact->GetAddressArr().size()) {
+        m_ui.MessageBox(std::string(LoadString(StringId::NoPostalAddress)), MsgIcon::Error,
+                        MsgButtons::Ok);
+        return;
+    }
+    RunWithValue(FieldType::Address, contact->GetAddressArr()[index], cmd::ID_WRITE_LETTER);
+}
+
+void COBFormView::GotoEntry() {
+    const long row = m_members->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
+    if (row < 0) {
+        return;
+    }
+    const auto id = static_cast<std::uint32_t>(m_members->GetItemData(row));
+    if (m_doc.GetEntry(id) == nullptr) {
+        return;
+    }
+    m_views.UpdateAllViews(this, static_cast<long>(id));
+    LoadDataInControls(id);
+}
+
+void COBFormView::TrackGroupWindowMenu() {
+    const auto selected = SelectedMembers();
+    const MenuModel model = BuildGroupWindowMenu(
+        m_doc, selected.size(), static_cast<std::size_t>(m_members->GetItemCount()),
+        selected.size() == 1 ? selected.front() : 0);
+    const auto menu = BuildWxMenu(model);
+    const int chosen = GetPopupMenuSelectionFromUser(*menu);
+    if (chosen != wxID_NONE) {
+        m_ui.SendCommand(ui::FromWxId(chosen));
+    }
+}
+
+// ---------------------------------------------------------------- layout
 
 void COBFormView::OnSize(wxSizeEvent& event) {
     event.Skip();

@@ -1,6 +1,7 @@
 // The contact pane: a form laid out from dialog template 1005 that shows the contact selected in
-// the directory, or the members of a selected group. It keeps the shown texts as the field
-// values the commands read and store.
+// the directory, or the members of a selected group, and where contacts are typed in, added,
+// updated and deleted and a field's further values are added and removed. It keeps the shown
+// texts as the field values the commands read and store; the rules are in core/ContactForm.
 #pragma once
 
 #include <wx/panel.h>
@@ -10,26 +11,37 @@
 #include <string>
 #include <vector>
 
+#include "core/CommandTable.h"
+#include "core/ContactForm.h"
 #include "views/OBView.h"
 
-class wxComboBox;
 class wxChoice;
 class wxListCtrl;
-class wxStaticBox;
 class wxTextCtrl;
 
 namespace orbly {
 class COBDoc;
+class IDocumentUi;
+}
+namespace orbly::ui {
+class CAutoCompleteCombo;
 }
 
 namespace orbly::views {
 
+class COBTreeView;
 class CTooltipEditWindow;
 
 class COBFormView final : public wxPanel, public COBView {
 public:
-    COBFormView(wxWindow* parent, COBDoc& doc, CViewList& views);
+    COBFormView(wxWindow* parent, COBDoc& doc, CViewList& views, IDocumentUi& ui);
     ~COBFormView() override;
+
+    // The directory whose selection the commands act on.
+    void SetTreeView(COBTreeView* tree) { m_tree = tree; }
+    // The commands the form runs: new, add, update, the further values, the menus' value
+    // commands.
+    void RegisterCommands(CCommandTable& commands);
 
     void OnInitialUpdate() override;
     void OnUpdate(COBView* sender, long hint) override;
@@ -39,15 +51,31 @@ public:
     // Shows a text in the message area for a while.
     void ShowToolTip(const std::string& text);
 
+    // --- commands ---
+    void OnCommandNew();
+    // The new contact's identifier, or 0.
+    std::uint32_t OnCommandAdd();
+    bool OnUpdateCommandAdd(std::uint32_t selection);
+    void OnCommandEnter();
+    bool IsUpdateCommandValid(std::uint32_t selection);
+    // Whether the directory is to remove its selected item.
+    bool OnCommandDelete(std::uint32_t selection);
+    void AddMultipleEntry(std::uint32_t selection, FieldType type);
+    void RemoveMultipleEntry(std::uint32_t selection, FieldType type);
+    bool CanRemoveMultipleEntry(FieldType type);
+    void ContextMenuDial(std::size_t index);
+    void ContextMenuEmail(std::size_t index);
+    void ContextMenuURL(std::size_t index);
+    void ContextMenuWriteLetter(std::size_t index);
+    void GotoEntry();
+
     bool IsGroupMode() const { return m_groupMode; }
     // A control of the template by its id, or nullptr.
     wxWindow* Control(int id) const;
+    ui::CAutoCompleteCombo* NameField() const { return m_name; }
+    ui::CAutoCompleteCombo* ValueField(FieldType type) const;
 
-    // The field values (stored bytes) the form shows.
-    struct Fields {
-        std::string name, voice, fax, email, url, address, notes, chooser;
-    };
-    const Fields& Values() const { return m_fields; }
+    const FormFields& Values() const { return m_fields; }
     // Reads the controls into the field values / writes the field values into the controls.
     void ReadControls();
     void WriteControls();
@@ -60,36 +88,51 @@ public:
         bool bold;
     };
     std::vector<MemberRow> MemberRows() const;
+    wxListCtrl* MemberList() const { return m_members; }
 
 private:
     void CreateControls();
+    void BindControls();
     void LoadDataInControls(std::uint32_t id);
     void ClearForm();
-    // The address chooser lists each address on one line; it keeps the stored texts beside.
-    void FillChooser(const std::vector<std::string>& addresses);
     void LeaveGroupMode();
     void LoadGroupsInControls(std::uint32_t group);
+    void FillChooser(const std::vector<std::string>& addresses);
+    std::uint32_t Selection() const;
+    void ReplaceInTree(std::uint32_t id);
+    void RemoveFromNameList(std::uint32_t id);
+    void OnSelchangeName(int index);
+    void OnSelchangeItem(FieldType type, int index);
+    void OnSelchangeAddress();
+    void OnAddressChooserFocus(bool gained);
+    void TrackGroupWindowMenu();
+    // Runs `command` with one field showing `value` for its duration.
+    void RunWithValue(FieldType type, const std::string& value, int command);
+    std::vector<std::uint32_t> SelectedMembers() const;
     void OnSize(wxSizeEvent& event);
 
     COBDoc& m_doc;
     CViewList& m_views;
+    IDocumentUi& m_ui;
+    COBTreeView* m_tree = nullptr;
     std::map<int, wxWindow*> m_controls;
-    wxComboBox* m_name = nullptr;
-    wxComboBox* m_voice = nullptr;
-    wxComboBox* m_fax = nullptr;
-    wxComboBox* m_email = nullptr;
-    wxComboBox* m_web = nullptr;
+    ui::CAutoCompleteCombo* m_name = nullptr;
+    ui::CAutoCompleteCombo* m_voice = nullptr;
+    ui::CAutoCompleteCombo* m_fax = nullptr;
+    ui::CAutoCompleteCombo* m_email = nullptr;
+    ui::CAutoCompleteCombo* m_web = nullptr;
     wxChoice* m_chooser = nullptr;
     wxTextCtrl* m_address = nullptr;
     wxTextCtrl* m_notes = nullptr;
     wxListCtrl* m_members = nullptr;
     CTooltipEditWindow* m_message = nullptr;
 
-    Fields m_fields;
+    FormFields m_fields;
+    std::string m_chooserText;  // the chosen address, stored bytes
     std::vector<std::string> m_chooserValues;
+    std::uint32_t m_shownGroup = 0;
     bool m_groupMode = false;
     bool m_firstUpdateDone = false;
-    bool m_nameNotify = true;
     // Design widths of the controls that follow the form's width, recorded at the first resize.
     std::map<int, int> m_designWidths;
 };

@@ -1,15 +1,121 @@
 #include "views/OBTreeView.h"
 
+#include <wx/clipbrd.h>
+#include <wx/dnd.h>
+#include <wx/menu.h>
+#include <wx/utils.h>
+
+#include "core/CommandIds.h"
+#include "core/DirectoryMenus.h"
+#include "core/HelpTopics.h"
 #include "core/OBDoc.h"
+#include "exchange/ClipboardFormats.h"
+#include "exchange/VcardImport.h"
+#include "ui/WxIds.h"
+#include "ui/WxText.h"
+#include "views/ClipboardData.h"
+#include "views/MenuModelWx.h"
 
 namespace orbly::views {
+namespace {
 
-COBTreeView::COBTreeView(wxWindow* parent, COBDoc& doc, CViewList& views)
+// Contacts dragged from the directory, and visiting card files, dropped on it.
+class CTreeDropTarget final : public wxDropTarget {
+public:
+    CTreeDropTarget(COBTreeView& tree, COBDoc& doc, IDocumentUi& ui)
+        : m_tree(tree), m_doc(doc), m_ui(ui) {
+        auto* data = new wxDataObjectComposite;
+        m_own = new wxCustomDataObject(OwnClipboardFormat());
+        m_files = new wxFileDataObject;
+        data->Add(m_own, true);
+        data->Add(m_files);
+        SetDataObject(data);
+    }
+
+    wxDragResult OnDragOver(wxCoord x, wxCoord y, wxDragResult) override {
+        const wxDataFormat format = GetMatchingPair();
+        if (format == wxDF_FILENAME) {
+            m_ui.ShowStatusMessage(std::string(LoadString(StringId::ImportByDrop)), false);
+            return wxDragCopy;
+        }
+        if (format != OwnClipboardFormat()) {
+            return wxDragNone;
+        }
+        int flags = 0;
+        const wxTreeItemId item = m_tree.HitTest(wxPoint(x, y), flags);
+        Highlight(wxTreeItemId());
+        if (!item.IsOk()) {
+            return wxDragNone;
+        }
+        m_tree.EnsureVisible(item);
+        const std::uint32_t data = CDirectoryTreeCtrl::DataOf(m_tree, item);
+        if (data > 10000) {
+            m_tree.SelectItem(item);
+            Highlight(item);
+            m_tree.Expand(item);
+            return wxDragMove;
+        }
+        if (IsContactId(data)) {
+            // Keep the tree scrolling while the user drags down past a section.
+            const wxTreeItemId next = m_tree.GetNextSibling(m_tree.GetItemParent(item));
+            if (next.IsOk()) {
+                m_tree.EnsureVisible(next);
+            }
+        }
+        return wxDragNone;
+    }
+
+    void OnLeave() override { Highlight(wxTreeItemId()); }
+
+    wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult result) override {
+        wxBusyCursor wait;
+        if (!GetData()) {
+            return wxDragNone;
+        }
+        const wxDataFormat format =
+            static_cast<wxDataObjectComposite*>(GetDataObject())->GetReceivedFormat();
+        if (format == wxDF_FILENAME) {
+            m_tree.DropFiles(m_files->GetFilenames());
+            return wxDragCopy;
+        }
+        const auto contact = ReadOwnFormat(m_own->GetData(), m_own->GetSize());
+        int flags = 0;
+        const wxTreeItemId item = m_tree.HitTest(wxPoint(x, y), flags);
+        Highlight(wxTreeItemId());
+        if (contact && item.IsOk()) {
+            m_tree.DropContactOnItem(*contact, item);
+        }
+        return result;
+    }
+
+private:
+    void Highlight(const wxTreeItemId& item) {
+        if (m_highlighted.IsOk()) {
+            m_tree.SetItemDropHighlight(m_highlighted, false);
+        }
+        m_highlighted = item;
+        if (item.IsOk()) {
+            m_tree.SetItemDropHighlight(item, true);
+        }
+    }
+
+    COBTreeView& m_tree;
+    COBDoc& m_doc;
+    IDocumentUi& m_ui;
+    wxCustomDataObject* m_own;   // owned by the composite
+    wxFileDataObject* m_files;   // owned by the composite
+    wxTreeItemId m_highlighted;
+};
+
+}  // namespace
+
+COBTreeView::COBTreeView(wxWindow* parent, COBDoc& doc, CViewList& views, IDocumentUi& ui)
     : wxTreeCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                  wxTR_HIDE_ROOT | wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE |
                      wxBORDER_NONE),
       m_doc(doc),
       m_views(views),
+      m_ui(ui),
       m_directory(*this),
       m_autosave(this, kAutosaveTimer) {
     AssignImageList(CreateDirectoryImages());
@@ -17,6 +123,20 @@ COBTreeView::COBTreeView(wxWindow* parent, COBDoc& doc, CViewList& views)
     m_singleExpand = m_doc.Settings().bExpandAddressBook == 0;
     Bind(wxEVT_TREE_SEL_CHANGED, &COBTreeView::OnSelchanged, this);
     Bind(wxEVT_TIMER, &COBTreeView::OnTimer, this, kAutosaveTimer);
+    Bind(wxEVT_TREE_ITEM_ACTIVATED, &COBTreeView::OnActivated, this);
+    Bind(wxEVT_TREE_BEGIN_DRAG, &COBTreeView::OnBeginDrag, this);
+    Bind(wxEVT_TREE_ITEM_RIGHT_CLICK, [this](wxTreeEvent& event) {
+        TrackContextMenu(event.GetItem());
+    });
+    Bind(wxEVT_TREE_KEY_DOWN, [this](wxTreeEvent& event) {
+        if (event.GetKeyCode() == WXK_DELETE) {
+            m_ui.PostCommand(cmd::ID_DELETE_CONTACT);
+        } else {
+            event.Skip();
+        }
+    });
+    Bind(wxEVT_MOTION, &COBTreeView::OnMotion, this);
+    SetDropTarget(new CTreeDropTarget(*this, doc, ui));
     m_views.Attach(*this);
 }
 
@@ -142,14 +262,13 @@ void COBTreeView::SetModifiedFlag() {
     m_doc.SetModifiedFlag(true);
 }
 
-bool COBTreeView::SelectItemData(std::uint32_t data) {
+wxTreeItemId COBTreeView::FindItemData(std::uint32_t data) const {
     std::vector<wxTreeItemId> pending{GetRootItem()};
     while (!pending.empty()) {
         const wxTreeItemId item = pending.back();
         pending.pop_back();
         if (item != GetRootItem() && CDirectoryTreeCtrl::DataOf(*this, item) == data) {
-            SelectItem(item);
-            return true;
+            return item;
         }
         wxTreeItemIdValue cookie;
         for (wxTreeItemId child = GetFirstChild(item, cookie); child.IsOk();
@@ -157,7 +276,15 @@ bool COBTreeView::SelectItemData(std::uint32_t data) {
             pending.push_back(child);
         }
     }
-    return false;
+    return {};
+}
+
+bool COBTreeView::SelectItemData(std::uint32_t data) {
+    const wxTreeItemId item = FindItemData(data);
+    if (item.IsOk()) {
+        SelectItem(item);
+    }
+    return item.IsOk();
 }
 
 wxTreeItemId COBTreeView::FirstTopLevel() const {
@@ -190,6 +317,194 @@ void COBTreeView::OnSelchanged(wxTreeEvent& event) {
         Expand(item);
     }
     m_views.UpdateAllViews(this, static_cast<long>(CDirectoryTreeCtrl::DataOf(*this, item)));
+}
+
+// ---------------------------------------------------------------- commands
+
+void COBTreeView::RegisterCommands(CCommandTable& commands) {
+    // A group chosen in the contact menu's "Add ... to" sub-menu: its identifier is the command.
+    commands.Add(
+        static_cast<int>(kFirstGroupId), static_cast<int>(kLastGroupId),
+        [this](int id) {
+            m_doc.AddToGroup(m_doc.GetAddToContact(), static_cast<std::uint32_t>(id), true, false);
+        },
+        [this](int id) {
+            return CommandState{m_doc.GetAddToContact() != 0 &&
+                                    m_doc.GetGroup(static_cast<std::uint32_t>(id)) != nullptr,
+                                false};
+        });
+}
+
+void COBTreeView::OnCommandDelete() {
+    const wxTreeItemId item = GetSelection();
+    if (!item.IsOk() || CDirectoryTreeCtrl::DataOf(*this, item) <= 100) {
+        return;
+    }
+    wxTreeItemId next = GetNextSibling(item);
+    if (!next.IsOk()) {
+        next = GetPrevSibling(item);
+    }
+    if (!next.IsOk()) {
+        next = GetItemParent(item);
+    }
+    Delete(item);
+    if (next.IsOk() && next != GetRootItem()) {
+        SelectItem(next);  // reported to the other views as the new selection
+    } else {
+        m_views.UpdateAllViews(this, 0);
+    }
+}
+
+void COBTreeView::InsertContact(std::uint32_t id) {
+    const CData* contact = m_doc.GetEntry(id);
+    if (contact == nullptr) {
+        return;
+    }
+    if (const auto item = m_doc.AddItemToTree(m_directory, id, *contact); item != 0) {
+        SelectItem(m_directory.IdOf(item));
+        EnsureVisible(m_directory.IdOf(item));
+    }
+}
+
+void COBTreeView::DeleteItemWithData(std::uint32_t data) {
+    if (const wxTreeItemId item = FindItemData(data); item.IsOk()) {
+        m_rebuilding = true;  // the selection moving away is not news to the other views
+        Delete(item);
+        m_rebuilding = false;
+    }
+}
+
+void COBTreeView::OnActivated(wxTreeEvent& event) {
+    const std::uint32_t data = CDirectoryTreeCtrl::DataOf(*this, event.GetItem());
+    const auto command = DirectoryDoubleClick(m_doc.Settings(), data);
+    if (!command) {
+        event.Skip();  // a section opens or closes
+        return;
+    }
+    m_ui.SendCommand(*command);
+}
+
+void COBTreeView::TrackContextMenu(const wxTreeItemId& item) {
+    if (!item.IsOk()) {
+        return;
+    }
+    SelectItem(item);
+    const std::uint32_t data = CDirectoryTreeCtrl::DataOf(*this, item);
+    MenuModel model;
+    if (IsContactId(data)) {
+        std::uint32_t addTo = 0;
+        model = BuildContactMenu(m_doc, data, addTo);
+        m_doc.SetAddToContact(addTo);
+    } else if (data > 10000) {
+        model = BuildGroupMenu(m_doc, data);
+    }
+    if (model.empty()) {
+        return;
+    }
+    const auto menu = BuildWxMenu(model);
+    const int chosen = GetPopupMenuSelectionFromUser(*menu);
+    if (chosen == wxID_NONE) {
+        return;
+    }
+    const int command = ui::FromWxId(chosen);
+    // Only "Add ... to a new group" starts the new group with this contact.
+    m_doc.SetNewGroupContact(command == cmd::ID_NEW_GROUP && IsContactId(data) ? data : 0);
+    m_ui.SendCommand(command);
+}
+
+// ---------------------------------------------------------------- clipboard and dragging
+
+void COBTreeView::EditCopy() {
+    const std::uint32_t data = GetCurSelItemData();
+    const CData* contact = IsContactId(data) ? m_doc.GetEntry(data) : nullptr;
+    if (contact == nullptr) {
+        return;
+    }
+    wxClipboardLocker lock;
+    if (!!lock) {
+        wxTheClipboard->SetData(MakeDataObject(
+            exchange::ContactOffer(*contact, data, exchange::CopyFlags::AllFields)));
+    }
+}
+
+bool COBTreeView::UpdateEditCopy() const {
+    return IsContactId(GetCurSelItemData());
+}
+
+void COBTreeView::EditPaste() {
+    const std::uint32_t group = GetCurSelItemData();
+    if (m_doc.GetGroup(group) == nullptr) {
+        return;
+    }
+    if (const auto contact = ReadOwnFormatFromClipboard()) {
+        m_doc.AddToGroup(*contact, group, true, false);
+    }
+    m_views.UpdateAllViews(this, static_cast<long>(group));
+}
+
+bool COBTreeView::UpdateEditPaste() const {
+    return GetCurSelItemData() > 10000;
+}
+
+void COBTreeView::DropContactOnItem(std::uint32_t contact, const wxTreeItemId& target) {
+    const std::uint32_t data = CDirectoryTreeCtrl::DataOf(*this, target);
+    if (data > 9999) {
+        m_doc.AddToGroup(contact, data, true, m_doc.Settings().bConfirmDragging != 0);
+    }
+    m_views.UpdateAllViews(this, static_cast<long>(data));
+}
+
+void COBTreeView::DropFiles(const wxArrayString& files) {
+    bool imported = false;
+    for (const wxString& file : files) {
+        if (exchange::IsVCardFileName(file.utf8_string())) {
+            exchange::ImportVCFFile(m_doc, file.utf8_string());
+            imported = true;
+        }
+    }
+    if (imported) {
+        m_views.UpdateAllViews(nullptr, kHintRebuild);
+    }
+}
+
+void COBTreeView::OnBeginDrag(wxTreeEvent& event) {
+    const std::uint32_t data = CDirectoryTreeCtrl::DataOf(*this, event.GetItem());
+    const exchange::CopyFlags flags =
+        exchange::CopyFlagsForKeys(wxGetKeyState(WXK_CONTROL), wxGetKeyState(WXK_SHIFT));
+    exchange::ClipboardOffer offer;
+    if (const CData* contact = IsContactId(data) ? m_doc.GetEntry(data) : nullptr) {
+        offer = exchange::ContactOffer(*contact, data, flags);
+    } else if (m_doc.GetGroup(data) != nullptr) {
+        offer = exchange::GroupOffer(m_doc, data, flags);
+    } else {
+        return;  // sections are not dragged
+    }
+    // The same renderings go on the clipboard, so a drag can also be pasted.
+    {
+        wxClipboardLocker lock;
+        if (!!lock) {
+            wxTheClipboard->SetData(MakeDataObject(offer));
+        }
+    }
+    std::unique_ptr<wxDataObjectComposite> dragged(MakeDataObject(offer));
+    wxDropSource source(*dragged, this);
+    source.DoDragDrop(wxDrag_AllowMove);
+}
+
+void COBTreeView::OnMotion(wxMouseEvent& event) {
+    event.Skip();
+    int flags = 0;
+    const wxTreeItemId item = HitTest(event.GetPosition(), flags);
+    if (item == m_tipItem) {
+        return;
+    }
+    m_tipItem = item;
+    if (!item.IsOk()) {
+        UnsetToolTip();
+        return;
+    }
+    // The document shows a contact's tip in the form's message area as well.
+    SetToolTip(ui::Shown(m_doc.GetTipText(CDirectoryTreeCtrl::DataOf(*this, item))));
 }
 
 void COBTreeView::OnTimer(wxTimerEvent& /*event*/) {

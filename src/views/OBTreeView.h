@@ -1,6 +1,7 @@
 // The directory pane: the address book as a tree of letter sections, the Other section and the
 // groups, with the contacts under their sections. Its selection is what every command acts on;
-// selecting an item tells the other views which record to show.
+// selecting an item tells the other views which record to show. Double clicks, context menus,
+// copy and paste, dragging contacts onto groups and dropping visiting cards start here.
 #pragma once
 
 #include <wx/timer.h>
@@ -9,11 +10,13 @@
 #include <cstdint>
 #include <string>
 
+#include "core/CommandTable.h"
 #include "views/DirectoryTreeCtrl.h"
 #include "views/OBView.h"
 
 namespace orbly {
 class COBDoc;
+class IDocumentUi;
 }
 
 namespace orbly::views {
@@ -23,8 +26,11 @@ public:
     static constexpr int kAutosaveTimer = 1714;
     static constexpr int kAutosavePeriodMs = 4000;
 
-    COBTreeView(wxWindow* parent, COBDoc& doc, CViewList& views);
+    COBTreeView(wxWindow* parent, COBDoc& doc, CViewList& views, IDocumentUi& ui);
     ~COBTreeView() override;
+
+    // The "Add ... to" group commands of the contact menu.
+    void RegisterCommands(CCommandTable& commands);
 
     void OnInitialUpdate() override;
     void OnUpdate(COBView* sender, long hint) override;
@@ -42,12 +48,36 @@ public:
     bool IsAutosaveRunning() const { return m_autosaveRunning; }
     void SetModifiedFlag();
 
+    // After the form deleted the selected record: removes its item and shows the one the tree
+    // selects instead.
+    void OnCommandDelete();
+    bool OnUpdateCommandDelete() const { return GetCurSelItemData() > 100; }
+    // The contact's item, filed under its section, selected.
+    void InsertContact(std::uint32_t id);
+    void DeleteItemWithData(std::uint32_t data);
+
+    // Copy of the selected contact; paste of a copied contact onto the selected group.
+    void EditCopy();
+    bool UpdateEditCopy() const;
+    void EditPaste();
+    bool UpdateEditPaste() const;
+
+    // Adds a dragged contact to the group under it, asking first when bConfirmDragging is on.
+    void DropContactOnItem(std::uint32_t contact, const wxTreeItemId& target);
+    // Imports the visiting cards among dropped files.
+    void DropFiles(const wxArrayString& files);
+
     // How many times the tree was rebuilt: a rebuild cannot be told from the result when nothing
     // changed, and the main window's tests need to tell.
     int RefreshCount() const { return m_refreshCount; }
 
     // Selects the item with that datum (a section, contact or group) as a user would.
     bool SelectItemData(std::uint32_t data);
+    wxTreeItemId FindItemData(std::uint32_t data) const;
+    CDirectoryTreeCtrl& Directory() { return m_directory; }
+
+    // The context menu of the item, as a right click opens it; the chosen command runs.
+    void TrackContextMenu(const wxTreeItemId& item);
 
 private:
     enum class ExpandAction { Expand, Collapse };
@@ -56,12 +86,17 @@ private:
     void SelectFirstTopLevel();
 
     void OnSelchanged(wxTreeEvent& event);
+    void OnActivated(wxTreeEvent& event);
+    void OnBeginDrag(wxTreeEvent& event);
+    void OnMotion(wxMouseEvent& event);
     void OnTimer(wxTimerEvent& event);
 
     COBDoc& m_doc;
     CViewList& m_views;
+    IDocumentUi& m_ui;
     CDirectoryTreeCtrl m_directory;
     wxTimer m_autosave;
+    wxTreeItemId m_tipItem;
     bool m_rebuilding = false;
     bool m_autosaveRunning = false;
     bool m_initialised = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/CommandIds.h"
+#include "core/DirectoryMenus.h"
 #include "support/TempDir.h"
 
 namespace orbly::app {

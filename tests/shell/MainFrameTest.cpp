@@ -1,3 +1,4 @@
+#include <wx/choice.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
@@ -176,7 +177,8 @@ TEST_F(MainFrameTest, SelectingInTheDirectoryShowsTheRecordInTheForm) {
     EXPECT_EQ(shown.voice, "+1 555 0142");
     Frame().FormView()->ReadControls();  // what the controls show is what the form holds
     EXPECT_EQ(shown.address, "Berg Family Practice\r\n12 Main Street\r\nSpringfield, IL 62701");
-    EXPECT_EQ(shown.chooser, shown.address);
+    auto* chooser = static_cast<wxChoice*>(Frame().FormView()->Control(1540));
+    EXPECT_EQ(chooser->GetStringSelection(), "Berg Family Practice, 12 Main Street, Springfield, IL 62701");
     EXPECT_FALSE(Frame().FormView()->IsGroupMode());
 
     // A group shows its members; those the dialer can call are bold and ticked.

@@ -105,6 +105,7 @@ protected:
             return;
         }
         if (App().Frame() != nullptr) {
+            App().Doc().SetModifiedFlag(false);  // a test's changes are not offered for saving
             Frame().ExecuteCommand(cmd::ID_APP_EXIT);
         }
         for (int i = 0; i < 50 && App().Frame() != nullptr; ++i) {

@@ -1,0 +1,137 @@
+#include "core/ContactForm.h"
+
+#include <gtest/gtest.h>
+
+#include "core/BookFixture.h"
+#include "core/CommandIds.h"
+#include "core/DirectoryMenus.h"
+
+namespace orbly {
+namespace {
+
+class ContactFormTest : public test::BookTest {
+protected:
+    // The form showing a contact as it loads it.
+    FormFields Shown(std::uint32_t id) {
+        FormFields f;
+        std::string name;
+        doc.GetEntry(id)->GetData(name, f.voice, f.fax, f.email, f.address, f.notes, f.url);
+        f.name = doc.GetDisplayName(name);
+        return f;
+    }
+};
+
+TEST_F(ContactFormTest, OnlyChangingExistingValuesAsks) {
+    const auto id = Add("Ann", {"111", "222"});
+    const CData& ann = *doc.GetEntry(id);
+    struct Case {
+        const char* what;
+        FormFields (*edit)(FormFields);
+        bool asks;
+    };
+    const Case cases[] = {
+        {"a fax where there was none", [](FormFields f) { f.fax = "999"; return f; }, false},
+        {"notes where there were none", [](FormFields f) { f.notes = "n"; return f; }, false},
+        {"a changed voice number", [](FormFields f) { f.voice = "333"; return f; }, true},
+        {"nothing", [](FormFields f) { return f; }, true},
+        {"the address hint", [](FormFields f) { f.address = AddressHint(); return f; }, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ChangesExistingInformation(ann, c.edit(Shown(id))), c.asks) << c.what;
+    }
+}
+
+TEST_F(ContactFormTest, TypingANewValueAndChoosingAnOldOneReorderTheList) {
+    const auto id = Add("Ann", {"111", "222"});
+    CData& ann = *doc.GetEntry(id);
+    StoreFields(ann, ann.GetName(), WithField(Shown(id), FieldType::Voice, "333"));
+    EXPECT_EQ(ann.GetPhoneArr(), (CStringList{"333", "111", "222"}));
+    StoreFields(ann, ann.GetName(), WithField(Shown(id), FieldType::Voice, "222"));
+    EXPECT_EQ(ann.GetPhoneArr(), (CStringList{"222", "333", "111"}));
+    // Removing the shown value shows the next.
+    StoreFields(ann, ann.GetName(), WithField(Shown(id), FieldType::Voice, ""));
+    EXPECT_EQ(ann.GetPhone(), "333");
+    // The hint is never stored.
+    StoreFields(ann, ann.GetName(), WithField(Shown(id), FieldType::Address, AddressHint()));
+    EXPECT_TRUE(ann.GetAddressArr().empty());
+}
+
+TEST_F(ContactFormTest, AReorderedDisplayNameKeepsTheStoredName) {
+    settings.nOrganizeBy = 2;  // last names
+    const auto id = Add("Anna Berg", {"1"});
+    const FormFields shown = Shown(id);
+    ASSERT_NE(shown.name, "Anna Berg");
+    EXPECT_EQ(NameToStore(doc, *doc.GetEntry(id), shown.name), "Anna Berg");
+    EXPECT_EQ(NameToStore(doc, *doc.GetEntry(id), "Anna Lind"), "Anna Lind");
+    // Shown unchanged, nothing to update; a changed value can be stored.
+    EXPECT_FALSE(IsUpdateCommandValid(doc, id, shown));
+    EXPECT_TRUE(IsUpdateCommandValid(doc, id, WithField(shown, FieldType::Fax, "2")));
+    // A section always can (it adds); a group never.
+    EXPECT_TRUE(IsUpdateCommandValid(doc, 3, shown));
+    EXPECT_FALSE(IsUpdateCommandValid(doc, AddGroup("G"), shown));
+}
+
+TEST_F(ContactFormTest, FileNamesLoseTheFirstOfEachForbiddenCharacter) {
+    EXPECT_EQ(FilterForFileName("a/b\\c?d*e<f>g|h/i"), "a b c d e f g h/i");
+    EXPECT_EQ(FieldTypeFor(6), std::nullopt);
+    EXPECT_EQ(AddAnotherTexts(FieldType::Url).caption, StringId::AddUrlCaption);
+}
+
+TEST_F(ContactFormTest, MenusForOneAndThreeVoiceNumbers) {
+    const auto one = Add("One", {"111"});
+    const auto three = Add("Three & Co", {"1", "2", "3"});
+    std::uint32_t addTo = 99;
+    MenuModel menu = BuildContactMenu(doc, one, addTo);
+    EXPECT_EQ(menu[0].text, "&Call One");
+    EXPECT_EQ(menu[0].command, cmd::ID_DIAL);
+    EXPECT_TRUE(menu[0].isDefault);  // mode 0: calling is the double click
+    // No groups: one disabled item, and nothing to add to.
+    EXPECT_EQ(menu[7].submenu.size(), 1u);
+    EXPECT_EQ(menu[7].submenu[0].text, "No groups found");
+    EXPECT_FALSE(menu[7].submenu[0].enabled);
+    EXPECT_EQ(addTo, 0u);
+
+    const auto group = AddGroup("Friends");
+    settings.nActiveView = 2;
+    menu = BuildContactMenu(doc, three, addTo);
+    EXPECT_EQ(menu[0].text, "&Call Three && Co");
+    ASSERT_EQ(menu[0].submenu.size(), 3u);
+    EXPECT_EQ(menu[0].submenu[2].command, 1036);
+    EXPECT_TRUE(menu[0].submenu[0].isDefault);
+    EXPECT_TRUE(menu[3].isDefault);  // mode 2: the web page
+    EXPECT_EQ(menu[7].submenu[0].command, static_cast<int>(group));
+    EXPECT_EQ(addTo, three);
+
+    // 60 values: the menu holds the first 50, inside the kind's own range.
+    CStringList many;
+    for (int i = 0; i < 60; ++i) {
+        many.push_back(std::to_string(i));
+    }
+    MenuModel big;
+    PrepareContactEntryMenu(big, "x", many, cmd::ID_DIAL, kVoiceValueCommand);
+    EXPECT_EQ(big[0].submenu.size(), 50u);
+    EXPECT_EQ(big[0].submenu.back().command, kVoiceValueCommand + kValuesPerKind - 1);
+    EXPECT_EQ(RouteValueCommand(1083)->index, 49u);
+    EXPECT_EQ(RouteValueCommand(1084), std::nullopt);
+    EXPECT_EQ(RouteValueCommand(1184)->action, ValueAction::Web);
+}
+
+TEST_F(ContactFormTest, MemberListMenusFollowTheSelection) {
+    const auto ann = Add("Ann", {"1"});
+    const auto group = AddGroup("G");
+    EXPECT_EQ(BuildGroupWindowMenu(doc, 1, 3, ann)[5].text, "&Goto Ann");
+    EXPECT_EQ(BuildGroupWindowMenu(doc, 1, 3, ann)[0].command, kVoiceValueCommand);
+    EXPECT_EQ(BuildGroupWindowMenu(doc, 2, 3, 0)[0].text,
+              "Delete selected contacts from this group");
+    EXPECT_EQ(BuildGroupWindowMenu(doc, 3, 3, 0)[0].text, "Delete this group");
+    EXPECT_EQ(BuildGroupMenu(doc, group)[0].text, "&Edit G");
+    EXPECT_EQ(DirectoryDoubleClick(settings, group), cmd::ID_EDIT_GROUPS);
+    settings.nGroupDoubleClick = 1;
+    EXPECT_EQ(DirectoryDoubleClick(settings, group), cmd::ID_SEND_MAIL);
+    settings.nActiveView = 2;
+    EXPECT_EQ(DirectoryDoubleClick(settings, ann), cmd::ID_VISIT_WEBSITE);
+    EXPECT_EQ(DirectoryDoubleClick(settings, 4), std::nullopt);
+}
+
+}  // namespace
+}  // namespace orbly

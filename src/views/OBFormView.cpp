@@ -833,6 +833,8 @@ void COBFormView::TrackGroupWindowMenu() {
         m_doc, selected.size(), static_cast<std::size_t>(m_members->GetItemCount()),
         selected.size() == 1 ? selected.front() : 0);
     const auto menu = BuildWxMenu(model);
+    // The main window knows which commands run now; the others show greyed.
+    menu->UpdateUI(wxGetTopLevelParent(this));
     const int chosen = GetPopupMenuSelectionFromUser(*menu);
     if (chosen != wxID_NONE) {
         m_ui.SendCommand(ui::FromWxId(chosen));

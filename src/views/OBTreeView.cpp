@@ -402,6 +402,8 @@ void COBTreeView::TrackContextMenu(const wxTreeItemId& item) {
         return;
     }
     const auto menu = BuildWxMenu(model);
+    // The main window knows which commands run now; the others show greyed.
+    menu->UpdateUI(wxGetTopLevelParent(this));
     const int chosen = GetPopupMenuSelectionFromUser(*menu);
     if (chosen == wxID_NONE) {
         return;

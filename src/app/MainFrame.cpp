@@ -34,6 +34,7 @@
 #include "ui/TabWindow.h"
 #include "ui/WxIds.h"
 #include "ui/WxText.h"
+#include "views/DlgPrefixPostfix.h"
 #include "views/OBFormView.h"
 #include "views/OBTreeView.h"
 
@@ -384,6 +385,8 @@ void CMainFrame::RegisterCommands() {
     t.Add(ID_AUTOSTART, [this](int) { ToggleAutostart(); },
           [this, checked](int) { return checked(platform::FileExists(StartupLinkFile())); });
     t.Add(ID_LETTER_TEMPLATES, [this](int) { DefineLetterTemplates(); });
+    t.Add(ID_PREFIX_POSTFIX, [this](int) { DefinePrefixPostfix(); },
+          [&settings](int) { return CommandState{PrefixPostfixEnabled(settings), false}; });
     t.Add(ID_VIEW_LOG, [this](int) { ViewLog(); },
           [&settings](int) { return CommandState{settings.bInternetLogging == 1, false}; });
 
@@ -734,6 +737,20 @@ void CMainFrame::DefineLetterTemplates() {
         ::chmod(path.c_str(), info.st_mode & ~(S_IWUSR | S_IWGRP | S_IWOTH));
     }
     ShellOpen(m_app.Ui(), path);
+}
+
+void CMainFrame::DefinePrefixPostfix() {
+    CSettings& settings = m_app.Settings();
+    views::CDlgPrefixPostfix dialog(this, settings.arrPrefixes, settings.arrPostfixes);
+    if (dialog.ShowModal() != wxID_OK) {
+        return;
+    }
+    // The lists are kept in the book: it has changed.
+    settings.arrPrefixes = dialog.Prefixes();
+    settings.arrPostfixes = dialog.Postfixes();
+    pTreeView->SetModifiedFlag();
+    pTreeView->Refresh();
+    pFormView->Refresh(pTreeView->GetCurSelItemData());
 }
 
 void CMainFrame::ViewLog() {

@@ -92,6 +92,7 @@ private:
     void ToggleToolbar(int command);
     void ToggleAutostart();
     void DefineLetterTemplates();
+    void DefinePrefixPostfix();
     void ViewLog();
     void HideToTray();
     void OpenFromTray();

@@ -65,6 +65,8 @@ public:
     CIdTable<CGroup>& Groups() { return m_mapGroups; }
     const CIdTable<CGroup>& Groups() const { return m_mapGroups; }
     CSettings& Settings() const { return m_settings; }
+    // Where the document asks and tells the user; dialogs working on the book use it too.
+    IDocumentUi& Ui() const { return m_ui; }
 
     // A free identifier of the kind, or nothing when the book holds the most records possible.
     // Reserves nothing: the caller stores its record under it at once.

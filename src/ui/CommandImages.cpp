@@ -142,6 +142,20 @@ wxBitmap PictureBitmap(int picture, const wxSize& size) {
             return Badge(size, Colour(kTalk), wxString::FromUTF8("\xE2\x9C\x89"));
         case 1213:  // OK, Yes
             return Badge(size, Colour(kContact), wxString::FromUTF8("\xE2\x9C\x93"));
+        case 1226:  // Find Next
+            return Badge(size, Colour(kEdit), "?");
+        case 1219:  // Add
+            return Badge(size, Colour(kContact), "+");
+        case 1218:  // Delete
+            return Badge(size, Colour(kRemoveValue), "-");
+        case 1234:  // move into the group
+            return Badge(size, Colour(kGroup), ">");
+        case 1235:
+            return Badge(size, Colour(kGroup), "<");
+        case 1210:
+            return Badge(size, Colour(kGroup), ">>");
+        case 1211:
+            return Badge(size, Colour(kGroup), "<<");
         case 1214:  // Cancel, No
             return Badge(size, Colour(kRemoveValue), wxString::FromUTF8("\xC3\x97"));
         default:

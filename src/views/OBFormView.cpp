@@ -26,6 +26,7 @@
 #include "ui/WxText.h"
 #include "views/CSDialog.h"
 #include "views/DlgConfirm.h"
+#include "views/DlgFind.h"
 #include "views/DlgSingleItemEdit.h"
 #include "views/FormTemplate.h"
 #include "views/MenuModelWx.h"
@@ -445,6 +446,7 @@ void COBFormView::ShowToolTip(const std::string& text) {
 void COBFormView::RegisterCommands(CCommandTable& commands) {
     using namespace cmd;
     commands.Add(ID_NEW_CONTACT, [this](int) { OnCommandNew(); });
+    commands.Add(ID_FIND, [this](int) { OnCommandFind(); });
     commands.Add(ID_ADD_CONTACT, [this](int) { OnCommandAdd(); },
                  [this](int) { return CommandState{OnUpdateCommandAdd(Selection()), false}; });
     commands.Add(ID_UPDATE_CONTACT, [this](int) { OnCommandEnter(); },
@@ -824,6 +826,25 @@ void COBFormView::GotoEntry() {
         return;
     }
     m_views.UpdateAllViews(this, static_cast<long>(id));
+    LoadDataInControls(id);
+}
+
+void COBFormView::OnCommandFind() {
+    CDlgFind dialog(this, *this, m_doc.Settings());
+    dialog.ShowModal();
+}
+
+bool COBFormView::FindNext(FindField field, const std::string& text) {
+    const auto found = m_search.FindNext(m_doc, field, text);
+    if (found) {
+        DisplaySearchResult(*found);
+    }
+    return found.has_value();
+}
+
+void COBFormView::DisplaySearchResult(std::uint32_t id) {
+    m_views.UpdateAllViews(this, static_cast<long>(id));
+    // Shown again also when it was shown already: a matching value moved to the front.
     LoadDataInControls(id);
 }
 

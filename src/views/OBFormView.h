@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BookSearch.h"
 #include "core/CommandTable.h"
 #include "core/ContactForm.h"
 #include "views/OBView.h"
@@ -68,6 +69,15 @@ public:
     void ContextMenuURL(std::size_t index);
     void ContextMenuWriteLetter(std::size_t index);
     void GotoEntry();
+    // Find (33025): the Find dialog over the form.
+    void OnCommandFind();
+
+    // The Find dialog's search: the index of contacts, and the next match shown.
+    CBookSearch& Search() { return m_search; }
+    void PrepareSearchIndex() { m_search.PrepareSearchIndex(m_doc); }
+    bool FindNext(FindField field, const std::string& text);
+    void DisplaySearchResult(std::uint32_t id);
+    IDocumentUi& Ui() { return m_ui; }
 
     bool IsGroupMode() const { return m_groupMode; }
     // A control of the template by its id, or nullptr.
@@ -128,6 +138,7 @@ private:
     CTooltipEditWindow* m_message = nullptr;
 
     FormFields m_fields;
+    CBookSearch m_search;
     std::string m_chooserText;  // the chosen address, stored bytes
     std::vector<std::string> m_chooserValues;
     std::uint32_t m_shownGroup = 0;

@@ -14,6 +14,7 @@
 #include "ui/WxIds.h"
 #include "ui/WxText.h"
 #include "views/ClipboardData.h"
+#include "views/DlgEditGroups.h"
 #include "views/MenuModelWx.h"
 
 namespace orbly::views {
@@ -321,7 +322,25 @@ void COBTreeView::OnSelchanged(wxTreeEvent& event) {
 
 // ---------------------------------------------------------------- commands
 
+void COBTreeView::OnCommandEditGroups() {
+    CGroupEditorWindow editor(wxGetTopLevelParent(this));
+    if (m_doc.EditGroups(editor, GetCurSelItemData())) {
+        Refresh();
+    }
+}
+
+void COBTreeView::OnCommandNewGroup() {
+    CGroupEditorWindow editor(wxGetTopLevelParent(this));
+    const bool changed = m_doc.CreateNewGroup(editor);
+    m_doc.SetNewGroupContact(0);  // only the menu item that named the contact starts with it
+    if (changed) {
+        Refresh();
+    }
+}
+
 void COBTreeView::RegisterCommands(CCommandTable& commands) {
+    commands.Add(cmd::ID_EDIT_GROUPS, [this](int) { OnCommandEditGroups(); });
+    commands.Add(cmd::ID_NEW_GROUP, [this](int) { OnCommandNewGroup(); });
     // A group chosen in the contact menu's "Add ... to" sub-menu: its identifier is the command.
     commands.Add(
         static_cast<int>(kFirstGroupId), static_cast<int>(kLastGroupId),

@@ -48,6 +48,10 @@ public:
     bool IsAutosaveRunning() const { return m_autosaveRunning; }
     void SetModifiedFlag();
 
+    // The group editor on the selected group (33041), or starting with a new group (33007).
+    void OnCommandEditGroups();
+    void OnCommandNewGroup();
+
     // After the form deleted the selected record: removes its item and shows the one the tree
     // selects instead.
     void OnCommandDelete();

@@ -107,6 +107,9 @@ TEST_F(MainFrameTest, PrefixesAndPostfixesAreGreyedForNamesAsEntered) {
     UpdateMenus();
     EXPECT_FALSE(MenuItem(cmd::ID_PREFIX_POSTFIX)->IsEnabled());
     EXPECT_FALSE(Frame().GetCommandState(cmd::ID_PREFIX_POSTFIX).enabled);
+    Frame().ExecuteCommand(cmd::ID_ORGANIZE_FIRST);
+    UpdateMenus();
+    EXPECT_TRUE(MenuItem(cmd::ID_PREFIX_POSTFIX)->IsEnabled());
 }
 
 TEST_F(MainFrameTest, OnlyTabChangesAfterStartUpRebuildTheDirectory) {
@@ -303,7 +306,7 @@ TEST_F(MainFrameTest, HelpOpensAtTheTopicOfThePartAskedAbout) {
 
 TEST_F(MainFrameTest, UnhandledCommandsShowDisabled) {
     // Commands whose work is not built show greyed rather than doing nothing.
-    for (const int command : {cmd::ID_FIND, cmd::ID_IMPORT, cmd::ID_CONFIG_WIZARD}) {
+    for (const int command : {cmd::ID_FILE_PRINT_FLOW, cmd::ID_IMPORT, cmd::ID_CONFIG_WIZARD}) {
         EXPECT_FALSE(Frame().GetCommandState(command).enabled) << command;
         EXPECT_FALSE(Frame().ExecuteCommand(command));
     }

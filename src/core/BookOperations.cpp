@@ -138,7 +138,10 @@ bool COBDoc::EditGroups(IGroupEditor& editor, std::uint32_t group) {
 }
 
 bool COBDoc::CreateNewGroup(IGroupEditor& editor) {
+    const int soundsOff = m_settings.bSoundsOff;
+    m_settings.bSoundsOff = 1;
     const bool changed = editor.Run(*this, 0, m_nNewGroupContact);
+    m_settings.bSoundsOff = soundsOff;
     if (changed) {
         SetModifiedFlag();
     }

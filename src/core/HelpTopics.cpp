@@ -33,6 +33,18 @@ constexpr FormTopic kFormTopics[] = {
     {1546, "address"}, {1547, "notes"},   {1549, "members"},
 };
 
+// The dialogs' topics, by the high word of their context numbers.
+struct DialogTopic {
+    std::uint32_t base;
+    const char* page;
+};
+constexpr DialogTopic kDialogTopics[] = {
+    {0x83F5, "dialogs.html#find"},       {0x83EE, "dialogs.html#prefixes"},
+    {0x83FD, "dialogs.html#groups"},     {0x83FC, "dialogs.html#newgroup"},
+    {0x8403, "dialogs.html#input"},      {0x83FA, "dialogs.html#dragging"},
+    {0x8401, "dialogs.html#updating"},
+};
+
 }  // namespace
 
 std::span<const HelpPair> FormHelpIds() {
@@ -51,6 +63,11 @@ std::uint32_t HelpContextFor(std::span<const HelpPair> table, int control) {
 std::string HelpTopicFor(std::uint32_t context) {
     if (context == kDirectoryHelp) {
         return "directory.html";
+    }
+    for (const auto& topic : kDialogTopics) {
+        if (context >> 16 == topic.base) {
+            return topic.page;
+        }
     }
     for (const auto& topic : kFormTopics) {
         if (context == ControlHelpContext(kFormTemplate, topic.control)) {

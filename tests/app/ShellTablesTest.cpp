@@ -103,6 +103,7 @@ TEST(HelpTopics, ContextNumbersLeadToTheirPages) {
     EXPECT_EQ(HelpContextFor(FormHelpIds(), 1548), 0u);  // the message area has none
     EXPECT_EQ(HelpTopicFor(kDirectoryHelp), "directory.html");
     EXPECT_EQ(HelpTopicFor(HelpContextFor(FormHelpIds(), 1547)), "form.html#notes");
+    EXPECT_EQ(HelpTopicFor(0x83F50516), "dialogs.html#find");  // Find's name button
     EXPECT_EQ(HelpTopicFor(0x12345678), "index.html");
 }
 

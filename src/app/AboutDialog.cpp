@@ -52,9 +52,8 @@ CAboutDlg::CAboutDlg(wxWindow* parent, const std::string& appTitle, IDocumentUi&
     for (const auto& [label, address] : links) {
         const wxString mailto = "mailto:" + Text(address);
         auto* link = new wxHyperlinkCtrl(this, wxID_ANY, Text(label), mailto);
-        link->Bind(wxEVT_HYPERLINK, [&ui](wxHyperlinkEvent& event) {
-            ShellOpen(ui, event.GetURL().utf8_string());
-        });
+        link->Bind(wxEVT_HYPERLINK,
+                   [&ui](wxHyperlinkEvent& event) { ShellOpen(ui, event.GetURL().utf8_string()); });
         column->Add(link, 0, wxLEFT | wxTOP, 12);
     }
 

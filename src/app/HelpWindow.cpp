@@ -1,11 +1,11 @@
 #include "app/HelpWindow.h"
 
 #include <wx/filename.h>
-#include <wx/log.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
+#include <wx/log.h>
 
 #include "core/DocumentUi.h"
 #include "core/HelpTopics.h"

@@ -3,11 +3,11 @@
 #include <sys/stat.h>
 
 #include <wx/aui/auibar.h>
+#include <wx/cmndata.h>
 #include <wx/cshelp.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
-#include <wx/cmndata.h>
 #include <wx/printdlg.h>
 #include <wx/splitter.h>
 #include <wx/statusbr.h>
@@ -161,8 +161,8 @@ CMainFrame::CMainFrame(COBApp& app)
     const wxPoint pos(store.X().value_or(wxDefaultCoord), store.Y().value_or(wxDefaultCoord));
     const wxSize size(store.CX().value_or(780), store.CY().value_or(600));
     SetSize(wxRect(pos, size));
-    nWinState = m_app.Settings().bSaveWindowState == 1 ? store.WinState()
-                                                       : CWindowSettings::kShowNormal;
+    nWinState =
+        m_app.Settings().bSaveWindowState == 1 ? store.WinState() : CWindowSettings::kShowNormal;
     SetIcon(ui::AppIcon(32));
     m_normalRect = GetRect();
 
@@ -260,11 +260,11 @@ void CMainFrame::CreateBars() {
                 toolbar->AddSeparator();
                 continue;
             }
-            const wxItemKind kind = (command == cmd::ID_SOUNDS_OFF || command == cmd::ID_EXPAND_BOOK ||
-                                     command == cmd::ID_QUICK_DIALER ||
-                                     OrganizeByFor(command).has_value())
-                                        ? wxITEM_CHECK
-                                        : wxITEM_NORMAL;
+            const wxItemKind kind =
+                (command == cmd::ID_SOUNDS_OFF || command == cmd::ID_EXPAND_BOOK ||
+                 command == cmd::ID_QUICK_DIALER || OrganizeByFor(command).has_value())
+                    ? wxITEM_CHECK
+                    : wxITEM_NORMAL;
             toolbar->AddTool(ui::ToWxId(command), Utf8(CommandTipText(command)),
                              ui::CommandBitmap(command), Utf8(CommandTipText(command)), kind);
             toolbar->SetToolLongHelp(ui::ToWxId(command), Utf8(CommandStatusText(command)));
@@ -307,10 +307,9 @@ void CMainFrame::CreateClient() {
     m_splitter->SetSashGravity(0.0);
     m_tabs->SetContent(m_splitter);
 
-    const wxBitmap icons[] = {ui::PictureBitmap(1101, wxSize(16, 16)),
-                              ui::PictureBitmap(1102, wxSize(16, 16)),
-                              ui::PictureBitmap(1104, wxSize(16, 16)),
-                              ui::PictureBitmap(1105, wxSize(16, 16))};
+    const wxBitmap icons[] = {
+        ui::PictureBitmap(1101, wxSize(16, 16)), ui::PictureBitmap(1102, wxSize(16, 16)),
+        ui::PictureBitmap(1104, wxSize(16, 16)), ui::PictureBitmap(1105, wxSize(16, 16))};
     std::size_t index = 0;
     for (const ModeTab& tab : ModeTabs()) {
         m_tabs->AddTab(Utf8(tab.label), Utf8(tab.tip), icons[index++]);
@@ -349,46 +348,63 @@ void CMainFrame::RegisterCommands() {
     t.Add(ID_FILE_OPEN, [this](int) { FileOpen(); });
     t.Add(ID_FILE_SAVE, [this](int) { FileSave(false); });
     t.Add(ID_FILE_SAVE_AS, [this](int) { FileSave(true); });
-    t.Add(ID_FILE_MRU_FILE1, kLastRecentFile, [this](int id) { OpenRecent(id); },
-          [this](int id) {
-              const auto index = static_cast<std::size_t>(id - ID_FILE_MRU_FILE1);
-              return CommandState{index < m_app.RecentFiles().Items().size(), false};
-          });
+    t.Add(
+        ID_FILE_MRU_FILE1, kLastRecentFile, [this](int id) { OpenRecent(id); },
+        [this](int id) {
+            const auto index = static_cast<std::size_t>(id - ID_FILE_MRU_FILE1);
+            return CommandState{index < m_app.RecentFiles().Items().size(), false};
+        });
     t.Add(ID_FILE_PAGE_SETUP, [this](int) { PrintSetup(); });
 
     for (const int id : {ID_AUTOSAVE, ID_CONFIRM_DRAGGING, ID_CONFIRM_UPDATE, ID_EXPAND_BOOK,
                          ID_INTERNET_LOGGING}) {
-        t.Add(id, [this](int command) { Toggle(command); },
-              [&settings, checked](int command) {
-                  return checked(*ToggledSetting(settings, command) != 0);
-              });
+        t.Add(
+            id, [this](int command) { Toggle(command); },
+            [&settings, checked](int command) {
+                return checked(*ToggledSetting(settings, command) != 0);
+            });
     }
-    t.Add(ID_SOUNDS_OFF, [this](int) { ToggleSounds(); },
-          [&settings, checked](int) { return checked(settings.bSoundsOff == 1); });
-    t.Add(ID_ORGANIZE_FIRST, ID_ORGANIZE_ORIGINAL, [this](int id) { Organize(id); },
-          [&settings, checked](int id) { return checked(settings.nOrganizeBy == *OrganizeByFor(id)); });
-    t.Add(ID_MODE_DIALER, ID_MODE_LETTER, [this](int id) { SetMode(id); },
-          [&settings](int id) {
-              const auto mode = ModeFor(id);
-              return CommandState{mode.has_value(), mode && settings.nActiveView == *mode};
-          });
-    t.Add(ID_TABS_TOP, ID_TABS_RIGHT, [this](int id) { SetTabAlignment(id); },
-          [this, checked](int id) { return checked(m_tabs->GetTabStyle() == *TabAlignmentFor(id)); });
-    t.Add(ID_TOOLBAR_MAIN, ID_TOOLBAR_MULTIPLE, [this](int id) { ToggleToolbar(id); },
-          [this, checked](int id) { return checked(IsToolbarShown(id)); });
-    t.Add(ID_VIEW_STATUS_BAR,
-          [this](int) {
-              GetStatusBar()->Show(!GetStatusBar()->IsShown());
-              SendSizeEvent();
-          },
-          [this, checked](int) { return checked(GetStatusBar()->IsShown()); });
-    t.Add(ID_AUTOSTART, [this](int) { ToggleAutostart(); },
-          [this, checked](int) { return checked(platform::FileExists(StartupLinkFile())); });
+    t.Add(
+        ID_SOUNDS_OFF, [this](int) { ToggleSounds(); },
+        [&settings, checked](int) { return checked(settings.bSoundsOff == 1); });
+    t.Add(
+        ID_ORGANIZE_FIRST, ID_ORGANIZE_ORIGINAL, [this](int id) { Organize(id); },
+        [&settings, checked](int id) {
+            return checked(settings.nOrganizeBy == *OrganizeByFor(id));
+        });
+    t.Add(
+        ID_MODE_DIALER, ID_MODE_LETTER, [this](int id) { SetMode(id); },
+        [&settings](int id) {
+            const auto mode = ModeFor(id);
+            return CommandState{mode.has_value(), mode && settings.nActiveView == *mode};
+        });
+    t.Add(
+        ID_TABS_TOP, ID_TABS_RIGHT, [this](int id) { SetTabAlignment(id); },
+        [this, checked](int id) { return checked(m_tabs->GetTabStyle() == *TabAlignmentFor(id)); });
+    t.Add(
+        ID_TOOLBAR_MAIN, ID_TOOLBAR_MULTIPLE, [this](int id) { ToggleToolbar(id); },
+        [this, checked](int id) { return checked(IsToolbarShown(id)); });
+    t.Add(
+        ID_VIEW_STATUS_BAR,
+        [this](int) {
+            GetStatusBar()->Show(!GetStatusBar()->IsShown());
+            SendSizeEvent();
+        },
+        [this, checked](int) { return checked(GetStatusBar()->IsShown()); });
+    t.Add(
+        ID_AUTOSTART, [this](int) { ToggleAutostart(); },
+        [this, checked](int) { return checked(platform::FileExists(StartupLinkFile())); });
     t.Add(ID_LETTER_TEMPLATES, [this](int) { DefineLetterTemplates(); });
-    t.Add(ID_PREFIX_POSTFIX, [this](int) { DefinePrefixPostfix(); },
-          [&settings](int) { return CommandState{PrefixPostfixEnabled(settings), false}; });
-    t.Add(ID_VIEW_LOG, [this](int) { ViewLog(); },
-          [&settings](int) { return CommandState{settings.bInternetLogging == 1, false}; });
+    t.Add(
+        ID_PREFIX_POSTFIX, [this](int) { DefinePrefixPostfix(); },
+        [&settings](int) {
+            return CommandState{PrefixPostfixEnabled(settings), false};
+        });
+    t.Add(
+        ID_VIEW_LOG, [this](int) { ViewLog(); },
+        [&settings](int) {
+            return CommandState{settings.bInternetLogging == 1, false};
+        });
 
     t.Add(ID_HIDE, [this](int) { HideToTray(); });
     t.Add(ID_TRAY_OPEN, [this](int) { OpenFromTray(); });
@@ -404,19 +420,23 @@ void CMainFrame::RegisterCommands() {
     t.Add(ID_NEXT_PANE, ID_PREV_PANE, [this](int) { NextPane(); });
 
     for (const int id : {ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE, ID_EDIT_UNDO}) {
-        t.Add(id, [this](int command) { EditCommand(command); },
-              [this](int command) { return EditCommandState(command); });
+        t.Add(
+            id, [this](int command) { EditCommand(command); },
+            [this](int command) { return EditCommandState(command); });
     }
 
     // Deleting: the form asks and deletes the record, then the directory drops its item.
-    t.Add(ID_DELETE_CONTACT,
-          [this](int) {
-              const std::uint32_t selection = pTreeView->GetCurSelItemData();
-              if (selection != 0 && pFormView->OnCommandDelete(selection)) {
-                  pTreeView->OnCommandDelete();
-              }
-          },
-          [this](int) { return CommandState{pTreeView->OnUpdateCommandDelete(), false}; });
+    t.Add(
+        ID_DELETE_CONTACT,
+        [this](int) {
+            const std::uint32_t selection = pTreeView->GetCurSelItemData();
+            if (selection != 0 && pFormView->OnCommandDelete(selection)) {
+                pTreeView->OnCommandDelete();
+            }
+        },
+        [this](int) {
+            return CommandState{pTreeView->OnUpdateCommandDelete(), false};
+        });
 
     // The views' own commands come after the frame's.
     pFormView->RegisterCommands(t);
@@ -552,9 +572,9 @@ void CMainFrame::OnMoveOrSize() {
 
 void CMainFrame::SaveWindowState() {
     const wxRect r = m_normalRect;
-    m_app.WindowStore().WriteWindowPlacement(
-        PlacementOf(IsMaximized(), IsIconized() || !IsShown(), r.GetLeft(), r.GetTop(),
-                    r.GetRight() + 1, r.GetBottom() + 1));
+    m_app.WindowStore().WriteWindowPlacement(PlacementOf(IsMaximized(), IsIconized() || !IsShown(),
+                                                         r.GetLeft(), r.GetTop(), r.GetRight() + 1,
+                                                         r.GetBottom() + 1));
     m_app.WindowStore().SetWinState(nWinState);
 }
 
@@ -630,10 +650,9 @@ void CMainFrame::OpenFromTray() {
 }
 
 void CMainFrame::StopUsing() {
-    wxMessageDialog question(this,
-                             ui::Shown(FormatString(StringId::StopUsing,
-                                                    {m_app.Info().strAppTitle})),
-                             Text(StringId::AppTitle), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+    wxMessageDialog question(
+        this, ui::Shown(FormatString(StringId::StopUsing, {m_app.Info().strAppTitle})),
+        Text(StringId::AppTitle), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
     if (question.ShowModal() == wxID_YES) {
         bExiting = true;
         bRemoveStartupLink = true;

@@ -24,7 +24,7 @@ class CTabWindow;
 namespace orbly::views {
 class COBTreeView;
 class COBFormView;
-}
+}  // namespace orbly::views
 
 namespace orbly::app {
 

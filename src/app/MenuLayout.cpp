@@ -162,32 +162,36 @@ std::vector<MenuEntry> BuildMainMenu() {
 std::vector<MenuEntry> BuildTrayMenu() {
     using namespace cmd;
     return {
-        Item(ID_TRAY_OPEN, "&Open"),
-        Separator(),
-        Item(ID_APP_ABOUT, "&About..."),
-        Item(ID_STOP_USING, "Exit and stop using Orbly"),
+        Item(ID_TRAY_OPEN, "&Open"),     Separator(),
+        Item(ID_APP_ABOUT, "&About..."), Item(ID_STOP_USING, "Exit and stop using Orbly"),
         Item(ID_APP_EXIT, "E&xit"),
     };
 }
 
 using namespace cmd;
-constexpr int kMain[] = {ID_HIDE,       0, ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0,
-                         ID_FILE_PRINT_FLOW, 0, ID_IMPORT, ID_EXPORT, ID_EXPORT_SELECTED};
-constexpr int kCommands[] = {ID_NEW_CONTACT, ID_ADD_CONTACT,  ID_DELETE_CONTACT, ID_UPDATE_CONTACT,
-                             0,              ID_QUICK_DIALER, ID_NEW_GROUP,      ID_EDIT_GROUPS,
-                             ID_DIAL,        ID_SEND_MAIL,    ID_VISIT_WEBSITE,  ID_WRITE_LETTER,
-                             ID_SEND_FAX};
+constexpr int kMain[] = {ID_HIDE,      0,         ID_FILE_NEW,        ID_FILE_OPEN,
+                         ID_FILE_SAVE, 0,         ID_FILE_PRINT_FLOW, 0,
+                         ID_IMPORT,    ID_EXPORT, ID_EXPORT_SELECTED};
+constexpr int kCommands[] = {
+    ID_NEW_CONTACT,   ID_ADD_CONTACT,  ID_DELETE_CONTACT, ID_UPDATE_CONTACT, 0,
+    ID_QUICK_DIALER,  ID_NEW_GROUP,    ID_EDIT_GROUPS,    ID_DIAL,           ID_SEND_MAIL,
+    ID_VISIT_WEBSITE, ID_WRITE_LETTER, ID_SEND_FAX};
 constexpr int kOrganization[] = {ID_PREFIX_POSTFIX, 0, ID_ORGANIZE_ORIGINAL, ID_ORGANIZE_FIRST,
                                  ID_ORGANIZE_LAST};
 constexpr int kEdit[] = {ID_FIND, 0, ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE};
-constexpr int kOptions[] = {ID_CONFIG_WIZARD,    ID_MAIL_BROWSER_OPTIONS, ID_WORD_PROCESSOR_OPTIONS,
-                            ID_GENERAL_OPTIONS,  0,
-                            ID_SOUNDS_OFF,       0,
-                            ID_LETTER_TEMPLATES, 0,
+constexpr int kOptions[] = {ID_CONFIG_WIZARD,
+                            ID_MAIL_BROWSER_OPTIONS,
+                            ID_WORD_PROCESSOR_OPTIONS,
+                            ID_GENERAL_OPTIONS,
+                            0,
+                            ID_SOUNDS_OFF,
+                            0,
+                            ID_LETTER_TEMPLATES,
+                            0,
                             ID_EXPAND_BOOK};
-constexpr int kMultiple[] = {ID_ADD_VOICE,    ID_ADD_FAX,    ID_ADD_EMAIL,    ID_ADD_URL,
-                             ID_ADD_ADDRESS,  0,             ID_REMOVE_VOICE, ID_REMOVE_FAX,
-                             ID_REMOVE_EMAIL, ID_REMOVE_URL, ID_REMOVE_ADDRESS};
+constexpr int kMultiple[] = {
+    ID_ADD_VOICE,    ID_ADD_FAX,    ID_ADD_EMAIL,    ID_ADD_URL,    ID_ADD_ADDRESS,   0,
+    ID_REMOVE_VOICE, ID_REMOVE_FAX, ID_REMOVE_EMAIL, ID_REMOVE_URL, ID_REMOVE_ADDRESS};
 
 constexpr ToolbarLayout kToolbars[] = {
     {"Main", ID_TOOLBAR_MAIN, kMain},

@@ -12,8 +12,8 @@ enum class MenuItemKind { Command, Check, Radio, Separator, Popup };
 
 struct MenuEntry {
     MenuItemKind kind;
-    int id;                  // command id; 0 for separators and popups
-    std::string_view text;   // as shown, with '&' mnemonics and "\t" accelerator text
+    int id;                           // command id; 0 for separators and popups
+    std::string_view text;            // as shown, with '&' mnemonics and "\t" accelerator text
     std::vector<MenuEntry> children;  // popups only
 };
 
@@ -27,8 +27,8 @@ const MenuEntry* FindPopup(const std::vector<MenuEntry>& menu, std::string_view 
 const MenuEntry* FindCommand(const std::vector<MenuEntry>& menu, int id);
 
 struct ToolbarLayout {
-    std::string_view name;      // window text and band title
-    int id;                     // control id, also the command that shows and hides it
+    std::string_view name;         // window text and band title
+    int id;                        // control id, also the command that shows and hides it
     std::span<const int> buttons;  // command ids; 0 is a separator
 };
 // The six toolbars in band order: Main, Commands, Organization, Edit, Options, Multiple Entries.

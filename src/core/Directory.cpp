@@ -208,8 +208,9 @@ std::string COBDoc::GetTipText(std::uint32_t itemData) {
 
 void COBDoc::LoadNamesCombo(
     const std::function<void(const std::string&, std::uint32_t)>& add) const {
-    m_mapContacts.Walk(
-        [&](std::uint32_t id, const CData& contact) { add(GetDisplayName(contact.GetName()), id); });
+    m_mapContacts.Walk([&](std::uint32_t id, const CData& contact) {
+        add(GetDisplayName(contact.GetName()), id);
+    });
 }
 
 void COBDoc::LoadDataInList(std::uint32_t group,

@@ -79,8 +79,8 @@ MenuModel BuildContactMenu(const COBDoc& doc, std::uint32_t id, std::uint32_t& a
                             cmd::ID_WRITE_LETTER, kLetterValueCommand);
     PrepareContactEntryMenu(menu, Text(StringId::MenuVisit, name), contact->GetURLArr(),
                             cmd::ID_VISIT_WEBSITE, kWebValueCommand);
-    menu.push_back(Item(std::string(LoadString(StringId::MenuRemoveContact)),
-                        cmd::ID_DELETE_CONTACT));
+    menu.push_back(
+        Item(std::string(LoadString(StringId::MenuRemoveContact)), cmd::ID_DELETE_CONTACT));
     menu.push_back(Separator());
     menu.push_back(Item(Text(StringId::MenuAddToNewGroup, name), cmd::ID_NEW_GROUP));
     MenuModelItem addTo = Item(Text(StringId::MenuAddTo, name), 0);
@@ -88,7 +88,8 @@ MenuModel BuildContactMenu(const COBDoc& doc, std::uint32_t id, std::uint32_t& a
         addTo.submenu.push_back(Item(EscapeMnemonics(group.strName), static_cast<int>(groupId)));
     });
     if (addTo.submenu.empty()) {
-        MenuModelItem none = Item(std::string(LoadString(StringId::MenuNoGroups)), kNoGroupsCommand);
+        MenuModelItem none =
+            Item(std::string(LoadString(StringId::MenuNoGroups)), kNoGroupsCommand);
         none.enabled = false;
         addTo.submenu.push_back(std::move(none));
     } else {
@@ -115,7 +116,8 @@ MenuModel BuildGroupMenu(const COBDoc& doc, std::uint32_t id) {
     }
     const std::string& name = group->strName;
     MenuModel menu;
-    menu.push_back(Item(FormatString(StringId::MenuEditGroup, {EscapeMnemonics(name)}), cmd::ID_EDIT_GROUPS));
+    menu.push_back(
+        Item(FormatString(StringId::MenuEditGroup, {EscapeMnemonics(name)}), cmd::ID_EDIT_GROUPS));
     menu.push_back(Item(Text(StringId::MenuEmailGroup, name), cmd::ID_SEND_MAIL));
     menu.push_back(Item(Text(StringId::MenuDeleteGroup, name), cmd::ID_DELETE_CONTACT));
     menu.push_back(Separator());
@@ -150,13 +152,13 @@ MenuModel BuildGroupWindowMenu(const COBDoc& doc, std::size_t selected, std::siz
     } else if (selected > 0 && selected < total) {
         menu.push_back(Item(std::string(LoadString(StringId::MenuDeleteSelectedMembers)),
                             cmd::ID_DELETE_CONTACT));
-        menu.push_back(Item(std::string(LoadString(StringId::MenuEmailSelectedMembers)),
-                            cmd::ID_SEND_MAIL));
+        menu.push_back(
+            Item(std::string(LoadString(StringId::MenuEmailSelectedMembers)), cmd::ID_SEND_MAIL));
     } else {
-        menu.push_back(Item(std::string(LoadString(StringId::MenuDeleteThisGroup)),
-                            cmd::ID_DELETE_CONTACT));
-        menu.push_back(Item(std::string(LoadString(StringId::MenuEmailWholeGroup)),
-                            cmd::ID_SEND_MAIL));
+        menu.push_back(
+            Item(std::string(LoadString(StringId::MenuDeleteThisGroup)), cmd::ID_DELETE_CONTACT));
+        menu.push_back(
+            Item(std::string(LoadString(StringId::MenuEmailWholeGroup)), cmd::ID_SEND_MAIL));
     }
     return menu;
 }

@@ -27,10 +27,9 @@ struct FormTopic {
 };
 
 constexpr FormTopic kFormTopics[] = {
-    {1534, "banner"},  {1535, "dial"},    {1536, "email"},     {1537, "fax"},
-    {1538, "letter"},  {1539, "web"},     {1540, "addresses"}, {1541, "email"},
-    {1542, "fax"},     {1543, "name"},    {1544, "voice"},     {1545, "web"},
-    {1546, "address"}, {1547, "notes"},   {1549, "members"},
+    {1534, "banner"}, {1535, "dial"},      {1536, "email"},   {1537, "fax"},   {1538, "letter"},
+    {1539, "web"},    {1540, "addresses"}, {1541, "email"},   {1542, "fax"},   {1543, "name"},
+    {1544, "voice"},  {1545, "web"},       {1546, "address"}, {1547, "notes"}, {1549, "members"},
 };
 
 // The dialogs' topics, by the high word of their context numbers.
@@ -39,9 +38,9 @@ struct DialogTopic {
     const char* page;
 };
 constexpr DialogTopic kDialogTopics[] = {
-    {0x83F5, "dialogs.html#find"},       {0x83EE, "dialogs.html#prefixes"},
-    {0x83FD, "dialogs.html#groups"},     {0x83FC, "dialogs.html#newgroup"},
-    {0x8403, "dialogs.html#input"},      {0x83FA, "dialogs.html#dragging"},
+    {0x83F5, "dialogs.html#find"},     {0x83EE, "dialogs.html#prefixes"},
+    {0x83FD, "dialogs.html#groups"},   {0x83FC, "dialogs.html#newgroup"},
+    {0x8403, "dialogs.html#input"},    {0x83FA, "dialogs.html#dragging"},
     {0x8401, "dialogs.html#updating"},
 };
 

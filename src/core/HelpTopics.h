@@ -15,7 +15,7 @@ struct HelpPair {
 };
 
 inline constexpr std::uint32_t kDirectoryHelp = 0x80CA8004;  // the directory tree
-inline constexpr int kFormTemplate = 1005;                    // the contact form
+inline constexpr int kFormTemplate = 1005;                   // the contact form
 
 // The context number of a control of a dialog template: top bit, template, control.
 constexpr std::uint32_t ControlHelpContext(int dialogTemplate, int control) {

@@ -38,7 +38,8 @@ std::optional<WindowPlacement> ParseWindowPos(const std::string& text) {
         return std::nullopt;
     }
     WindowPlacement p;
-    int* const numbers[] = {&p.minX, &p.minY, &p.maxX, &p.maxY, &p.left, &p.top, &p.right, &p.bottom};
+    int* const numbers[] = {&p.minX, &p.minY, &p.maxX,  &p.maxY,
+                            &p.left, &p.top,  &p.right, &p.bottom};
     if (!ParseNumber(parts[0], p.flags) || !ParseNumber(parts[1], p.showCommand)) {
         return std::nullopt;
     }

@@ -13,8 +13,8 @@ namespace orbly {
 struct WindowPlacement {
     unsigned int flags = 0;  // 2 when the window is to be restored maximised
     unsigned int showCommand = 0;
-    int minX = 0, minY = 0;  // position when minimised
-    int maxX = 0, maxY = 0;  // position when maximised
+    int minX = 0, minY = 0;                        // position when minimised
+    int maxX = 0, maxY = 0;                        // position when maximised
     int left = 0, top = 0, right = 0, bottom = 0;  // normal rectangle
 
     bool operator==(const WindowPlacement&) const = default;
@@ -62,7 +62,9 @@ public:
     void SetFirstExec(int value) { m_profile.WriteProfileInt(kSection, "FirstExec", value); }
 
 private:
-    int Int(const char* name, int def) const { return m_profile.GetProfileInt(kSection, name, def); }
+    int Int(const char* name, int def) const {
+        return m_profile.GetProfileInt(kSection, name, def);
+    }
     std::optional<int> Optional(const char* name) const;
 
     platform::CProfile& m_profile;

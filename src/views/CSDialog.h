@@ -17,8 +17,7 @@ void BindContextHelp(wxWindow& window, std::function<std::span<const HelpPair>()
 
 class CCSDialog : public wxDialog {
 public:
-    CCSDialog(wxWindow* parent, const wxString& title,
-              long style = wxDEFAULT_DIALOG_STYLE);
+    CCSDialog(wxWindow* parent, const wxString& title, long style = wxDEFAULT_DIALOG_STYLE);
 
 protected:
     // (control id, help context number) pairs of the dialog's controls.

@@ -1,10 +1,12 @@
 #include "views/ClipboardData.h"
 
+#include <wx/arrstr.h>
 #include <wx/clipbrd.h>
 
 #include <cctype>
 #include <string>
 
+#include "exchange/VcardImport.h"
 #include "ui/WxText.h"
 
 namespace orbly::views {
@@ -17,6 +19,19 @@ wxCustomDataObject* Custom(const wxDataFormat& format, const std::string& bytes)
 }
 
 }  // namespace
+
+void ImportDroppedCards(COBDoc& doc, CViewList& views, const wxArrayString& files) {
+    bool imported = false;
+    for (const wxString& file : files) {
+        if (exchange::IsVCardFileName(file.utf8_string())) {
+            exchange::ImportVCFFile(doc, file.utf8_string());
+            imported = true;
+        }
+    }
+    if (imported) {
+        views.UpdateAllViews(nullptr, kHintRebuild);
+    }
+}
 
 wxDataFormat OwnClipboardFormat() {
     static const wxDataFormat format("Orbly");

@@ -1,6 +1,6 @@
-// What a contact or group carries to the clipboard and in a drag: plain text, a comma-separated
-// row (text/csv), a rich-text document (text/rtf) and the program's own format "Orbly" (the
-// contact identifier as decimal text).
+// What comes in and goes out by the clipboard and drag and drop. A contact or group carries to the
+// clipboard and in a drag: plain text, a comma-separated row (text/csv), a rich-text document
+// (text/rtf) and the program's own format "Orbly" (the contact identifier as decimal text).
 #pragma once
 
 #include <wx/dataobj.h>
@@ -9,8 +9,19 @@
 #include <optional>
 
 #include "exchange/ClipboardFormats.h"
+#include "views/OBView.h"
+
+class wxArrayString;
+
+namespace orbly {
+class COBDoc;
+}
 
 namespace orbly::views {
+
+// Imports the visiting cards (".vcf", any letter case) among dropped files; other files are
+// ignored. The views are rebuilt when something was imported.
+void ImportDroppedCards(COBDoc& doc, CViewList& views, const wxArrayString& files);
 
 wxDataFormat OwnClipboardFormat();
 

@@ -20,11 +20,16 @@ namespace {
 
 constexpr int kEditorTemplate = 1021;
 constexpr HelpPair kEditorHelp[] = {
-    {1581, ControlHelpContext(kEditorTemplate, 1581)}, {1576, ControlHelpContext(kEditorTemplate, 1576)},
-    {1577, ControlHelpContext(kEditorTemplate, 1577)}, {1580, ControlHelpContext(kEditorTemplate, 1580)},
-    {1578, ControlHelpContext(kEditorTemplate, 1578)}, {1579, ControlHelpContext(kEditorTemplate, 1579)},
-    {1582, ControlHelpContext(kEditorTemplate, 1582)}, {1583, ControlHelpContext(kEditorTemplate, 1583)},
-    {1584, ControlHelpContext(kEditorTemplate, 1584)}, {1585, ControlHelpContext(kEditorTemplate, 1585)},
+    {1581, ControlHelpContext(kEditorTemplate, 1581)},
+    {1576, ControlHelpContext(kEditorTemplate, 1576)},
+    {1577, ControlHelpContext(kEditorTemplate, 1577)},
+    {1580, ControlHelpContext(kEditorTemplate, 1580)},
+    {1578, ControlHelpContext(kEditorTemplate, 1578)},
+    {1579, ControlHelpContext(kEditorTemplate, 1579)},
+    {1582, ControlHelpContext(kEditorTemplate, 1582)},
+    {1583, ControlHelpContext(kEditorTemplate, 1583)},
+    {1584, ControlHelpContext(kEditorTemplate, 1584)},
+    {1585, ControlHelpContext(kEditorTemplate, 1585)},
     {1586, ControlHelpContext(kEditorTemplate, 1586)},
 };
 constexpr int kNewGroupTemplate = 1020;
@@ -48,9 +53,9 @@ std::uint32_t FromData(void* data) {
 CDlgNewGroup::CDlgNewGroup(wxWindow* parent)
     : CCSDialog(parent, ui::Text(StringId::NewGroupCaption)) {
     auto* column = new wxBoxSizer(wxVERTICAL);
-    auto* text = new wxStaticText(this, wxID_ANY, ui::Text(StringId::NewGroupText),
-                                  wxDefaultPosition, wxDefaultSize,
-                                  wxALIGN_CENTRE_HORIZONTAL | wxBORDER_SUNKEN);
+    auto* text =
+        new wxStaticText(this, wxID_ANY, ui::Text(StringId::NewGroupText), wxDefaultPosition,
+                         wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL | wxBORDER_SUNKEN);
     text->Wrap(ConvertDialogToPixels(wxSize(170, 0)).x);
     column->Add(text, 0, wxEXPAND | wxALL, 10);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -82,7 +87,7 @@ CDlgNewGroup::CDlgNewGroup(wxWindow* parent)
     Centre();
 }
 
-void CDlgNewGroup::SetName(const wxString& name) {
+void CDlgNewGroup::SetValue(const wxString& name) {
     m_edit->SetValue(name);
     m_name = name;
 }
@@ -140,9 +145,10 @@ CDlgEditGroups::CDlgEditGroups(wxWindow* parent, COBDoc& doc, std::uint32_t show
     column->Add(new wxStaticLine(this), 0, wxEXPAND | wxALL, 8);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    const std::pair<int, const char*> pushButtons[] = {
-        {kNewGroup, "&New Group"}, {kRenameGroup, "&Rename Group"},
-        {kDeleteGroup, "&Delete Group"}, {kClose, "Close"}};
+    const std::pair<int, const char*> pushButtons[] = {{kNewGroup, "&New Group"},
+                                                       {kRenameGroup, "&Rename Group"},
+                                                       {kDeleteGroup, "&Delete Group"},
+                                                       {kClose, "Close"}};
     for (const auto& [id, label] : pushButtons) {
         buttons->Add(new wxButton(this, id, label), 1, wxRIGHT, 6);
     }
@@ -164,9 +170,8 @@ CDlgEditGroups::CDlgEditGroups(wxWindow* parent, COBDoc& doc, std::uint32_t show
         {kDeleteGroup, &CDlgEditGroups::OnBtnDeleteGroup},
     };
     for (const auto& [id, action] : actions) {
-        FindWindow(id)->Bind(wxEVT_BUTTON, [this, action = action](wxCommandEvent&) {
-            (this->*action)();
-        });
+        FindWindow(id)->Bind(wxEVT_BUTTON,
+                             [this, action = action](wxCommandEvent&) { (this->*action)(); });
     }
     // "Close" ends with OK, the close box with Cancel; the caller looks at the changed flag only.
     FindWindow(kClose)->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); });
@@ -280,8 +285,8 @@ void CDlgEditGroups::OnBtnAdd() {
         return;
     }
     for (const int index : selected) {
-        m_doc.AddToGroup(FromData(m_all->GetClientData(static_cast<unsigned>(index))), group,
-                         false, false);
+        m_doc.AddToGroup(FromData(m_all->GetClientData(static_cast<unsigned>(index))), group, false,
+                         false);
     }
     FillInGroup();
     m_changed = true;
@@ -364,9 +369,8 @@ void CDlgEditGroups::OnBtnCreateGroup() {
         return;
     }
     bool taken = false;
-    m_doc.Groups().Walk([&](std::uint32_t, const CGroup& group) {
-        taken = taken || group.strName == name;
-    });
+    m_doc.Groups().Walk(
+        [&](std::uint32_t, const CGroup& group) { taken = taken || group.strName == name; });
     if (taken) {
         Message(StringId::GroupNameTaken, wxOK | wxICON_ERROR);
         return;

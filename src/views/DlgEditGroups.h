@@ -27,7 +27,7 @@ public:
     static constexpr int kName = 1639;
 
     explicit CDlgNewGroup(wxWindow* parent);
-    void SetName(const wxString& name);
+    void SetValue(const wxString& name);
     wxString GetName() const { return m_name; }
 
 protected:

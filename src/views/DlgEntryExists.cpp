@@ -18,8 +18,8 @@ CDlgEntryExists::CDlgEntryExists(wxWindow* parent, const CData& stored)
     auto* grid = new wxFlexGridSizer(2, 6, 8);
     grid->AddGrowableCol(1);
     const std::pair<const char*, std::string> rows[] = {
-        {"Name:", stored.GetName()},    {"Phone", stored.GetPhone()},
-        {"Fax", stored.GetFax()},       {"Email", stored.GetEmail()},
+        {"Name:", stored.GetName()},      {"Phone", stored.GetPhone()},
+        {"Fax", stored.GetFax()},         {"Email", stored.GetEmail()},
         {"Address", stored.GetAddress()}, {"Notes", stored.GetNotes()},
     };
     const int width = ConvertDialogToPixels(wxSize(160, 0)).x;

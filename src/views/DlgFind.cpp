@@ -26,8 +26,8 @@ constexpr HelpPair kHelp[] = {
     {1615, FindHelp(1615)}, {1622, FindHelp(1622)},
 };
 
-constexpr const char* kFieldLabels[] = {"&Name", "&Phone ", "Fa&x", "&Email",
-                                        "No&tes", "&URL",   "A&ddress"};
+constexpr const char* kFieldLabels[] = {"&Name",  "&Phone ", "Fa&x",    "&Email",
+                                        "No&tes", "&URL",    "A&ddress"};
 
 }  // namespace
 
@@ -37,9 +37,9 @@ CDlgFind::CDlgFind(wxWindow* parent, COBFormView& form, CSettings& settings)
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticText(this, wxID_ANY, "&Search String"), 0,
              wxALIGN_CENTRE_VERTICAL | wxRIGHT, 8);
-    m_text = new wxTextCtrl(this, kText, wxEmptyString, wxDefaultPosition,
-                            wxSize(ConvertDialogToPixels(wxSize(123, 0)).x, -1),
-                            wxTE_PROCESS_ENTER);
+    m_text =
+        new wxTextCtrl(this, kText, wxEmptyString, wxDefaultPosition,
+                       wxSize(ConvertDialogToPixels(wxSize(123, 0)).x, -1), wxTE_PROCESS_ENTER);
     row->Add(m_text, 1);
     column->Add(row, 0, wxEXPAND | wxALL, 10);
 
@@ -53,9 +53,9 @@ CDlgFind::CDlgFind(wxWindow* parent, COBFormView& form, CSettings& settings)
             grid->AddSpacer(1);
             continue;
         }
-        m_fields[field] = new wxRadioButton(box->GetStaticBox(), kFieldButtons[field],
-                                            kFieldLabels[field], wxDefaultPosition, wxDefaultSize,
-                                            field == 0 ? wxRB_GROUP : 0);
+        m_fields[field] =
+            new wxRadioButton(box->GetStaticBox(), kFieldButtons[field], kFieldLabels[field],
+                              wxDefaultPosition, wxDefaultSize, field == 0 ? wxRB_GROUP : 0);
         grid->Add(m_fields[field]);
     }
     box->Add(grid, 0, wxALL, 6);
@@ -98,11 +98,11 @@ std::span<const HelpPair> CDlgFind::GetHelpIDs() const {
 
 void CDlgFind::CreateTooltips() {
     const std::pair<int, StringId> tips[] = {
-        {kClose, StringId::FindTipClose},     {kText, StringId::FindTipText},
-        {1619, StringId::FindTipName},        {1621, StringId::FindTipPhone},
-        {1618, StringId::FindTipFax},         {1617, StringId::FindTipEmail},
-        {1620, StringId::FindTipNotes},       {1622, StringId::FindTipUrl},
-        {1616, StringId::FindTipAddress},     {kFindNext, StringId::FindTipNext},
+        {kClose, StringId::FindTipClose}, {kText, StringId::FindTipText},
+        {1619, StringId::FindTipName},    {1621, StringId::FindTipPhone},
+        {1618, StringId::FindTipFax},     {1617, StringId::FindTipEmail},
+        {1620, StringId::FindTipNotes},   {1622, StringId::FindTipUrl},
+        {1616, StringId::FindTipAddress}, {kFindNext, StringId::FindTipNext},
     };
     for (const auto& [id, tip] : tips) {
         FindWindow(id)->SetToolTip(ui::Text(tip));

@@ -80,9 +80,8 @@ CDlgPrefixPostfix::CDlgPrefixPostfix(wxWindow* parent, std::vector<std::string> 
     add->Disable();
     remove->Disable();
 
-    m_prefixEdit->Bind(wxEVT_TEXT, [this, add](wxCommandEvent&) {
-        add->Enable(!m_prefixEdit->IsEmpty());
-    });
+    m_prefixEdit->Bind(wxEVT_TEXT,
+                       [this, add](wxCommandEvent&) { add->Enable(!m_prefixEdit->IsEmpty()); });
     m_postfixEdit->Bind(wxEVT_TEXT, [this, add](wxCommandEvent&) {
         add->Enable(!m_postfixEdit->IsEmpty());
         m_prefixList->SetSelection(wxNOT_FOUND);

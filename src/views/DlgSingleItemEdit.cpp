@@ -27,9 +27,9 @@ void CDlgSingleItemEdit::Build(const wxString& prompt, const wxString& label) {
     column->Add(new wxStaticText(this, kPrompt, prompt), 0, wxALL, 10);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticText(this, kLabel, label), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 8);
-    m_edit = new wxTextCtrl(this, kEdit, wxEmptyString, wxDefaultPosition,
-                            wxSize(ConvertDialogToPixels(wxSize(130, 0)).x, -1),
-                            wxTE_PROCESS_ENTER);
+    m_edit =
+        new wxTextCtrl(this, kEdit, wxEmptyString, wxDefaultPosition,
+                       wxSize(ConvertDialogToPixels(wxSize(130, 0)).x, -1), wxTE_PROCESS_ENTER);
     row->Add(m_edit, 1);
     column->Add(row, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
     column->Add(new wxStaticLine(this), 0, wxEXPAND | wxALL, 10);

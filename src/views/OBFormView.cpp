@@ -19,12 +19,12 @@
 #include "core/HelpTopics.h"
 #include "core/OBDoc.h"
 #include "core/TextCompare.h"
-#include "exchange/VcardImport.h"
 #include "ui/AutoCompleteCombo.h"
 #include "ui/CommandImages.h"
 #include "ui/WxIds.h"
 #include "ui/WxText.h"
 #include "views/CSDialog.h"
+#include "views/ClipboardData.h"
 #include "views/DlgConfirm.h"
 #include "views/DlgFind.h"
 #include "views/DlgSingleItemEdit.h"
@@ -81,8 +81,8 @@ constexpr int kContactControls[] = {
 
 // The five action buttons and the commands they send to the main window.
 constexpr std::pair<int, int> kActionButtons[] = {
-    {form::kDialButton, cmd::ID_DIAL},          {form::kFaxButton, cmd::ID_SEND_FAX},
-    {form::kEmailButton, cmd::ID_SEND_MAIL},    {form::kWebButton, cmd::ID_VISIT_WEBSITE},
+    {form::kDialButton, cmd::ID_DIAL},           {form::kFaxButton, cmd::ID_SEND_FAX},
+    {form::kEmailButton, cmd::ID_SEND_MAIL},     {form::kWebButton, cmd::ID_VISIT_WEBSITE},
     {form::kLetterButton, cmd::ID_WRITE_LETTER},
 };
 
@@ -98,16 +98,7 @@ public:
     }
     bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& files) override {
         wxBusyCursor wait;
-        bool imported = false;
-        for (const wxString& file : files) {
-            if (exchange::IsVCardFileName(file.utf8_string())) {
-                exchange::ImportVCFFile(m_doc, file.utf8_string());
-                imported = true;
-            }
-        }
-        if (imported) {
-            m_views.UpdateAllViews(nullptr, kHintRebuild);
-        }
+        ImportDroppedCards(m_doc, m_views, files);
         return true;
     }
 
@@ -230,11 +221,11 @@ void COBFormView::BindControls() {
             const auto selected = SelectedMembers();
             bool anyChecked = false;
             for (long row = -1; (row = m_members->GetNextItem(row, wxLIST_NEXT_ALL,
-                                                               wxLIST_STATE_SELECTED)) != -1;) {
+                                                              wxLIST_STATE_SELECTED)) != -1;) {
                 anyChecked = anyChecked || m_members->IsItemChecked(row);
             }
             for (long row = -1; (row = m_members->GetNextItem(row, wxLIST_NEXT_ALL,
-                                                               wxLIST_STATE_SELECTED)) != -1;) {
+                                                              wxLIST_STATE_SELECTED)) != -1;) {
                 m_members->CheckItem(row, !anyChecked);
             }
         } else {
@@ -447,44 +438,59 @@ void COBFormView::RegisterCommands(CCommandTable& commands) {
     using namespace cmd;
     commands.Add(ID_NEW_CONTACT, [this](int) { OnCommandNew(); });
     commands.Add(ID_FIND, [this](int) { OnCommandFind(); });
-    commands.Add(ID_ADD_CONTACT, [this](int) { OnCommandAdd(); },
-                 [this](int) { return CommandState{OnUpdateCommandAdd(Selection()), false}; });
-    commands.Add(ID_UPDATE_CONTACT, [this](int) { OnCommandEnter(); },
-                 [this](int) { return CommandState{IsUpdateCommandValid(Selection()), false}; });
-    commands.Add(ID_ADD_VOICE, ID_ADD_ADDRESS,
-                 [this](int id) { AddMultipleEntry(Selection(), *FieldTypeFor(id - ID_ADD_VOICE + 1)); },
-                 [this](int) { return CommandState{IsContactId(Selection()), false}; });
-    commands.Add(ID_REMOVE_VOICE, ID_REMOVE_ADDRESS,
-                 [this](int id) {
-                     RemoveMultipleEntry(Selection(), *FieldTypeFor(id - ID_REMOVE_VOICE + 1));
-                 },
-                 [this](int id) {
-                     return CommandState{
-                         CanRemoveMultipleEntry(*FieldTypeFor(id - ID_REMOVE_VOICE + 1)), false};
-                 });
-    commands.Add(kVoiceValueCommand, kGotoMemberCommand, [this](int id) {
-        const auto route = RouteValueCommand(id);
-        if (!route) {
-            return;
-        }
-        switch (route->action) {
-            case ValueAction::Dial:
-                ContextMenuDial(route->index);
-                break;
-            case ValueAction::Email:
-                ContextMenuEmail(route->index);
-                break;
-            case ValueAction::Web:
-                ContextMenuURL(route->index);
-                break;
-            case ValueAction::Letter:
-                ContextMenuWriteLetter(route->index);
-                break;
-            case ValueAction::GotoMember:
-                GotoEntry();
-                break;
-        }
-    }, [](int id) { return CommandState{RouteValueCommand(id).has_value(), false}; });
+    commands.Add(
+        ID_ADD_CONTACT, [this](int) { OnCommandAdd(); },
+        [this](int) {
+            return CommandState{OnUpdateCommandAdd(Selection()), false};
+        });
+    commands.Add(
+        ID_UPDATE_CONTACT, [this](int) { OnCommandEnter(); },
+        [this](int) {
+            return CommandState{IsUpdateCommandValid(Selection()), false};
+        });
+    commands.Add(
+        ID_ADD_VOICE, ID_ADD_ADDRESS,
+        [this](int id) { AddMultipleEntry(Selection(), *FieldTypeFor(id - ID_ADD_VOICE + 1)); },
+        [this](int) {
+            return CommandState{IsContactId(Selection()), false};
+        });
+    commands.Add(
+        ID_REMOVE_VOICE, ID_REMOVE_ADDRESS,
+        [this](int id) {
+            RemoveMultipleEntry(Selection(), *FieldTypeFor(id - ID_REMOVE_VOICE + 1));
+        },
+        [this](int id) {
+            return CommandState{CanRemoveMultipleEntry(*FieldTypeFor(id - ID_REMOVE_VOICE + 1)),
+                                false};
+        });
+    commands.Add(
+        kVoiceValueCommand, kGotoMemberCommand,
+        [this](int id) {
+            const auto route = RouteValueCommand(id);
+            if (!route) {
+                return;
+            }
+            switch (route->action) {
+                case ValueAction::Dial:
+                    ContextMenuDial(route->index);
+                    break;
+                case ValueAction::Email:
+                    ContextMenuEmail(route->index);
+                    break;
+                case ValueAction::Web:
+                    ContextMenuURL(route->index);
+                    break;
+                case ValueAction::Letter:
+                    ContextMenuWriteLetter(route->index);
+                    break;
+                case ValueAction::GotoMember:
+                    GotoEntry();
+                    break;
+            }
+        },
+        [](int id) {
+            return CommandState{RouteValueCommand(id).has_value(), false};
+        });
 }
 
 void COBFormView::OnCommandNew() {
@@ -597,8 +603,8 @@ bool COBFormView::OnCommandDelete(std::uint32_t selection) {
     if (group == nullptr) {
         return selection <= 100;  // sections and nothing: the tree removes nothing for them
     }
-    const std::vector<std::uint32_t> selected = m_groupMode ? SelectedMembers()
-                                                            : std::vector<std::uint32_t>{};
+    const std::vector<std::uint32_t> selected =
+        m_groupMode ? SelectedMembers() : std::vector<std::uint32_t>{};
     if (!selected.empty()) {
         std::vector<std::uint32_t> kept;
         for (const std::uint32_t member : group->arrMembers) {
@@ -612,9 +618,9 @@ bool COBFormView::OnCommandDelete(std::uint32_t selection) {
             group->arrMembers = kept;
             m_doc.SetModifiedFlag();
             LoadGroupsInControls(selection);
-            m_ui.ShowStatusMessage(FormatString(StringId::DeletedMembers,
-                                                {std::to_string(removed), group->strName}),
-                                   false);
+            m_ui.ShowStatusMessage(
+                FormatString(StringId::DeletedMembers, {std::to_string(removed), group->strName}),
+                false);
         }
         return false;
     }
@@ -632,8 +638,8 @@ void COBFormView::AddMultipleEntry(std::uint32_t selection, FieldType type) {
     if (dialog.ShowModal() != wxID_OK) {
         return;
     }
-    const std::string value = type == FieldType::Address ? TypedLines(dialog.GetValue())
-                                                         : Typed(dialog.GetValue());
+    const std::string value =
+        type == FieldType::Address ? TypedLines(dialog.GetValue()) : Typed(dialog.GetValue());
     if (value.empty()) {
         m_ui.MessageBox(std::string(LoadString(StringId::EmptyMultipleEntry)), MsgIcon::Warning,
                         MsgButtons::Ok);
@@ -738,82 +744,50 @@ void COBFormView::RunWithValue(FieldType type, const std::string& value, int com
     WriteControls();
 }
 
-void COBFormView::ContextMenuDial(std::size_t index) {
+void COBFormView::ContextMenuValue(FieldType type, int command, std::size_t index,
+                                   std::optional<StringId> missing) {
+    // The first value is what the form shows: the plain command does.
     if (index == 0 && !m_groupMode) {
-        m_ui.PostCommand(cmd::ID_DIAL);
+        m_ui.PostCommand(command);
         return;
     }
     ReadControls();
-    const std::uint32_t id =
-        m_groupMode ? (SelectedMembers().empty() ? 0 : SelectedMembers().front()) : Selection();
+    const auto selected = SelectedMembers();
+    const std::uint32_t id = m_groupMode ? (selected.empty() ? 0 : selected.front()) : Selection();
     const CData* contact = m_doc.GetEntry(id);
     if (contact == nullptr) {
         return;
     }
-    if (index >= contact->GetPhoneArr().size()) {
-        m_ui.MessageBox(std::string(LoadString(StringId::NoVoiceNumber)), MsgIcon::Error,
-                        MsgButtons::Ok);
+    const CStringList& values = type == FieldType::Voice   ? contact->GetPhoneArr()
+                                : type == FieldType::Email ? contact->GetEmailArr()
+                                : type == FieldType::Url   ? contact->GetURLArr()
+                                                           : contact->GetAddressArr();
+    if (index >= values.size()) {
+        if (missing) {
+            m_ui.MessageBox(std::string(LoadString(*missing)), MsgIcon::Error, MsgButtons::Ok);
+        }
         return;
     }
-    RunWithValue(FieldType::Voice, contact->GetPhoneArr()[index], cmd::ID_DIAL);
+    if (!values[index].empty()) {
+        RunWithValue(type, values[index], command);
+    }
+}
+
+void COBFormView::ContextMenuDial(std::size_t index) {
+    ContextMenuValue(FieldType::Voice, cmd::ID_DIAL, index, StringId::NoVoiceNumber);
 }
 
 void COBFormView::ContextMenuEmail(std::size_t index) {
-    if (index == 0 && !m_groupMode) {
-        m_ui.PostCommand(cmd::ID_SEND_MAIL);
-        return;
-    }
-    ReadControls();
-    const std::uint32_t id =
-        m_groupMode ? (SelectedMembers().empty() ? 0 : SelectedMembers().front()) : Selection();
-    const CData* contact = m_doc.GetEntry(id);
-    if (contact == nullptr || index >= contact->GetEmailArr().size() ||
-        contact->GetEmailArr()[index].empty()) {
-        return;
-    }
-    RunWithValue(FieldType::Email, contact->GetEmailArr()[index], cmd::ID_SEND_MAIL);
+    // An address the contact does not have is passed over without a word, as before.
+    ContextMenuValue(FieldType::Email, cmd::ID_SEND_MAIL, index, std::nullopt);
 }
 
 void COBFormView::ContextMenuURL(std::size_t index) {
-    if (index == 0 && !m_groupMode) {
-        m_ui.PostCommand(cmd::ID_VISIT_WEBSITE);
-        return;
-    }
-    ReadControls();
-    const std::uint32_t id =
-        m_groupMode ? (SelectedMembers().empty() ? 0 : SelectedMembers().front()) : Selection();
-    const CData* contact = m_doc.GetEntry(id);
-    if (contact == nullptr) {
-        return;
-    }
-    if (index >= contact->GetURLArr().size()) {
-        m_ui.MessageBox(std::string(LoadString(StringId::NoWebUrl)), MsgIcon::Error,
-                        MsgButtons::Ok);
-        return;
-    }
-    if (!contact->GetURLArr()[index].empty()) {
-        RunWithValue(FieldType::Url, contact->GetURLArr()[index], cmd::ID_VISIT_WEBSITE);
-    }
+    ContextMenuValue(FieldType::Url, cmd::ID_VISIT_WEBSITE, index, StringId::NoWebUrl);
 }
 
 void COBFormView::ContextMenuWriteLetter(std::size_t index) {
-    if (index == 0 && !m_groupMode) {
-        m_ui.PostCommand(cmd::ID_WRITE_LETTER);
-        return;
-    }
-    ReadControls();
-    const std::uint32_t id =
-        m_groupMode ? (SelectedMembers().empty() ? 0 : SelectedMembers().front()) : Selection();
-    const CData* contact = m_doc.GetEntry(id);
-    if (contact == nullptr) {
-        return;
-    }
-    if (index >= contact->GetAddressArr().size()) {
-        m_ui.MessageBox(std::string(LoadString(StringId::NoPostalAddress)), MsgIcon::Error,
-                        MsgButtons::Ok);
-        return;
-    }
-    RunWithValue(FieldType::Address, contact->GetAddressArr()[index], cmd::ID_WRITE_LETTER);
+    ContextMenuValue(FieldType::Address, cmd::ID_WRITE_LETTER, index, StringId::NoPostalAddress);
 }
 
 void COBFormView::GotoEntry() {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ class wxTextCtrl;
 namespace orbly {
 class COBDoc;
 class IDocumentUi;
-}
+}  // namespace orbly
 namespace orbly::ui {
 class CAutoCompleteCombo;
 }
@@ -116,6 +117,10 @@ private:
     void OnSelchangeAddress();
     void OnAddressChooserFocus(bool gained);
     void TrackGroupWindowMenu();
+    // A value command of a context menu: `command` run with value `index` of the field shown;
+    // `missing` is said when the contact has no such value.
+    void ContextMenuValue(FieldType type, int command, std::size_t index,
+                          std::optional<StringId> missing);
     // Runs `command` with one field showing `value` for its duration.
     void RunWithValue(FieldType type, const std::string& value, int command);
     std::vector<std::uint32_t> SelectedMembers() const;

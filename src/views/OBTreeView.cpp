@@ -10,7 +10,6 @@
 #include "core/HelpTopics.h"
 #include "core/OBDoc.h"
 #include "exchange/ClipboardFormats.h"
-#include "exchange/VcardImport.h"
 #include "ui/WxIds.h"
 #include "ui/WxText.h"
 #include "views/ClipboardData.h"
@@ -103,17 +102,17 @@ private:
     COBTreeView& m_tree;
     COBDoc& m_doc;
     IDocumentUi& m_ui;
-    wxCustomDataObject* m_own;   // owned by the composite
-    wxFileDataObject* m_files;   // owned by the composite
+    wxCustomDataObject* m_own;  // owned by the composite
+    wxFileDataObject* m_files;  // owned by the composite
     wxTreeItemId m_highlighted;
 };
 
 }  // namespace
 
 COBTreeView::COBTreeView(wxWindow* parent, COBDoc& doc, CViewList& views, IDocumentUi& ui)
-    : wxTreeCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                 wxTR_HIDE_ROOT | wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE |
-                     wxBORDER_NONE),
+    : wxTreeCtrl(
+          parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+          wxTR_HIDE_ROOT | wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE | wxBORDER_NONE),
       m_doc(doc),
       m_views(views),
       m_ui(ui),
@@ -126,9 +125,8 @@ COBTreeView::COBTreeView(wxWindow* parent, COBDoc& doc, CViewList& views, IDocum
     Bind(wxEVT_TIMER, &COBTreeView::OnTimer, this, kAutosaveTimer);
     Bind(wxEVT_TREE_ITEM_ACTIVATED, &COBTreeView::OnActivated, this);
     Bind(wxEVT_TREE_BEGIN_DRAG, &COBTreeView::OnBeginDrag, this);
-    Bind(wxEVT_TREE_ITEM_RIGHT_CLICK, [this](wxTreeEvent& event) {
-        TrackContextMenu(event.GetItem());
-    });
+    Bind(wxEVT_TREE_ITEM_RIGHT_CLICK,
+         [this](wxTreeEvent& event) { TrackContextMenu(event.GetItem()); });
     Bind(wxEVT_TREE_KEY_DOWN, [this](wxTreeEvent& event) {
         if (event.GetKeyCode() == WXK_DELETE) {
             m_ui.PostCommand(cmd::ID_DELETE_CONTACT);
@@ -443,8 +441,8 @@ void COBTreeView::EditCopy() {
     }
     wxClipboardLocker lock;
     if (!!lock) {
-        wxTheClipboard->SetData(MakeDataObject(
-            exchange::ContactOffer(*contact, data, exchange::CopyFlags::AllFields)));
+        wxTheClipboard->SetData(
+            MakeDataObject(exchange::ContactOffer(*contact, data, exchange::CopyFlags::AllFields)));
     }
 }
 
@@ -476,16 +474,7 @@ void COBTreeView::DropContactOnItem(std::uint32_t contact, const wxTreeItemId& t
 }
 
 void COBTreeView::DropFiles(const wxArrayString& files) {
-    bool imported = false;
-    for (const wxString& file : files) {
-        if (exchange::IsVCardFileName(file.utf8_string())) {
-            exchange::ImportVCFFile(m_doc, file.utf8_string());
-            imported = true;
-        }
-    }
-    if (imported) {
-        m_views.UpdateAllViews(nullptr, kHintRebuild);
-    }
+    ImportDroppedCards(m_doc, m_views, files);
 }
 
 void COBTreeView::OnBeginDrag(wxTreeEvent& event) {

@@ -17,7 +17,7 @@
 namespace orbly {
 class COBDoc;
 class IDocumentUi;
-}
+}  // namespace orbly
 
 namespace orbly::views {
 

@@ -3,10 +3,10 @@
 
 #include <set>
 
-#include "core/CommandTable.h"
 #include "app/MenuLayout.h"
 #include "app/RecentFileList.h"
 #include "core/CommandIds.h"
+#include "core/CommandTable.h"
 #include "core/HelpTopics.h"
 #include "core/StringTable.h"
 #include "platform/Profile.h"
@@ -65,7 +65,11 @@ TEST(CommandTable, UnhandledCommandsAreDisabledAndTheFirstHandlerWins) {
     bool enabled = false;
     table.Add(10, 12, [&](int id) { ran.push_back(id); });
     table.Add(11, [&](int id) { ran.push_back(-id); });
-    table.Add(20, [&](int id) { ran.push_back(id); }, [&](int) { return CommandState{enabled, true}; });
+    table.Add(
+        20, [&](int id) { ran.push_back(id); },
+        [&](int) {
+            return CommandState{enabled, true};
+        });
 
     EXPECT_TRUE(table.Execute(11));
     EXPECT_FALSE(table.Execute(13));

@@ -30,11 +30,31 @@ TEST_F(ContactFormTest, OnlyChangingExistingValuesAsks) {
         bool asks;
     };
     const Case cases[] = {
-        {"a fax where there was none", [](FormFields f) { f.fax = "999"; return f; }, false},
-        {"notes where there were none", [](FormFields f) { f.notes = "n"; return f; }, false},
-        {"a changed voice number", [](FormFields f) { f.voice = "333"; return f; }, true},
+        {"a fax where there was none",
+         [](FormFields f) {
+             f.fax = "999";
+             return f;
+         },
+         false},
+        {"notes where there were none",
+         [](FormFields f) {
+             f.notes = "n";
+             return f;
+         },
+         false},
+        {"a changed voice number",
+         [](FormFields f) {
+             f.voice = "333";
+             return f;
+         },
+         true},
         {"nothing", [](FormFields f) { return f; }, true},
-        {"the address hint", [](FormFields f) { f.address = AddressHint(); return f; }, true},
+        {"the address hint",
+         [](FormFields f) {
+             f.address = AddressHint();
+             return f;
+         },
+         true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ChangesExistingInformation(ann, c.edit(Shown(id))), c.asks) << c.what;

@@ -124,7 +124,8 @@ TEST_F(Directory, NameListsAndExportLoader) {
     const auto ann = Add("Ann Lee");
     const auto bob = Add("Bob Ray");
     std::vector<std::pair<std::string, std::uint32_t>> combo;
-    doc.LoadNamesCombo([&](const std::string& name, std::uint32_t id) { combo.emplace_back(name, id); });
+    doc.LoadNamesCombo(
+        [&](const std::string& name, std::uint32_t id) { combo.emplace_back(name, id); });
     EXPECT_EQ(combo.size(), 2u);
     EXPECT_NE(std::find(combo.begin(), combo.end(), std::make_pair(std::string("Lee, Ann"), ann)),
               combo.end());

@@ -1,7 +1,7 @@
 #include "platform/Registry.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
+#include <filesystem>
 
 #include "core/WindowSettings.h"
 #include "platform/Associations.h"
@@ -14,9 +14,7 @@ namespace {
 
 class RegistryTest : public testing::Test {
 protected:
-    RegistryTest() {
-        env.UseHome(dir.Path());
-    }
+    RegistryTest() { env.UseHome(dir.Path()); }
     test::TempDir dir;
     test::ScopedEnv env;
 };
@@ -45,15 +43,16 @@ TEST_F(RegistryTest, WindowValuesHaveTheirDefaultsAndSurviveAReopen) {
     EXPECT_EQ(window.Column0(), 250);
     EXPECT_EQ(window.Row0(), 480);
     EXPECT_EQ(window.FirstExec(), 0);
-    EXPECT_EQ(profile.GetProfileString("AppSettings", "WindowPos", ""), "2,3,-1,-1,-8,-8,10,20,810,620");
+    EXPECT_EQ(profile.GetProfileString("AppSettings", "WindowPos", ""),
+              "2,3,-1,-1,-8,-8,10,20,810,620");
     EXPECT_EQ(window.ReadWindowPlacement(),
               (WindowPlacement{2, 3, -1, -1, -8, -8, 10, 20, 810, 620}));
 }
 
 TEST(WindowPos, OnlyTenNumbersCount) {
     EXPECT_TRUE(ParseWindowPos("0,1,0,0,0,0,1,2,3,4"));
-    for (const char* bad : {"", "0,1,0,0,0,0,1,2,3", "0,1,0,0,0,0,1,2,3,4,5", "-1,1,0,0,0,0,1,2,3,4",
-                            "0,1,0,0,0,x,1,2,3,4", "0,1,0,0,0,,1,2,3,4"}) {
+    for (const char* bad : {"", "0,1,0,0,0,0,1,2,3", "0,1,0,0,0,0,1,2,3,4,5",
+                            "-1,1,0,0,0,0,1,2,3,4", "0,1,0,0,0,x,1,2,3,4", "0,1,0,0,0,,1,2,3,4"}) {
         EXPECT_EQ(ParseWindowPos(bad), std::nullopt) << bad;
     }
 }
@@ -72,7 +71,8 @@ TEST_F(RegistryTest, CurrentUserKeys) {
     CRegVal value;
     std::string text;
     const CRegistry user(RegRoot::CurrentUser);
-    const std::string folders = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+    const std::string folders =
+        "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
     ASSERT_TRUE(user.LoadKey(folders, "Startup", value));
     ASSERT_TRUE(value.GetValue(text));
     EXPECT_EQ(text, dir.File("config") + "/autostart");
@@ -84,7 +84,8 @@ TEST_F(RegistryTest, CurrentUserKeys) {
     // Any other key reads the program's own store.
     CProfile profile;
     profile.WriteProfileString("Netscape\\Address Book", "Path", "/home/me/pab.na2");
-    ASSERT_TRUE(CRegistry(RegRoot::CurrentUser, &profile).LoadKey("Netscape\\Address Book", "Path", value));
+    ASSERT_TRUE(
+        CRegistry(RegRoot::CurrentUser, &profile).LoadKey("Netscape\\Address Book", "Path", value));
     value.GetValue(text);
     EXPECT_EQ(text, "/home/me/pab.na2");
     EXPECT_FALSE(user.LoadKey("Netscape\\Address Book", "Other", value));
@@ -110,10 +111,11 @@ TEST_F(RegistryTest, ClassesRootFollowsTheDefaultApplications) {
     }
     test::WriteFile(dir.File("data/applications/viewer.desktop"),
                     "[Desktop Entry]\nType=Application\nName=Viewer\n"
-                    "Exec=" + viewer + " --new %U\n");
-    test::WriteFile(dir.File("data/applications/mailer.desktop"),
-                    "[Desktop Entry]\nType=Application\nName=Mailer\nExec=" + mailer +
-                        " -compose %u\n");
+                    "Exec=" +
+                        viewer + " --new %U\n");
+    test::WriteFile(
+        dir.File("data/applications/mailer.desktop"),
+        "[Desktop Entry]\nType=Application\nName=Mailer\nExec=" + mailer + " -compose %u\n");
 
     const CRegistry classes(RegRoot::ClassesRoot);
     CRegVal value;

@@ -8,6 +8,7 @@
 
 #include "core/CommandIds.h"
 #include "core/ContactForm.h"
+#include "shell/DialogAnswers.h"
 #include "shell/ShellFixture.h"
 #include "support/ScriptedUi.h"
 #include "ui/AutoCompleteCombo.h"
@@ -18,27 +19,14 @@
 namespace orbly::test {
 namespace {
 
-// Answers the one-line input with a value.
-class ExpectSingleItem : public wxExpectModalBase<views::CDlgSingleItemEdit> {
-public:
-    explicit ExpectSingleItem(wxString value) : m_value(std::move(value)) {}
-
-protected:
-    int OnInvoked(views::CDlgSingleItemEdit* dialog) const override {
-        dialog->SetValue(m_value);
-        return wxID_OK;
-    }
-
-private:
-    wxString m_value;
-};
+using ExpectSingleItem = ExpectValue<views::CDlgSingleItemEdit>;
 
 // Fails the test when the code opens any modal dialog.
-#define EXPECT_NO_DIALOG(code)                                   \
-    {                                                            \
+#define EXPECT_NO_DIALOG(code)                                    \
+    {                                                             \
         wxTestingModalHook noDialog(__FILE__, __LINE__, nullptr); \
-        code;                                                    \
-        noDialog.CheckUnmetExpectations();                       \
+        code;                                                     \
+        noDialog.CheckUnmetExpectations();                        \
     }
 
 class EditingTest : public ShellTest {

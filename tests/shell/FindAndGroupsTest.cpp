@@ -8,6 +8,7 @@
 #include <set>
 
 #include "core/CommandIds.h"
+#include "shell/DialogAnswers.h"
 #include "shell/ShellFixture.h"
 #include "support/ScriptedUi.h"
 #include "views/DlgEditGroups.h"
@@ -19,35 +20,8 @@
 namespace orbly::test {
 namespace {
 
-// Answers "Create new group" with a name.
-class ExpectNewGroup : public wxExpectModalBase<views::CDlgNewGroup> {
-public:
-    explicit ExpectNewGroup(wxString name) : m_name(std::move(name)) {}
-
-protected:
-    int OnInvoked(views::CDlgNewGroup* dialog) const override {
-        dialog->SetName(m_name);
-        return wxID_OK;
-    }
-
-private:
-    wxString m_name;
-};
-
-// Answers the one-line input with a value.
-class ExpectRename : public wxExpectModalBase<views::CDlgSingleItemEdit> {
-public:
-    explicit ExpectRename(wxString value) : m_value(std::move(value)) {}
-
-protected:
-    int OnInvoked(views::CDlgSingleItemEdit* dialog) const override {
-        dialog->SetValue(m_value);
-        return wxID_OK;
-    }
-
-private:
-    wxString m_value;
-};
+using ExpectNewGroup = ExpectValue<views::CDlgNewGroup>;
+using ExpectRename = ExpectValue<views::CDlgSingleItemEdit>;
 
 class FindAndGroupsTest : public ShellTest {
 protected:
@@ -107,7 +81,8 @@ TEST_F(FindAndGroupsTest, FindNextGoesThroughSameNamesAndStartsOverAfterTheLast)
 
 TEST_F(FindAndGroupsTest, PostfixesAreUniqueIgnoringCase) {
     views::CDlgPrefixPostfix dialog(&Frame(), {"Dr."}, {"Jr."});
-    auto* postfix = static_cast<wxTextCtrl*>(dialog.FindWindow(views::CDlgPrefixPostfix::kPostfixEdit));
+    auto* postfix =
+        static_cast<wxTextCtrl*>(dialog.FindWindow(views::CDlgPrefixPostfix::kPostfixEdit));
     auto* list = static_cast<wxListBox*>(dialog.FindWindow(views::CDlgPrefixPostfix::kPostfixList));
     postfix->SetValue("Jr");
     dialog.OnAdd();
@@ -175,8 +150,8 @@ TEST_F(FindAndGroupsTest, ANewGroupStartsWithTheRememberedContactAndSurvivesReop
         wxTEST_DIALOG(editor.OnBtnCreateGroup(), ExpectNewGroup("Runners"));
         EXPECT_EQ(editor.InGroup()->GetCount(), 0u);
         // Renaming to another group's name is refused like creating.
-        wxTEST_DIALOG(editor.OnBtnRenameGroup(),
-                      ExpectRename("Cyclists"), wxExpectModal<wxMessageDialog>(wxID_OK));
+        wxTEST_DIALOG(editor.OnBtnRenameGroup(), ExpectRename("Cyclists"),
+                      wxExpectModal<wxMessageDialog>(wxID_OK));
         EXPECT_EQ(ChosenGroupName(editor), "Runners");
     }
     ASSERT_TRUE(Frame().ExecuteCommand(cmd::ID_FILE_SAVE));
@@ -185,7 +160,8 @@ TEST_F(FindAndGroupsTest, ANewGroupStartsWithTheRememberedContactAndSurvivesReop
     COBDoc reopened(settings, ui);
     ASSERT_TRUE(reopened.OnOpenDocument(book));
     std::map<std::string, std::vector<std::uint32_t>> groups;
-    reopened.Groups().Walk([&](std::uint32_t, const CGroup& g) { groups[g.strName] = g.arrMembers; });
+    reopened.Groups().Walk(
+        [&](std::uint32_t, const CGroup& g) { groups[g.strName] = g.arrMembers; });
     EXPECT_EQ(groups["Cyclists"], std::vector<std::uint32_t>{421});
     EXPECT_TRUE(groups.count("Runners"));
 }

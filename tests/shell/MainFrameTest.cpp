@@ -70,7 +70,7 @@ TEST_F(MainFrameTest, TheMenuBarHoldsEveryItemOfTheMainMenu) {
 TEST_F(MainFrameTest, TogglesShowTheirStateAndAreSavedAtOnce) {
     struct Case {
         int command;
-        int CSettings::* setting;
+        int CSettings::*setting;
     };
     const Case cases[] = {
         {cmd::ID_AUTOSAVE, &CSettings::bAutoSave},
@@ -181,7 +181,8 @@ TEST_F(MainFrameTest, SelectingInTheDirectoryShowsTheRecordInTheForm) {
     Frame().FormView()->ReadControls();  // what the controls show is what the form holds
     EXPECT_EQ(shown.address, "Berg Family Practice\r\n12 Main Street\r\nSpringfield, IL 62701");
     auto* chooser = static_cast<wxChoice*>(Frame().FormView()->Control(1540));
-    EXPECT_EQ(chooser->GetStringSelection(), "Berg Family Practice, 12 Main Street, Springfield, IL 62701");
+    EXPECT_EQ(chooser->GetStringSelection(),
+              "Berg Family Practice, 12 Main Street, Springfield, IL 62701");
     EXPECT_FALSE(Frame().FormView()->IsGroupMode());
 
     // A group shows its members; those the dialer can call are bold and ticked.
@@ -239,8 +240,7 @@ TEST_F(MainFrameTest, AutosaveOfAnUntitledBookOffersToSwitchItOff) {
     Tree().ConstructAutosaveMechanism();
     App().Doc().SetModifiedFlag(true);
     bool answer = true;
-    wxTEST_DIALOG(answer = App().Doc().SaveModified(),
-                  wxExpectModal<wxMessageDialog>(wxID_NO),
+    wxTEST_DIALOG(answer = App().Doc().SaveModified(), wxExpectModal<wxMessageDialog>(wxID_NO),
                   wxExpectDismissableModal<views::CDlgConfirmSave>(wxID_CANCEL));
     EXPECT_TRUE(answer);  // "No" to saving stands
     EXPECT_EQ(SavedOptions().bAutoSave, 0);

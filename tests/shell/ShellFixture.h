@@ -33,10 +33,10 @@ protected:
         env.Set("XDG_DATA_DIRS", dir.File("system") + ":/usr/local/share:/usr/share");
         program = dir.File("program") + "/";
         std::filesystem::create_directories(program + "help");
-        for (const char* file : {"splash.jpg", "TemlatesHelp.rtf", "help/orbly.hhp",
-                                 "help/orbly.hhc", "help/orbly.hhk", "help/index.html",
-                                 "help/directory.html", "help/form.html", "help/menus.html",
-                                 "help/dialogs.html"}) {
+        for (const char* file :
+             {"splash.jpg", "TemlatesHelp.rtf", "help/orbly.hhp", "help/orbly.hhc",
+              "help/orbly.hhk", "help/index.html", "help/directory.html", "help/form.html",
+              "help/menus.html", "help/dialogs.html"}) {
             std::filesystem::copy_file(std::string(ORBLY_BIN_DIR) + "/" + file, program + file);
         }
         env.Set("ORBLY_PROGRAM_DIR", program);

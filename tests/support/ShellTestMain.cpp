@@ -5,7 +5,6 @@
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    testing::AddGlobalTestEnvironment(
-        new orbly::test::WxEnvironment<orbly::app::COBApp>(false));
+    testing::AddGlobalTestEnvironment(new orbly::test::WxEnvironment<orbly::app::COBApp>(false));
     return RUN_ALL_TESTS();
 }

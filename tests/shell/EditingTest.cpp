@@ -214,6 +214,24 @@ TEST_F(EditingTest, ALowerCaseNameIsFoundUnderItsCapital) {
     EXPECT_EQ(Frame().GetCurItemData(), 181u);
 }
 
+TEST_F(EditingTest, TypingCompletesFromTheFieldsList) {
+    ASSERT_TRUE(Tree().SelectItemData(101));
+    // In the name field, with a contact shown, a completed name looks that contact up.
+    ui::CAutoCompleteCombo* name = Form().NameField();
+    name->ChangeValue("chen");
+    name->SetInsertionPointEnd();
+    name->Complete();
+    EXPECT_EQ(name->GetValue(), "Chen Wei");
+    EXPECT_EQ(Frame().GetCurItemData(), 309u);
+    // After New the same completion does not jump.
+    Run(cmd::ID_NEW_CONTACT);
+    name->ChangeValue("aish");
+    name->SetInsertionPointEnd();
+    name->Complete();
+    EXPECT_EQ(name->GetValue(), "Aisha Khan");
+    EXPECT_FALSE(IsContactId(Frame().GetCurItemData()));
+}
+
 TEST_F(EditingTest, ContactsGoIntoGroupsByPasteAndByDrop) {
     // Copy a contact, paste it onto a group.
     ASSERT_TRUE(Tree().SelectItemData(421));  // Luca Bianchi

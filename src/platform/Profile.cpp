@@ -1,6 +1,8 @@
 #include "platform/Profile.h"
 
+#include <wx/app.h>
 #include <wx/fileconf.h>
+#include <wx/init.h>
 
 #include "platform/Paths.h"
 
@@ -23,6 +25,14 @@ wxString ConfigPath(const std::string& key, const std::string& entry) {
     return ToWx(path + entry);
 }
 
+// wxFileConfig asks the running wx application where files go. The window program has one;
+// the command-line program and the tests start wx's base library here, once.
+void EnsureWxBase() {
+    if (wxTheApp == nullptr) {
+        static wxInitializer base;
+    }
+}
+
 }  // namespace
 
 CProfile::CProfile() : CProfile(ConfigDirectory() + "Orbly.conf") {}
@@ -32,6 +42,7 @@ CProfile::CProfile(const std::string& filePath) : m_path(filePath) {
     if (slash != std::string::npos) {
         MakeDirectories(filePath.substr(0, slash));
     }
+    EnsureWxBase();
     m_config = std::make_unique<wxFileConfig>("Orbly", "Software Brenwick", ToWx(filePath),
                                               wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
 }

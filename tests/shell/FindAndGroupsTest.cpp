@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "app/HelpWindow.h"
 #include "core/CommandIds.h"
 #include "shell/DialogAnswers.h"
 #include "shell/ShellFixture.h"
@@ -77,6 +78,16 @@ TEST_F(FindAndGroupsTest, FindNextGoesThroughSameNamesAndStartsOverAfterTheLast)
     find.SetSearchText("o");
     find.FindNext();
     EXPECT_EQ(Frame().GetCurItemData(), Frame().FormView()->Search().Index().front());
+}
+
+TEST_F(FindAndGroupsTest, HelpOnADialogControlOpensItsTopic) {
+    views::CDlgFind find(&Frame(), *Frame().FormView(), App().Settings());
+    wxWindow* nameButton = find.FindWindow(1619);
+    wxHelpEvent help(wxEVT_HELP, nameButton->GetId());
+    help.SetEventObject(nameButton);
+    nameButton->GetEventHandler()->ProcessEvent(help);
+    Pump();
+    EXPECT_EQ(App().Help().CurrentPage(), "dialogs.html#find");
 }
 
 TEST_F(FindAndGroupsTest, PostfixesAreUniqueIgnoringCase) {

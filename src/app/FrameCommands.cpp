@@ -14,6 +14,7 @@
 #include "app/MainFrame.h"
 #include "app/OBApp.h"
 #include "app/ProgramFiles.h"
+#include "core/Assistants.h"
 #include "core/CommandIds.h"
 #include "core/HelpTopics.h"
 #include "core/OBDoc.h"
@@ -44,19 +45,6 @@ void CMainFrame::Toggle(int command) {
     }
 }
 
-void CMainFrame::ToggleSounds() {
-    CSettings& settings = m_app.Settings();
-    if (const auto question = app::ToggleSounds(settings)) {
-        if (m_app.Ui().MessageBox(*question, MsgIcon::Question, MsgButtons::YesNo) ==
-            MsgResult::Yes) {
-            // The confirmations the user is offered back come back on.
-            settings.bConfirmUpdate = 1;
-            settings.bConfirmDragging = 1;
-        }
-    }
-    settings.Save();
-}
-
 void CMainFrame::Organize(int command) {
     CSettings& settings = m_app.Settings();
     const int organizeBy = *OrganizeByFor(command);
@@ -71,7 +59,7 @@ void CMainFrame::Organize(int command) {
 
 void CMainFrame::SetMode(int command) {
     CSettings& settings = m_app.Settings();
-    settings.nActiveView = *ModeFor(command);
+    settings.nActiveView = static_cast<int>(*AssistantForModeCommand(command));
     m_tabs->ActivateTab(settings.nActiveView);
 }
 
@@ -79,7 +67,7 @@ void CMainFrame::OnTabSelected(int index) {
     CSettings& settings = m_app.Settings();
     settings.nActiveView = index;
     settings.Save();
-    ShowStatusMsg(ModeTip(index), true);
+    ShowStatusMsg(InfoFor(AssistantForMode(index)).modeTip, true);
     if (bTabSelectedOnce) {
         pTreeView->Refresh();
     }

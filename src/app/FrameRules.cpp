@@ -43,6 +43,16 @@ std::optional<std::string> ToggleSounds(CSettings& settings) {
     return std::string(LoadString(StringId::SoundsOffWarning)) + std::string(LoadString(detail));
 }
 
+void RunToggleSounds(CSettings& settings, IDocumentUi& ui) {
+    if (const auto question = ToggleSounds(settings)) {
+        if (ui.MessageBox(*question, MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes) {
+            settings.bConfirmUpdate = 1;
+            settings.bConfirmDragging = 1;
+        }
+    }
+    settings.Save();
+}
+
 std::optional<int> OrganizeByFor(int command) {
     switch (command) {
         case cmd::ID_ORGANIZE_ORIGINAL:
@@ -53,34 +63,6 @@ std::optional<int> OrganizeByFor(int command) {
             return 2;
         default:
             return std::nullopt;
-    }
-}
-
-std::optional<int> ModeFor(int command) {
-    switch (command) {
-        case cmd::ID_MODE_DIALER:
-            return 0;
-        case cmd::ID_MODE_EMAIL:
-            return 1;
-        case cmd::ID_MODE_WEB:
-            return 2;
-        case cmd::ID_MODE_LETTER:
-            return 3;
-        default:
-            return std::nullopt;
-    }
-}
-
-StringId ModeTip(int mode) {
-    switch (mode) {
-        case 1:
-            return StringId::ModeEmail;
-        case 2:
-            return StringId::ModeWeb;
-        case 3:
-            return StringId::ModeLetter;
-        default:
-            return StringId::ModeDialer;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/DocumentUi.h"
 #include "core/Settings.h"
 #include "core/StringTable.h"
 
@@ -21,14 +22,12 @@ int* ToggledSetting(CSettings& settings, int command);
 // Flips bSoundsOff. Turning sounds off while a confirmation is off returns the question that
 // offers to turn the confirmations back on.
 std::optional<std::string> ToggleSounds(CSettings& settings);
+// The Sounds command (33044): flips the sounds, asks that question when there is one ("Yes"
+// turns the confirmations that are off back on) and saves the options.
+void RunToggleSounds(CSettings& settings, IDocumentUi& ui);
 
 // The organisation a command chooses (33015 -> 0, 33013 -> 1, 33014 -> 2), or nothing.
 std::optional<int> OrganizeByFor(int command);
-
-// Modes 0-3: the command that chooses each and the tip shown. (The command a double click
-// sends in each mode is the directory's: core/DirectoryMenus.h.)
-std::optional<int> ModeFor(int command);
-StringId ModeTip(int mode);
 
 // Tab sides: 33060 top (32), 33061 bottom (16), 33062 left (64), 33063 right (128).
 std::optional<unsigned int> TabAlignmentFor(int command);

@@ -12,6 +12,7 @@
 #include "app/FrameRules.h"
 #include "app/HelpWindow.h"
 #include "app/MenuLayout.h"
+#include "core/Assistants.h"
 #include "app/OBApp.h"
 #include "app/TrayIcon.h"
 #include "core/CommandIds.h"
@@ -299,8 +300,8 @@ void CMainFrame::CreateClient() {
         ui::PictureBitmap(1101, wxSize(16, 16)), ui::PictureBitmap(1102, wxSize(16, 16)),
         ui::PictureBitmap(1104, wxSize(16, 16)), ui::PictureBitmap(1105, wxSize(16, 16))};
     std::size_t index = 0;
-    for (const ModeTab& tab : ModeTabs()) {
-        m_tabs->AddTab(Utf8(tab.label), Utf8(tab.tip), icons[index++]);
+    for (const AssistantInfo& tab : Assistants()) {
+        m_tabs->AddTab(Utf8(tab.tabLabel), Utf8(tab.tabTip), icons[index++]);
     }
     m_tabs->onSelect = [this](int tab) { OnTabSelected(tab); };
     m_aui.AddPane(m_tabs, wxAuiPaneInfo().Name("Client").CenterPane().PaneBorder(false));
@@ -353,7 +354,7 @@ void CMainFrame::RegisterCommands() {
             });
     }
     t.Add(
-        ID_SOUNDS_OFF, [this](int) { ToggleSounds(); },
+        ID_SOUNDS_OFF, [this](int) { RunToggleSounds(m_app.Settings(), m_app.Ui()); },
         [&settings, checked](int) { return checked(settings.bSoundsOff == 1); });
     t.Add(
         ID_ORGANIZE_FIRST, ID_ORGANIZE_ORIGINAL, [this](int id) { Organize(id); },
@@ -363,8 +364,9 @@ void CMainFrame::RegisterCommands() {
     t.Add(
         ID_MODE_DIALER, ID_MODE_LETTER, [this](int id) { SetMode(id); },
         [&settings](int id) {
-            const auto mode = ModeFor(id);
-            return CommandState{mode.has_value(), mode && settings.nActiveView == *mode};
+            const auto mode = AssistantForModeCommand(id);
+            return CommandState{mode.has_value(),
+                                mode && AssistantForMode(settings.nActiveView) == *mode};
         });
     t.Add(
         ID_TABS_TOP, ID_TABS_RIGHT, [this](int id) { SetTabAlignment(id); },
@@ -417,8 +419,7 @@ void CMainFrame::RegisterCommands() {
     t.Add(
         ID_DELETE_CONTACT,
         [this](int) {
-            const std::uint32_t selection = pTreeView->GetCurSelItemData();
-            if (selection != 0 && pFormView->OnCommandDelete(selection)) {
+            if (pFormView->OnCommandDelete()) {
                 pTreeView->OnCommandDelete();
             }
         },

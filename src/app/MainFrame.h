@@ -85,7 +85,6 @@ private:
 
     // Commands.
     void Toggle(int command);
-    void ToggleSounds();
     void Organize(int command);
     void SetMode(int command);
     void SetTabAlignment(int command);

@@ -244,13 +244,6 @@ constexpr Accelerator kAccelerators[] = {
     {kCtrl, Key::Letter, 'Z', ID_EDIT_UNDO},
 };
 
-constexpr ModeTab kModeTabs[] = {
-    {"Phone Dialer", "Dial on Double Click"},
-    {"Email Assistant", "Email on Double Click"},
-    {"Web Browser", "Visit Website on Double Click"},
-    {"Letter Writing Assistant", "Write Letter on Double Click"},
-};
-
 const MenuEntry* FindIn(const std::vector<MenuEntry>& menu, int id) {
     for (const auto& entry : menu) {
         if (entry.kind == K::Popup) {
@@ -295,10 +288,6 @@ std::span<const ToolbarLayout> Toolbars() {
 
 std::span<const Accelerator> Accelerators() {
     return kAccelerators;
-}
-
-std::span<const ModeTab> ModeTabs() {
-    return kModeTabs;
 }
 
 std::string_view MenuLabel(std::string_view text) {

@@ -49,13 +49,6 @@ struct Accelerator {
 // Accelerator table 107.
 std::span<const Accelerator> Accelerators();
 
-struct ModeTab {
-    std::string_view label;
-    std::string_view tip;
-};
-// The four mode tabs, index = nActiveView.
-std::span<const ModeTab> ModeTabs();
-
 // The text a menu shows for an entry without its accelerator part ("Save\tCtrl + S" -> "Save").
 std::string_view MenuLabel(std::string_view text);
 

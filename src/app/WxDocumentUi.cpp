@@ -1,7 +1,9 @@
 #include "app/WxDocumentUi.h"
 
+#include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
+#include <wx/progdlg.h>
 
 #include "app/Launcher.h"
 #include "app/MainFrame.h"
@@ -10,8 +12,29 @@
 #include "views/DlgConfirm.h"
 #include "views/DlgConfirmSave.h"
 #include "views/DlgEntryExists.h"
+#include "views/DlgSingleItemEdit.h"
+#include "views/FormText.h"
 
 namespace orbly::app {
+namespace {
+
+// The progress window of long work, with Cancel.
+class CWxProgress final : public IProgress {
+public:
+    CWxProgress(wxWindow* parent, const std::string& title, std::size_t total)
+        : m_dialog(ui::Shown(title), wxEmptyString, static_cast<int>(total > 0 ? total : 1), parent,
+                   wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_AUTO_HIDE | wxPD_ELAPSED_TIME) {}
+
+    bool Step(std::size_t done, const std::string& text) override {
+        return m_dialog.Update(std::min(static_cast<int>(done), m_dialog.GetRange()),
+                               ui::Shown(text));
+    }
+
+private:
+    wxProgressDialog m_dialog;
+};
+
+}  // namespace
 
 wxWindow* CWxDocumentUi::Parent() const {
     return m_frame != nullptr && m_frame->IsShown() ? m_frame : nullptr;
@@ -101,6 +124,20 @@ bool CWxDocumentUi::ConfirmDragToGroup(const std::string& contactName,
     return dialog.ShowModal() == wxID_OK;
 }
 
+bool CWxDocumentUi::ConfirmUpdate() {
+    views::CDlgConfirmUpdate dialog(Parent(), *m_settings);
+    return dialog.ShowModal() == wxID_OK;
+}
+
+std::optional<std::string> CWxDocumentUi::AskSingleItem(const SingleItemTexts& texts,
+                                                        bool multiline) {
+    views::CDlgSingleItemEdit dialog(Parent(), texts.caption, texts.prompt, texts.label);
+    if (dialog.ShowModal() != wxID_OK) {
+        return std::nullopt;
+    }
+    return multiline ? views::TypedLines(dialog.GetValue()) : ui::Typed(dialog.GetValue());
+}
+
 void CWxDocumentUi::ShowStatusMessage(const std::string& text, bool tip) {
     if (m_frame != nullptr) {
         m_frame->ShowStatusMsg(text, tip);
@@ -120,6 +157,18 @@ void CWxDocumentUi::PostCommand(int commandId) {
 void CWxDocumentUi::SendCommand(int commandId) {
     if (m_frame != nullptr) {
         m_frame->ExecuteCommand(commandId);
+    }
+}
+
+std::unique_ptr<IProgress> CWxDocumentUi::BeginProgress(const std::string& title,
+                                                        std::size_t total) {
+    return std::make_unique<CWxProgress>(Parent(), title, total);
+}
+
+void CWxDocumentUi::RunLater(std::function<void()> task) {
+    // wxApp::CallAfter queues the call thread-safely and runs it in the event loop.
+    if (wxTheApp != nullptr) {
+        wxTheApp->CallAfter(std::move(task));
     }
 }
 

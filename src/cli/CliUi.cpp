@@ -22,4 +22,15 @@ MsgResult CliUi::MessageBox(const std::string& text, MsgIcon icon, MsgButtons bu
     return MsgResult::Ok;
 }
 
+namespace {
+class SilentProgress final : public IProgress {
+public:
+    bool Step(std::size_t, const std::string&) override { return true; }
+};
+}  // namespace
+
+std::unique_ptr<IProgress> CliUi::BeginProgress(const std::string&, std::size_t) {
+    return std::make_unique<SilentProgress>();
+}
+
 }  // namespace orbly::cli

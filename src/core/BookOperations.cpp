@@ -137,15 +137,32 @@ bool COBDoc::EditGroups(IGroupEditor& editor, std::uint32_t group) {
     return changed;
 }
 
-bool COBDoc::CreateNewGroup(IGroupEditor& editor) {
+bool COBDoc::CreateNewGroup(IGroupEditor& editor, std::uint32_t member) {
     const int soundsOff = m_settings.bSoundsOff;
     m_settings.bSoundsOff = 1;
-    const bool changed = editor.Run(*this, 0, m_nNewGroupContact);
+    const bool changed = editor.Run(*this, 0, member);
     m_settings.bSoundsOff = soundsOff;
     if (changed) {
         SetModifiedFlag();
     }
     return changed;
+}
+
+std::size_t COBDoc::RemoveMembers(std::uint32_t groupId,
+                                  const std::vector<std::uint32_t>& members) {
+    CGroup* group = GetGroup(groupId);
+    if (group == nullptr) {
+        return 0;
+    }
+    const std::size_t before = group->arrMembers.size();
+    std::erase_if(group->arrMembers, [&](std::uint32_t member) {
+        return std::find(members.begin(), members.end(), member) != members.end();
+    });
+    const std::size_t removed = before - group->arrMembers.size();
+    SetModifiedFlag();
+    m_ui.ShowStatusMessage(
+        FormatString(StringId::DeletedMembers, {std::to_string(removed), group->strName}), false);
+    return removed;
 }
 
 }  // namespace orbly

@@ -3,6 +3,12 @@
 namespace orbly {
 
 void CCommandTable::Add(int first, int last, Action action, StateQuery state) {
+    AddWithArgs(
+        first, last, [run = std::move(action)](int command, const CommandArgs&) { run(command); },
+        std::move(state));
+}
+
+void CCommandTable::AddWithArgs(int first, int last, ActionWithArgs action, StateQuery state) {
     m_handlers.push_back(Handler{first, last, std::move(action), std::move(state)});
 }
 
@@ -15,12 +21,12 @@ const CCommandTable::Handler* CCommandTable::Find(int command) const {
     return nullptr;
 }
 
-bool CCommandTable::Execute(int command) const {
+bool CCommandTable::Execute(int command, const CommandArgs& args) const {
     const Handler* handler = Find(command);
     if (handler == nullptr || !State(command).enabled) {
         return false;
     }
-    handler->action(command);
+    handler->action(command, args);
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/CommandArgs.h"
+
 namespace orbly {
 
 struct CommandState {
@@ -16,6 +18,7 @@ struct CommandState {
 class CCommandTable {
 public:
     using Action = std::function<void(int command)>;
+    using ActionWithArgs = std::function<void(int command, const CommandArgs& args)>;
     using StateQuery = std::function<CommandState(int command)>;
 
     // Registers a handler for `first`..`last`. Without a state query the command is enabled and
@@ -24,10 +27,12 @@ public:
     void Add(int command, Action action, StateQuery state = {}) {
         Add(command, command, std::move(action), std::move(state));
     }
+    // The same for a command that takes a chosen value when one is given.
+    void AddWithArgs(int first, int last, ActionWithArgs action, StateQuery state = {});
 
     bool IsHandled(int command) const { return Find(command) != nullptr; }
     // Runs the command; false when it is not handled or disabled.
-    bool Execute(int command) const;
+    bool Execute(int command, const CommandArgs& args = {}) const;
     // Disabled and unchecked when the command is not handled.
     CommandState State(int command) const;
 
@@ -35,7 +40,7 @@ private:
     struct Handler {
         int first;
         int last;
-        Action action;
+        ActionWithArgs action;
         StateQuery state;
     };
     const Handler* Find(int command) const;

@@ -4,13 +4,6 @@
 
 namespace orbly {
 
-std::optional<FieldType> FieldTypeFor(int number) {
-    if (number >= 1 && number <= 5) {
-        return static_cast<FieldType>(number);
-    }
-    return std::nullopt;
-}
-
 std::string AddressHint() {
     return std::string(LoadString(StringId::AddressHint));
 }
@@ -41,7 +34,7 @@ bool ChangesExistingInformation(const CData& contact, const FormFields& fields) 
 }
 
 bool IsUpdateCommandValid(const COBDoc& doc, std::uint32_t selection, const FormFields& fields) {
-    if (selection < 100) {
+    if (IsSectionOrNothing(selection)) {
         return true;  // a section or nothing: Update adds
     }
     const CData* contact = doc.GetEntry(selection);

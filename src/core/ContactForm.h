@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/Data.h"
+#include "core/FieldType.h"
 #include "core/StringTable.h"
 
 namespace orbly {
@@ -19,9 +20,6 @@ struct FormFields {
     std::string name, voice, fax, email, url, address, notes;
 };
 
-// The five kinds of value that have lists (eFieldType).
-enum class FieldType { Voice = 1, Fax = 2, Email = 3, Url = 4, Address = 5 };
-std::optional<FieldType> FieldTypeFor(int number);
 
 // The hint the address text shows while the chooser is focused and there is no address.
 std::string AddressHint();

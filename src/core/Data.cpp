@@ -6,6 +6,26 @@
 #include "core/TextCompare.h"
 
 namespace orbly {
+
+CStringList& CData::Values(FieldType type) {
+    switch (type) {
+        case FieldType::Voice:
+            return m_arrPhone;
+        case FieldType::Fax:
+            return m_arrFax;
+        case FieldType::Email:
+            return m_arrEmail;
+        case FieldType::Url:
+            return m_arrURL;
+        case FieldType::Address:
+            break;
+    }
+    return m_arrAddress;
+}
+
+const CStringList& CData::Values(FieldType type) const {
+    return const_cast<CData&>(*this).Values(type);
+}
 namespace {
 
 // The form in which MergeField compares values: no spaces or line breaks, lower case.

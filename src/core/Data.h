@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/FieldType.h"
+
 namespace orbly {
 
 class CArchive;
@@ -32,6 +34,10 @@ public:
     const CStringList& GetEmailArr() const { return m_arrEmail; }
     const CStringList& GetAddressArr() const { return m_arrAddress; }
     const CStringList& GetURLArr() const { return m_arrURL; }
+
+    // The list of values of a kind.
+    CStringList& Values(FieldType type);
+    const CStringList& Values(FieldType type) const;
 
     // Primary values: the first of the list, or "".
     std::string GetPhone() const { return First(m_arrPhone); }

@@ -1,6 +1,7 @@
 // Display names, the directory tree, tooltips and the name lists.
 #include <vector>
 
+#include "core/Assistants.h"
 #include "core/DisplayName.h"
 #include "core/OBDoc.h"
 #include "core/StringTable.h"
@@ -17,20 +18,12 @@ std::string LineBreaksToSpaces(std::string text) {
     return text;
 }
 
-}  // namespace
-
-const CStringList& AssistantList(const CData& contact, int activeView) {
-    switch (activeView) {
-        case 1:
-            return contact.GetEmailArr();
-        case 2:
-            return contact.GetURLArr();
-        case 3:
-            return contact.GetAddressArr();
-        default:
-            return contact.GetPhoneArr();
-    }
+// The values the active mode's assistant works with.
+const CStringList& AssistantValues(const CData& contact, int activeView) {
+    return contact.Values(InfoFor(AssistantForMode(activeView)).field);
 }
+
+}  // namespace
 
 std::string COBDoc::GetDisplayName(const std::string& name) const {
     return FormDisplayName(name, static_cast<OrganizeBy>(m_settings.nOrganizeBy),
@@ -66,7 +59,7 @@ IDirectoryTree::Item COBDoc::AddItemToTree(IDirectoryTree& tree, std::uint32_t i
         return 0;
     }
     const auto item = InsertSorted(tree, section, text, kImageContact, id);
-    if (!AssistantList(contact, m_settings.nActiveView).empty()) {
+    if (!AssistantValues(contact, m_settings.nActiveView).empty()) {
         tree.SetBold(item, true);
     }
     return item;
@@ -116,7 +109,7 @@ IDirectoryTree::Item COBDoc::ItemToReselect(const IDirectoryTree& tree,
     if (IsContactId(before)) {
         return GetEntry(before) != nullptr ? GetHandleFromItemData(tree, before) : 0;
     }
-    if (before >= 10000 && GetGroup(before) != nullptr) {
+    if (IsGroupSide(before) && GetGroup(before) != nullptr) {
         const std::size_t count = tree.ChildCount(IDirectoryTree::kRoot);
         for (std::size_t i = 1; i < count; ++i) {
             const auto item = tree.ChildAt(IDirectoryTree::kRoot, i);
@@ -141,7 +134,7 @@ std::vector<GroupMemberEntry> COBDoc::GroupMemberEntries(std::uint32_t group) co
             continue;
         }
         entries.push_back({member, GetDisplayName(contact->GetName()),
-                           !AssistantList(*contact, m_settings.nActiveView).empty()});
+                           !AssistantValues(*contact, m_settings.nActiveView).empty()});
     }
     return entries;
 }
@@ -196,7 +189,7 @@ std::string COBDoc::GetTipText(std::uint32_t itemData) {
         }
         return tip;
     }
-    if (itemData < 26) {
+    if (KindOfItem(itemData) == ItemKind::LetterSection) {
         return FormatString(StringId::TipLetterSection,
                             {std::string(1, static_cast<char>('A' + itemData))});
     }

@@ -1,5 +1,8 @@
 #include "core/DirectoryMenus.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/CommandIds.h"
 #include "core/OBDoc.h"
 #include "core/StringTable.h"
@@ -71,14 +74,11 @@ MenuModel BuildContactMenu(const COBDoc& doc, std::uint32_t id, std::uint32_t& a
     }
     const std::string& name = contact->GetName();
     MenuModel menu;
-    PrepareContactEntryMenu(menu, Text(StringId::MenuCall, name), contact->GetPhoneArr(),
-                            cmd::ID_DIAL, kVoiceValueCommand);
-    PrepareContactEntryMenu(menu, Text(StringId::MenuEmail, name), contact->GetEmailArr(),
-                            cmd::ID_SEND_MAIL, kEmailValueCommand);
-    PrepareContactEntryMenu(menu, Text(StringId::MenuLetter, name), contact->GetAddressArr(),
-                            cmd::ID_WRITE_LETTER, kLetterValueCommand);
-    PrepareContactEntryMenu(menu, Text(StringId::MenuVisit, name), contact->GetURLArr(),
-                            cmd::ID_VISIT_WEBSITE, kWebValueCommand);
+    for (const Assistant assistant : kMenuOrder) {
+        const AssistantInfo& info = InfoFor(assistant);
+        PrepareContactEntryMenu(menu, Text(info.menuText, name), contact->Values(info.field),
+                                info.command, info.firstValueCommand);
+    }
     menu.push_back(
         Item(std::string(LoadString(StringId::MenuRemoveContact)), cmd::ID_DELETE_CONTACT));
     menu.push_back(Separator());
@@ -101,11 +101,10 @@ MenuModel BuildContactMenu(const COBDoc& doc, std::uint32_t id, std::uint32_t& a
     menu.push_back(Item(Text(StringId::MenuExport, name), cmd::ID_EXPORT_CONTEXT));
 
     // The default item is the double-click action of the active mode.
-    constexpr std::size_t kDefaultByMode[] = {0, 1, 3, 2};
-    const int mode = doc.Settings().nActiveView;
-    if (mode >= 0 && mode <= 3) {
-        SetDefault(menu, kDefaultByMode[mode]);
-    }
+    const Assistant active = AssistantForMode(doc.Settings().nActiveView);
+    SetDefault(menu, static_cast<std::size_t>(
+                         std::find(std::begin(kMenuOrder), std::end(kMenuOrder), active) -
+                         std::begin(kMenuOrder)));
     return menu;
 }
 
@@ -138,14 +137,11 @@ MenuModel BuildGroupWindowMenu(const COBDoc& doc, std::size_t selected, std::siz
     if (contact != nullptr) {
         const std::string& name = contact->GetName();
         // The plain command is the first value command: even one value is chosen by index.
-        PrepareContactEntryMenu(menu, Text(StringId::MenuCall, name), contact->GetPhoneArr(),
-                                kVoiceValueCommand, kVoiceValueCommand);
-        PrepareContactEntryMenu(menu, Text(StringId::MenuEmail, name), contact->GetEmailArr(),
-                                kEmailValueCommand, kEmailValueCommand);
-        PrepareContactEntryMenu(menu, Text(StringId::MenuLetter, name), contact->GetAddressArr(),
-                                kLetterValueCommand, kLetterValueCommand);
-        PrepareContactEntryMenu(menu, Text(StringId::MenuVisit, name), contact->GetURLArr(),
-                                kWebValueCommand, kWebValueCommand);
+        for (const Assistant assistant : kMenuOrder) {
+            const AssistantInfo& info = InfoFor(assistant);
+            PrepareContactEntryMenu(menu, Text(info.menuText, name), contact->Values(info.field),
+                                    info.firstValueCommand, info.firstValueCommand);
+        }
         menu.push_back(Item(Text(StringId::MenuRemoveFromGroup, name), cmd::ID_DELETE_CONTACT));
         menu.push_back(Item(Text(StringId::MenuGotoMember, name), kGotoMemberCommand));
         SetDefault(menu, 5);
@@ -163,22 +159,9 @@ MenuModel BuildGroupWindowMenu(const COBDoc& doc, std::size_t selected, std::siz
     return menu;
 }
 
-int DoubleClickCommand(int mode) {
-    switch (mode) {
-        case 1:
-            return cmd::ID_SEND_MAIL;
-        case 2:
-            return cmd::ID_VISIT_WEBSITE;
-        case 3:
-            return cmd::ID_WRITE_LETTER;
-        default:
-            return cmd::ID_DIAL;
-    }
-}
-
 std::optional<int> DirectoryDoubleClick(const CSettings& settings, std::uint32_t itemData) {
     if (IsContactId(itemData)) {
-        return DoubleClickCommand(settings.nActiveView);
+        return InfoFor(AssistantForMode(settings.nActiveView)).command;
     }
     if (IsGroupId(itemData)) {
         if (settings.nGroupDoubleClick == 0) {
@@ -187,26 +170,6 @@ std::optional<int> DirectoryDoubleClick(const CSettings& settings, std::uint32_t
         if (settings.nGroupDoubleClick == 1) {
             return cmd::ID_SEND_MAIL;
         }
-    }
-    return std::nullopt;
-}
-
-std::optional<ValueCommand> RouteValueCommand(int command) {
-    struct Range {
-        int first;
-        ValueAction action;
-    };
-    constexpr Range kRanges[] = {{kVoiceValueCommand, ValueAction::Dial},
-                                 {kEmailValueCommand, ValueAction::Email},
-                                 {kWebValueCommand, ValueAction::Web},
-                                 {kLetterValueCommand, ValueAction::Letter}};
-    for (const Range& range : kRanges) {
-        if (command >= range.first && command < range.first + kValuesPerKind) {
-            return ValueCommand{range.action, static_cast<std::size_t>(command - range.first)};
-        }
-    }
-    if (command == kGotoMemberCommand) {
-        return ValueCommand{ValueAction::GotoMember, 0};
     }
     return std::nullopt;
 }

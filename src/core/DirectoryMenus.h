@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Assistants.h"
 #include "core/Data.h"
 
 namespace orbly {
@@ -26,13 +27,11 @@ struct MenuModelItem {
 };
 using MenuModel = std::vector<MenuModelItem>;
 
-// First command of each value kind's 50 commands.
-inline constexpr int kVoiceValueCommand = 1034;
-inline constexpr int kEmailValueCommand = 1134;
-inline constexpr int kWebValueCommand = 1184;
-inline constexpr int kLetterValueCommand = 1234;
+// "Goto" of the member list's menu, just after the assistants' value commands.
 inline constexpr int kGotoMemberCommand = 1284;
-inline constexpr int kValuesPerKind = 50;
+// The order of the assistants' entries in the menus.
+inline constexpr Assistant kMenuOrder[] = {Assistant::Dialer, Assistant::Email,
+                                           Assistant::Letters, Assistant::Web};
 // The command of "No groups found", which nothing handles.
 inline constexpr int kNoGroupsCommand = 1;
 
@@ -51,16 +50,6 @@ MenuModel BuildGroupMenu(const COBDoc& doc, std::uint32_t group);
 MenuModel BuildGroupWindowMenu(const COBDoc& doc, std::size_t selected, std::size_t total,
                                std::uint32_t member);
 
-enum class ValueAction { Dial, Email, Web, Letter, GotoMember };
-struct ValueCommand {
-    ValueAction action;
-    std::size_t index;
-};
-// The action and value index of a context-menu value command (1034-1283, 1284).
-std::optional<ValueCommand> RouteValueCommand(int command);
-
-// The command a double click on a contact sends in each mode (0 dial, 1 mail, 2 web, 3 letter).
-int DoubleClickCommand(int mode);
 // The command a double click on a directory item sends: a contact's by the mode, a group's by
 // nGroupDoubleClick (0 edit groups, 1 mail the group); nothing for a section.
 std::optional<int> DirectoryDoubleClick(const CSettings& settings, std::uint32_t itemData);

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-namespace orbly {
+#include "core/ItemKind.h"
 
-inline constexpr std::uint32_t kOtherSection = 26;
+namespace orbly {
 
 // Image indexes of the directory's image list.
 inline constexpr int kImageContact = 26;

@@ -2,9 +2,14 @@
 // with real dialogs; tests and the command-line program answer it without a screen.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "core/ContactForm.h"
 
 namespace orbly {
 
@@ -16,6 +21,14 @@ enum class MsgResult { Ok, Cancel, Yes, No, Retry };
 enum class AutoSaveChoice { SaveNow, DisableAutoSave };
 
 class CData;
+
+// A progress window for long work, open while the object lives.
+class IProgress {
+public:
+    virtual ~IProgress() = default;
+    // Reports `done` of the total with a line of text; false when the user cancelled.
+    virtual bool Step(std::size_t done, const std::string& text) = 0;
+};
 
 class IDocumentUi {
 public:
@@ -38,6 +51,14 @@ public:
     virtual bool ConfirmDragToGroup(const std::string& contactName,
                                     const std::string& groupName) = 0;
 
+    // "Confirm update" before an update changes what a contact holds: true updates.
+    virtual bool ConfirmUpdate() = 0;
+
+    // The one-line (for an address, several-line) input of the add-another commands; nothing
+    // when the user cancels.
+    virtual std::optional<std::string> AskSingleItem(const SingleItemTexts& texts,
+                                                     bool multiline) = 0;
+
     // The main window's status bar; a tip goes to the contact form's message area instead.
     virtual void ShowStatusMessage(const std::string& text, bool tip) = 0;
 
@@ -48,6 +69,13 @@ public:
     virtual void PostCommand(int commandId) = 0;
     // Runs a command of the main window at once.
     virtual void SendCommand(int commandId) = 0;
+
+    // Opens a progress window with Cancel for `total` steps of long work.
+    virtual std::unique_ptr<IProgress> BeginProgress(const std::string& title,
+                                                     std::size_t total) = 0;
+    // Runs `task` on the user-interface thread after the current event; callable from any
+    // thread (the dialer's worker, downloads, printing).
+    virtual void RunLater(std::function<void()> task) = 0;
 };
 
 }  // namespace orbly

@@ -17,6 +17,7 @@
 #include "core/Group.h"
 #include "core/GroupEditor.h"
 #include "core/IdTable.h"
+#include "core/ItemKind.h"
 #include "core/Settings.h"
 #include "platform/File.h"
 
@@ -24,23 +25,7 @@ namespace orbly {
 
 class CArchive;
 
-inline constexpr std::uint32_t kFirstContactId = 101;
-inline constexpr std::uint32_t kLastContactId = 9999;
-inline constexpr std::uint32_t kFirstGroupId = 10001;
-inline constexpr std::uint32_t kLastGroupId = 20000;
-
-inline bool IsContactId(std::uint32_t id) {
-    return id >= kFirstContactId && id <= kLastContactId;
-}
-inline bool IsGroupId(std::uint32_t id) {
-    return id >= kFirstGroupId && id <= kLastGroupId;
-}
-
 enum class RecordKind { Contact, Group };
-
-// The values the active assistant works with: voice for the dialer (0), email (1), web
-// addresses (2), postal addresses for letters (3).
-const CStringList& AssistantList(const CData& contact, int activeView);
 
 // One line of a group's member list.
 struct GroupMemberEntry {
@@ -72,14 +57,6 @@ public:
     // Reserves nothing: the caller stores its record under it at once.
     std::optional<std::uint32_t> GetUniqueID(RecordKind kind) const;
 
-    // The contact the directory's context menu remembered for a new group.
-    std::uint32_t GetNewGroupContact() const { return m_nNewGroupContact; }
-    void SetNewGroupContact(std::uint32_t id) { m_nNewGroupContact = id; }
-
-    // The contact the directory's "Add ... to" sub-menu adds to a group; 0 for none.
-    std::uint32_t GetAddToContact() const { return m_nAddToContact; }
-    void SetAddToContact(std::uint32_t id) { m_nAddToContact = id; }
-
     // --- changes to the book (each marks it modified) ---
     // Adds a contact under a fresh identifier, asking first for every stored contact with the
     // same name (ignoring case). Returns the identifier, or 0 when the user declined or the book
@@ -99,8 +76,12 @@ public:
     bool AddToGroup(std::uint32_t contact, std::uint32_t group, bool tellIfMember, bool confirm);
     // The group editor, with sounds held off while it runs.
     bool EditGroups(IGroupEditor& editor, std::uint32_t group);
-    // The group editor, starting with a new group holding the remembered contact.
-    bool CreateNewGroup(IGroupEditor& editor);
+    // The group editor, starting by creating a new group whose first member is `member` (none
+    // for 0).
+    bool CreateNewGroup(IGroupEditor& editor, std::uint32_t member);
+    // Takes the contacts out of the group, marks the book modified and says how many went.
+    // Returns that number.
+    std::size_t RemoveMembers(std::uint32_t group, const std::vector<std::uint32_t>& members);
     // Plays an event sound unless sounds are shut off.
     void PlayEventSound(EventSound sound);
 
@@ -180,8 +161,6 @@ private:
     mutable DrawResume m_groupDraw;
     CIdTable<CData> m_mapContacts;
     CIdTable<CGroup> m_mapGroups;
-    std::uint32_t m_nNewGroupContact = 0;
-    std::uint32_t m_nAddToContact = 0;
 
     std::string m_strPathName;
     bool m_bModified = false;

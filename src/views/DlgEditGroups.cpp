@@ -305,25 +305,14 @@ void CDlgEditGroups::OnBtnDelete() {
         }
         return;
     }
-    CGroup* group = m_doc.GetGroup(groupId);
-    if (group == nullptr) {
+    if (m_doc.GetGroup(groupId) == nullptr) {
         return;
     }
     std::vector<std::uint32_t> removed;
     for (const int index : selected) {
         removed.push_back(FromData(m_members->GetClientData(static_cast<unsigned>(index))));
     }
-    std::vector<std::uint32_t> kept;
-    for (const std::uint32_t member : group->arrMembers) {
-        if (std::find(removed.begin(), removed.end(), member) == removed.end()) {
-            kept.push_back(member);
-        }
-    }
-    const std::size_t count = group->arrMembers.size() - kept.size();
-    group->arrMembers = std::move(kept);
-    m_doc.SetModifiedFlag();
-    m_doc.Ui().ShowStatusMessage(
-        FormatString(StringId::DeletedMembers, {std::to_string(count), group->strName}), false);
+    m_doc.RemoveMembers(groupId, removed);
     FillInGroup();
     m_changed = true;
 }

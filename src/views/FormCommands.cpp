@@ -8,14 +8,14 @@
 #include "core/CommandIds.h"
 #include "core/DirectoryMenus.h"
 #include "core/DocumentUi.h"
+#include "core/EditCommands.h"
 #include "core/OBDoc.h"
 #include "core/TextCompare.h"
+#include "core/ValueCommands.h"
 #include "ui/AutoCompleteCombo.h"
 #include "ui/WxIds.h"
 #include "ui/WxText.h"
-#include "views/DlgConfirm.h"
 #include "views/DlgFind.h"
-#include "views/DlgSingleItemEdit.h"
 #include "views/FormText.h"
 #include "views/MenuModelWx.h"
 #include "views/OBFormView.h"
@@ -44,47 +44,43 @@ void COBFormView::RegisterCommands(CCommandTable& commands) {
         });
     commands.Add(
         ID_ADD_VOICE, ID_ADD_ADDRESS,
-        [this](int id) { AddMultipleEntry(Selection(), *FieldTypeFor(id - ID_ADD_VOICE + 1)); },
+        [this](int id) { AddMultipleEntry(*FieldTypeFor(id - ID_ADD_VOICE + 1)); },
         [this](int) {
             return CommandState{IsContactId(Selection()), false};
         });
     commands.Add(
         ID_REMOVE_VOICE, ID_REMOVE_ADDRESS,
-        [this](int id) {
-            RemoveMultipleEntry(Selection(), *FieldTypeFor(id - ID_REMOVE_VOICE + 1));
-        },
+        [this](int id) { RemoveMultipleEntry(*FieldTypeFor(id - ID_REMOVE_VOICE + 1)); },
         [this](int id) {
             return CommandState{CanRemoveMultipleEntry(*FieldTypeFor(id - ID_REMOVE_VOICE + 1)),
                                 false};
         });
     commands.Add(
-        kVoiceValueCommand, kGotoMemberCommand,
-        [this](int id) {
-            const auto route = RouteValueCommand(id);
-            if (!route) {
-                return;
-            }
-            switch (route->action) {
-                case ValueAction::Dial:
-                    ContextMenuDial(route->index);
-                    break;
-                case ValueAction::Email:
-                    ContextMenuEmail(route->index);
-                    break;
-                case ValueAction::Web:
-                    ContextMenuURL(route->index);
-                    break;
-                case ValueAction::Letter:
-                    ContextMenuWriteLetter(route->index);
-                    break;
-                case ValueAction::GotoMember:
-                    GotoEntry();
-                    break;
-            }
+        kFirstValueCommand, kLastValueCommand,
+        [this, &commands](int id) {
+            RunValueCommand(BuildContext(), id, [&commands](int command, const CommandArgs& args) {
+                commands.Execute(command, args);
+            });
         },
         [](int id) {
             return CommandState{RouteValueCommand(id).has_value(), false};
         });
+    commands.Add(kGotoMemberCommand, [this](int) { GotoEntry(); });
+}
+
+CommandContext COBFormView::BuildContext(const CommandArgs& args) {
+    ReadControls();
+    CommandContext context{m_doc, m_doc.Settings(), m_ui};
+    if (m_tree != nullptr && m_tree->GetSelection().IsOk()) {
+        context.selection = Selection();
+    }
+    context.fields = m_fields;
+    context.groupMode = m_groupMode;
+    if (m_groupMode) {
+        context.selectedMembers = SelectedMembers();
+    }
+    context.value = args.value;
+    return context;
 }
 
 void COBFormView::OnCommandNew() {
@@ -96,22 +92,29 @@ void COBFormView::OnCommandNew() {
 }
 
 std::uint32_t COBFormView::OnCommandAdd() {
-    ReadControls();
-    if (m_fields.name.empty()) {
-        return 0;
+    CommandContext context = BuildContext();
+    const EditOutcome outcome = AddContact(context);
+    ShowEditOutcome(outcome);
+    return outcome.id;
+}
+
+void COBFormView::ShowEditOutcome(const EditOutcome& outcome) {
+    switch (outcome.change) {
+        case EditChange::None:
+            return;
+        case EditChange::Added:
+            m_name->Append(Shown(m_doc.GetDisplayName(outcome.name)), AsClientData(outcome.id));
+            if (m_tree != nullptr) {
+                m_tree->InsertContact(outcome.id);
+            }
+            m_views.UpdateAllViews(this, static_cast<long>(outcome.id));
+            return;
+        case EditChange::Updated:
+            RemoveFromNameList(outcome.id);
+            m_name->Append(Shown(m_doc.GetDisplayName(outcome.name)), AsClientData(outcome.id));
+            ReplaceInTree(outcome.id);
+            return;
     }
-    CData contact;
-    StoreFields(contact, m_fields.name, m_fields);
-    const std::uint32_t id = m_doc.AddEntry(std::move(contact), true);
-    if (id == 0) {
-        return 0;
-    }
-    m_name->Append(Shown(m_doc.GetDisplayName(m_fields.name)), AsClientData(id));
-    if (m_tree != nullptr) {
-        m_tree->InsertContact(id);
-    }
-    m_views.UpdateAllViews(this, static_cast<long>(id));
-    return id;
 }
 
 bool COBFormView::OnUpdateCommandAdd(std::uint32_t selection) {
@@ -121,36 +124,8 @@ bool COBFormView::OnUpdateCommandAdd(std::uint32_t selection) {
 }
 
 void COBFormView::OnCommandEnter() {
-    ReadControls();
-    if (m_tree == nullptr || !m_tree->GetSelection().IsOk()) {
-        return;
-    }
-    const std::uint32_t selection = Selection();
-    if (selection <= 99) {
-        OnCommandAdd();
-        return;
-    }
-    CData* contact = m_doc.GetEntry(selection);
-    if (contact == nullptr || !IsContactId(selection)) {
-        return;
-    }
-    const std::string name = NameToStore(m_doc, *contact, m_fields.name);
-    if (name.empty()) {
-        return;
-    }
-    m_fields.address = AddressToStore(m_fields.address);
-    if (ChangesExistingInformation(*contact, m_fields) && m_doc.Settings().bConfirmUpdate != 0) {
-        CDlgConfirmUpdate question(this, m_doc.Settings());
-        if (question.ShowModal() != wxID_OK) {
-            return;
-        }
-    }
-    m_doc.PlayEventSound(EventSound::Updated);
-    StoreFields(*contact, name, m_fields);
-    m_doc.SetModifiedFlag();
-    RemoveFromNameList(selection);
-    m_name->Append(Shown(m_doc.GetDisplayName(name)), AsClientData(selection));
-    ReplaceInTree(selection);
+    CommandContext context = BuildContext();
+    ShowEditOutcome(UpdateContact(context));
 }
 
 bool COBFormView::IsUpdateCommandValid(std::uint32_t selection) {
@@ -177,93 +152,35 @@ void COBFormView::ReplaceInTree(std::uint32_t id) {
     }
 }
 
-bool COBFormView::OnCommandDelete(std::uint32_t selection) {
-    if (IsContactId(selection)) {
-        const CData* contact = m_doc.GetEntry(selection);
-        const std::string shown = contact ? m_doc.GetDisplayName(contact->GetName()) : "";
-        if (!m_doc.DeleteEntry(selection)) {
-            return false;
-        }
+bool COBFormView::OnCommandDelete() {
+    CommandContext context = BuildContext();
+    const DeleteResult result = DeleteSelection(context);
+    if (result.outcome == DeleteOutcome::ContactDeleted) {
         // The first entry of the name list equal to the display name, letter case ignored.
         for (unsigned i = 0; i < m_name->GetCount(); ++i) {
-            if (EqualsNoCase(Typed(m_name->GetString(i)), shown)) {
+            if (EqualsNoCase(Typed(m_name->GetString(i)), result.shownName)) {
                 m_name->Delete(i);
                 break;
             }
         }
-        return true;
+    } else if (result.outcome == DeleteOutcome::MembersRemoved) {
+        LoadGroupsInControls(context.Selected());
     }
-    CGroup* group = selection > 10000 ? m_doc.GetGroup(selection) : nullptr;
-    if (group == nullptr) {
-        return selection <= 100;  // sections and nothing: the tree removes nothing for them
-    }
-    const std::vector<std::uint32_t> selected =
-        m_groupMode ? SelectedMembers() : std::vector<std::uint32_t>{};
-    if (!selected.empty()) {
-        std::vector<std::uint32_t> kept;
-        for (const std::uint32_t member : group->arrMembers) {
-            if (std::find(selected.begin(), selected.end(), member) == selected.end()) {
-                kept.push_back(member);
-            }
-        }
-        const std::string question(LoadString(StringId::ConfirmDeleteMembers));
-        if (m_ui.MessageBox(question, MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes) {
-            const std::size_t removed = group->arrMembers.size() - kept.size();
-            group->arrMembers = kept;
-            m_doc.SetModifiedFlag();
-            LoadGroupsInControls(selection);
-            m_ui.ShowStatusMessage(
-                FormatString(StringId::DeletedMembers, {std::to_string(removed), group->strName}),
-                false);
-        }
-        return false;
-    }
-    const std::string question = FormatString(StringId::ConfirmDeleteGroup, {group->strName});
-    if (m_ui.MessageBox(question, MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes) {
-        return false;
-    }
-    m_doc.DeleteGroup(selection);
-    return true;
+    return RemovesDirectoryItem(result.outcome);
 }
 
-void COBFormView::AddMultipleEntry(std::uint32_t selection, FieldType type) {
-    const SingleItemTexts texts = AddAnotherTexts(type);
-    CDlgSingleItemEdit dialog(this, texts.caption, texts.prompt, texts.label);
-    if (dialog.ShowModal() != wxID_OK) {
-        return;
+void COBFormView::AddMultipleEntry(FieldType type) {
+    CommandContext context = BuildContext();
+    if (AddAnotherValue(context, type)) {
+        LoadDataInControls(context.Selected());
     }
-    const std::string value =
-        type == FieldType::Address ? TypedLines(dialog.GetValue()) : Typed(dialog.GetValue());
-    if (value.empty()) {
-        m_ui.MessageBox(std::string(LoadString(StringId::EmptyMultipleEntry)), MsgIcon::Warning,
-                        MsgButtons::Ok);
-        return;
-    }
-    CData* contact = IsContactId(selection) ? m_doc.GetEntry(selection) : nullptr;
-    if (contact == nullptr) {
-        m_ui.MessageBox(std::string(LoadString(StringId::CannotAddMultiple)), MsgIcon::Error,
-                        MsgButtons::Ok);
-        return;
-    }
-    ReadControls();
-    StoreFields(*contact, NameToStore(m_doc, *contact, m_fields.name),
-                WithField(m_fields, type, value));
-    m_doc.SetModifiedFlag();
-    LoadDataInControls(selection);
 }
 
-void COBFormView::RemoveMultipleEntry(std::uint32_t selection, FieldType type) {
-    CData* contact = IsContactId(selection) ? m_doc.GetEntry(selection) : nullptr;
-    if (contact == nullptr) {
-        m_ui.MessageBox(std::string(LoadString(StringId::CannotRemoveMultiple)), MsgIcon::Error,
-                        MsgButtons::Ok);
-        return;
+void COBFormView::RemoveMultipleEntry(FieldType type) {
+    CommandContext context = BuildContext();
+    if (RemoveShownValue(context, type)) {
+        LoadDataInControls(context.Selected());
     }
-    ReadControls();
-    StoreFields(*contact, NameToStore(m_doc, *contact, m_fields.name),
-                WithField(m_fields, type, std::string()));
-    m_doc.SetModifiedFlag();
-    LoadDataInControls(selection);
 }
 
 bool COBFormView::CanRemoveMultipleEntry(FieldType type) {
@@ -285,18 +202,13 @@ void COBFormView::OnSelchangeName(int index) {
 }
 
 void COBFormView::OnSelchangeItem(FieldType type, int index) {
-    ReadControls();
-    const std::uint32_t selection = Selection();
-    CData* contact = IsContactId(selection) ? m_doc.GetEntry(selection) : nullptr;
-    if (contact == nullptr) {
-        return;
-    }
+    CommandContext context = BuildContext();
     const std::string chosen = Typed(ValueField(type)->GetString(static_cast<unsigned>(index)));
-    m_fields = WithField(m_fields, type, chosen);
-    StoreFields(*contact, NameToStore(m_doc, *contact, m_fields.name), m_fields);
-    m_doc.SetModifiedFlag();
-    if (type == FieldType::Voice) {
-        WriteControls();
+    if (StoreChosenValue(context, type, chosen)) {
+        m_fields = context.fields;
+        if (type == FieldType::Voice) {
+            WriteControls();
+        }
     }
 }
 
@@ -304,16 +216,10 @@ void COBFormView::OnSelchangeAddress() {
     if (TypedLines(m_address->GetValue()) == AddressHint()) {
         return;
     }
-    ReadControls();
-    const std::uint32_t selection = Selection();
-    CData* contact = IsContactId(selection) ? m_doc.GetEntry(selection) : nullptr;
-    if (contact == nullptr || m_chooserText.empty()) {
-        return;
+    CommandContext context = BuildContext();
+    if (!m_chooserText.empty() && StoreChosenValue(context, FieldType::Address, m_chooserText)) {
+        LoadDataInControls(context.Selected());
     }
-    m_fields.address = m_chooserText;
-    StoreFields(*contact, NameToStore(m_doc, *contact, m_fields.name), m_fields);
-    m_doc.SetModifiedFlag();
-    LoadDataInControls(selection);
 }
 
 void COBFormView::OnAddressChooserFocus(bool gained) {
@@ -327,62 +233,7 @@ void COBFormView::OnAddressChooserFocus(bool gained) {
     }
 }
 
-// ---------------------------------------------------------------- the menus' value commands
-
-void COBFormView::RunWithValue(FieldType type, const std::string& value, int command) {
-    const FormFields kept = m_fields;
-    m_fields = WithField(m_fields, type, value);
-    WriteControls();
-    m_ui.SendCommand(command);
-    m_fields = kept;
-    WriteControls();
-}
-
-void COBFormView::ContextMenuValue(FieldType type, int command, std::size_t index,
-                                   std::optional<StringId> missing) {
-    // The first value is what the form shows: the plain command does.
-    if (index == 0 && !m_groupMode) {
-        m_ui.PostCommand(command);
-        return;
-    }
-    ReadControls();
-    const auto selected = SelectedMembers();
-    const std::uint32_t id = m_groupMode ? (selected.empty() ? 0 : selected.front()) : Selection();
-    const CData* contact = m_doc.GetEntry(id);
-    if (contact == nullptr) {
-        return;
-    }
-    const CStringList& values = type == FieldType::Voice   ? contact->GetPhoneArr()
-                                : type == FieldType::Email ? contact->GetEmailArr()
-                                : type == FieldType::Url   ? contact->GetURLArr()
-                                                           : contact->GetAddressArr();
-    if (index >= values.size()) {
-        if (missing) {
-            m_ui.MessageBox(std::string(LoadString(*missing)), MsgIcon::Error, MsgButtons::Ok);
-        }
-        return;
-    }
-    if (!values[index].empty()) {
-        RunWithValue(type, values[index], command);
-    }
-}
-
-void COBFormView::ContextMenuDial(std::size_t index) {
-    ContextMenuValue(FieldType::Voice, cmd::ID_DIAL, index, StringId::NoVoiceNumber);
-}
-
-void COBFormView::ContextMenuEmail(std::size_t index) {
-    // An address the contact does not have is passed over without a word, as before.
-    ContextMenuValue(FieldType::Email, cmd::ID_SEND_MAIL, index, std::nullopt);
-}
-
-void COBFormView::ContextMenuURL(std::size_t index) {
-    ContextMenuValue(FieldType::Url, cmd::ID_VISIT_WEBSITE, index, StringId::NoWebUrl);
-}
-
-void COBFormView::ContextMenuWriteLetter(std::size_t index) {
-    ContextMenuValue(FieldType::Address, cmd::ID_WRITE_LETTER, index, StringId::NoPostalAddress);
-}
+// ---------------------------------------------------------------- the member list
 
 void COBFormView::GotoEntry() {
     const long row = m_members->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);

@@ -266,7 +266,7 @@ void COBFormView::OnUpdate(COBView* /*sender*/, long hint) {
         if (m_doc.GetEntry(id) != nullptr) {
             LoadDataInControls(id);
         }
-    } else if (id <= 100 || id == 10000) {
+    } else if (KindOfItem(id) != ItemKind::Group) {
         ClearForm();
     } else {
         ClearForm();

@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "core/BookSearch.h"
+#include "core/CommandContext.h"
 #include "core/CommandTable.h"
 #include "core/ContactForm.h"
+#include "core/EditCommands.h"
 #include "views/OBView.h"
 
 class wxChoice;
@@ -61,15 +63,14 @@ public:
     void OnCommandEnter();
     bool IsUpdateCommandValid(std::uint32_t selection);
     // Whether the directory is to remove its selected item.
-    bool OnCommandDelete(std::uint32_t selection);
-    void AddMultipleEntry(std::uint32_t selection, FieldType type);
-    void RemoveMultipleEntry(std::uint32_t selection, FieldType type);
+    bool OnCommandDelete();
+    void AddMultipleEntry(FieldType type);
+    void RemoveMultipleEntry(FieldType type);
     bool CanRemoveMultipleEntry(FieldType type);
-    void ContextMenuDial(std::size_t index);
-    void ContextMenuEmail(std::size_t index);
-    void ContextMenuURL(std::size_t index);
-    void ContextMenuWriteLetter(std::size_t index);
     void GotoEntry();
+    // What a command works on: the directory's selection, the form's texts and the selected
+    // members, with a chosen value when one is given.
+    CommandContext BuildContext(const CommandArgs& args = {});
     // Find (33025): the Find dialog over the form.
     void OnCommandFind();
 
@@ -117,12 +118,7 @@ private:
     void OnSelchangeAddress();
     void OnAddressChooserFocus(bool gained);
     void TrackGroupWindowMenu();
-    // A value command of a context menu: `command` run with value `index` of the field shown;
-    // `missing` is said when the contact has no such value.
-    void ContextMenuValue(FieldType type, int command, std::size_t index,
-                          std::optional<StringId> missing);
-    // Runs `command` with one field showing `value` for its duration.
-    void RunWithValue(FieldType type, const std::string& value, int command);
+    void ShowEditOutcome(const EditOutcome& outcome);
     std::vector<std::uint32_t> SelectedMembers() const;
     void OnSize(wxSizeEvent& event);
 

@@ -49,7 +49,7 @@ public:
         }
         m_tree.EnsureVisible(item);
         const std::uint32_t data = CDirectoryTreeCtrl::DataOf(m_tree, item);
-        if (data > 10000) {
+        if (IsGroupId(data)) {
             m_tree.SelectItem(item);
             Highlight(item);
             m_tree.Expand(item);
@@ -329,8 +329,8 @@ void COBTreeView::OnCommandEditGroups() {
 
 void COBTreeView::OnCommandNewGroup() {
     CGroupEditorWindow editor(wxGetTopLevelParent(this));
-    const bool changed = m_doc.CreateNewGroup(editor);
-    m_doc.SetNewGroupContact(0);  // only the menu item that named the contact starts with it
+    const bool changed = m_doc.CreateNewGroup(editor, m_newGroupContact);
+    m_newGroupContact = 0;  // only the menu item that named the contact starts with it
     if (changed) {
         Refresh();
     }
@@ -343,10 +343,10 @@ void COBTreeView::RegisterCommands(CCommandTable& commands) {
     commands.Add(
         static_cast<int>(kFirstGroupId), static_cast<int>(kLastGroupId),
         [this](int id) {
-            m_doc.AddToGroup(m_doc.GetAddToContact(), static_cast<std::uint32_t>(id), true, false);
+            m_doc.AddToGroup(m_addToContact, static_cast<std::uint32_t>(id), true, false);
         },
         [this](int id) {
-            return CommandState{m_doc.GetAddToContact() != 0 &&
+            return CommandState{m_addToContact != 0 &&
                                     m_doc.GetGroup(static_cast<std::uint32_t>(id)) != nullptr,
                                 false};
         });
@@ -354,7 +354,7 @@ void COBTreeView::RegisterCommands(CCommandTable& commands) {
 
 void COBTreeView::OnCommandDelete() {
     const wxTreeItemId item = GetSelection();
-    if (!item.IsOk() || CDirectoryTreeCtrl::DataOf(*this, item) <= 100) {
+    if (!item.IsOk() || IsSectionOrNothing(CDirectoryTreeCtrl::DataOf(*this, item))) {
         return;
     }
     wxTreeItemId next = GetNextSibling(item);
@@ -409,10 +409,8 @@ void COBTreeView::TrackContextMenu(const wxTreeItemId& item) {
     const std::uint32_t data = CDirectoryTreeCtrl::DataOf(*this, item);
     MenuModel model;
     if (IsContactId(data)) {
-        std::uint32_t addTo = 0;
-        model = BuildContactMenu(m_doc, data, addTo);
-        m_doc.SetAddToContact(addTo);
-    } else if (data > 10000) {
+        model = BuildContactMenu(m_doc, data, m_addToContact);
+    } else if (IsGroupId(data)) {
         model = BuildGroupMenu(m_doc, data);
     }
     if (model.empty()) {
@@ -427,7 +425,7 @@ void COBTreeView::TrackContextMenu(const wxTreeItemId& item) {
     }
     const int command = ui::FromWxId(chosen);
     // Only "Add ... to a new group" starts the new group with this contact.
-    m_doc.SetNewGroupContact(command == cmd::ID_NEW_GROUP && IsContactId(data) ? data : 0);
+    m_newGroupContact = command == cmd::ID_NEW_GROUP && IsContactId(data) ? data : 0;
     m_ui.SendCommand(command);
 }
 
@@ -462,12 +460,12 @@ void COBTreeView::EditPaste() {
 }
 
 bool COBTreeView::UpdateEditPaste() const {
-    return GetCurSelItemData() > 10000;
+    return IsGroupId(GetCurSelItemData());
 }
 
 void COBTreeView::DropContactOnItem(std::uint32_t contact, const wxTreeItemId& target) {
     const std::uint32_t data = CDirectoryTreeCtrl::DataOf(*this, target);
-    if (data > 9999) {
+    if (IsGroupId(data)) {
         m_doc.AddToGroup(contact, data, true, m_doc.Settings().bConfirmDragging != 0);
     }
     m_views.UpdateAllViews(this, static_cast<long>(data));

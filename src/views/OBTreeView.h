@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/CommandTable.h"
+#include "core/ItemKind.h"
 #include "views/DirectoryTreeCtrl.h"
 #include "views/OBView.h"
 
@@ -55,7 +56,7 @@ public:
     // After the form deleted the selected record: removes its item and shows the one the tree
     // selects instead.
     void OnCommandDelete();
-    bool OnUpdateCommandDelete() const { return GetCurSelItemData() > 100; }
+    bool OnUpdateCommandDelete() const { return !IsSectionOrNothing(GetCurSelItemData()); }
     // The contact's item, filed under its section, selected.
     void InsertContact(std::uint32_t id);
     void DeleteItemWithData(std::uint32_t data);
@@ -106,6 +107,10 @@ private:
     bool m_initialised = false;
     bool m_singleExpand = false;
     int m_refreshCount = 0;
+    // What the last context menu remembered: the contact its "Add ... to" sub-menu adds to a
+    // group, and the contact "Add ... to a new group" starts the new group with (0: none).
+    std::uint32_t m_addToContact = 0;
+    std::uint32_t m_newGroupContact = 0;
 };
 
 }  // namespace orbly::views

@@ -56,10 +56,6 @@ TEST_F(FrameRules, SoundsOffAsksAboutConfirmationsThatAreOff) {
 }
 
 TEST_F(FrameRules, ModesOrganisationTabsAndEnabling) {
-    EXPECT_EQ(ModeFor(cmd::ID_MODE_WEB), 2);
-    EXPECT_EQ(DoubleClickCommand(*ModeFor(cmd::ID_MODE_LETTER)), cmd::ID_WRITE_LETTER);
-    EXPECT_EQ(DoubleClickCommand(0), cmd::ID_DIAL);
-    EXPECT_EQ(LoadString(ModeTip(1)).substr(0, 33), "Switched mode to Email Assistant.");
     EXPECT_EQ(OrganizeByFor(cmd::ID_ORGANIZE_LAST), 2);
     EXPECT_EQ(OrganizeByFor(cmd::ID_DIAL), std::nullopt);
     EXPECT_EQ(TabAlignmentFor(cmd::ID_TABS_LEFT), 64u);

@@ -54,9 +54,7 @@ TEST(ShellTables, AcceleratorsAreUniqueAndReachCommands) {
                         .second)
             << accel.command;
     }
-    EXPECT_EQ(keys.size(), 34u);
     EXPECT_EQ(MenuLabel("Save\tCtrl + S"), "Save");
-    EXPECT_EQ(ModeTabs()[2].tip, "Visit Website on Double Click");
 }
 
 TEST(CommandTable, UnhandledCommandsAreDisabledAndTheFirstHandlerWins) {

@@ -145,13 +145,12 @@ TEST_F(BookOperations, GroupEditorHoldsSoundsOffAndReportsChanges) {
     EXPECT_TRUE(doc.IsModified());  // already modified before: stays so
 
     doc.SetModifiedFlag(false);
-    doc.SetNewGroupContact(ann);
     FakeEditor creator([&](COBDoc& d, std::uint32_t, std::optional<std::uint32_t> member) {
         EXPECT_EQ(member, ann);
         const auto id = d.AddGroup("New");
         return d.AddToGroup(*member, *id, false, false);
     });
-    EXPECT_TRUE(doc.CreateNewGroup(creator));
+    EXPECT_TRUE(doc.CreateNewGroup(creator, ann));
     EXPECT_TRUE(doc.IsModified());
 }
 

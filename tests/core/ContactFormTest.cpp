@@ -128,19 +128,19 @@ TEST_F(ContactFormTest, MenusForOneAndThreeVoiceNumbers) {
         many.push_back(std::to_string(i));
     }
     MenuModel big;
-    PrepareContactEntryMenu(big, "x", many, cmd::ID_DIAL, kVoiceValueCommand);
+    PrepareContactEntryMenu(big, "x", many, cmd::ID_DIAL, 1034);
     EXPECT_EQ(big[0].submenu.size(), 50u);
-    EXPECT_EQ(big[0].submenu.back().command, kVoiceValueCommand + kValuesPerKind - 1);
+    EXPECT_EQ(big[0].submenu.back().command, 1083);
     EXPECT_EQ(RouteValueCommand(1083)->index, 49u);
     EXPECT_EQ(RouteValueCommand(1084), std::nullopt);
-    EXPECT_EQ(RouteValueCommand(1184)->action, ValueAction::Web);
+    EXPECT_EQ(RouteValueCommand(1184)->assistant, Assistant::Web);
 }
 
 TEST_F(ContactFormTest, MemberListMenusFollowTheSelection) {
     const auto ann = Add("Ann", {"1"});
     const auto group = AddGroup("G");
     EXPECT_EQ(BuildGroupWindowMenu(doc, 1, 3, ann)[5].text, "&Goto Ann");
-    EXPECT_EQ(BuildGroupWindowMenu(doc, 1, 3, ann)[0].command, kVoiceValueCommand);
+    EXPECT_EQ(BuildGroupWindowMenu(doc, 1, 3, ann)[0].command, 1034);
     EXPECT_EQ(BuildGroupWindowMenu(doc, 2, 3, 0)[0].text,
               "Delete selected contacts from this group");
     EXPECT_EQ(BuildGroupWindowMenu(doc, 3, 3, 0)[0].text, "Delete this group");

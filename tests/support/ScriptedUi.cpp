@@ -64,6 +64,58 @@ bool ScriptedUi::ConfirmDragToGroup(const std::string& contactName, const std::s
     return answer;
 }
 
+bool ScriptedUi::ConfirmUpdate() {
+    ++updateQuestions;
+    if (updateAnswers.empty()) {
+        ADD_FAILURE() << "unexpected \"Confirm update\"";
+        return false;
+    }
+    const bool answer = updateAnswers.front();
+    updateAnswers.pop_front();
+    return answer;
+}
+
+std::optional<std::string> ScriptedUi::AskSingleItem(const SingleItemTexts& texts, bool) {
+    singleItemCaptions.push_back(texts.caption);
+    if (singleItemAnswers.empty()) {
+        ADD_FAILURE() << "unexpected one-line input";
+        return std::nullopt;
+    }
+    auto answer = singleItemAnswers.front();
+    singleItemAnswers.pop_front();
+    return answer;
+}
+
+namespace {
+
+class RecordedProgress final : public IProgress {
+public:
+    explicit RecordedProgress(ScriptedUi& ui) : m_ui(ui) {}
+    bool Step(std::size_t done, const std::string& text) override {
+        m_ui.progress.push_back(std::to_string(done) + " " + text);
+        return m_ui.cancelAt == 0 || ++m_steps < m_ui.cancelAt;
+    }
+
+private:
+    ScriptedUi& m_ui;
+    std::size_t m_steps = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<IProgress> ScriptedUi::BeginProgress(const std::string& title, std::size_t) {
+    progress.push_back(title);
+    return std::make_unique<RecordedProgress>(*this);
+}
+
+void ScriptedUi::RunPending() {
+    auto tasks = std::move(later);
+    later.clear();
+    for (auto& task : tasks) {
+        task();
+    }
+}
+
 void ScriptedUi::ShowStatusMessage(const std::string& text, bool tip) {
     (tip ? tips : status).push_back(text);
 }

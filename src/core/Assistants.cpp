@@ -42,6 +42,15 @@ std::optional<Assistant> AssistantForModeCommand(int command) {
     return std::nullopt;
 }
 
+std::optional<Assistant> AssistantForCommand(int command) {
+    for (const AssistantInfo& info : kAssistants) {
+        if (info.command == command) {
+            return info.assistant;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<ValueCommand> RouteValueCommand(int command) {
     for (const AssistantInfo& info : kAssistants) {
         if (command >= info.firstValueCommand && command < info.firstValueCommand + kValuesPerKind) {

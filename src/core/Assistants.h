@@ -40,6 +40,8 @@ const AssistantInfo& InfoFor(Assistant assistant);
 // The assistant of a mode number; the dialer for numbers out of range, as the settings default.
 Assistant AssistantForMode(int mode);
 std::optional<Assistant> AssistantForModeCommand(int command);
+// The assistant whose command this is (33000 the dialer...).
+std::optional<Assistant> AssistantForCommand(int command);
 
 // A context-menu value command (1034-1283): the assistant to run and the value index.
 struct ValueCommand {

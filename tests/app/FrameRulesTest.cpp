@@ -4,6 +4,7 @@
 
 #include "core/CommandIds.h"
 #include "core/DirectoryMenus.h"
+#include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 
 namespace orbly::app {
@@ -53,6 +54,28 @@ TEST_F(FrameRules, SoundsOffAsksAboutConfirmationsThatAreOff) {
     }
     EXPECT_FALSE(ToggleSounds(settings).has_value());  // turning them on asks nothing
     EXPECT_EQ(settings.bSoundsOff, 0);
+}
+
+TEST_F(FrameRules, TheSoundsCommandOffersTheConfirmationsBackAndSaves) {
+    struct Case {
+        MsgResult answer;
+        int confirmAfter;
+    };
+    for (const Case c : {Case{MsgResult::No, 0}, Case{MsgResult::Yes, 1}}) {
+        settings.bSoundsOff = 0;
+        settings.bConfirmUpdate = 0;
+        settings.bConfirmDragging = 0;
+        test::ScriptedUi ui;
+        ui.answers = {c.answer};
+        RunToggleSounds(settings, ui);
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].icon, MsgIcon::Question);
+        CSettings saved{dir.File("ob.opt")};
+        saved.Load();
+        EXPECT_EQ(saved.bSoundsOff, 1);
+        EXPECT_EQ(saved.bConfirmUpdate, c.confirmAfter);
+        EXPECT_EQ(saved.bConfirmDragging, c.confirmAfter);
+    }
 }
 
 TEST_F(FrameRules, ModesOrganisationTabsAndEnabling) {

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 #include "support/TempDir.h"
@@ -20,6 +23,9 @@ TEST(AtomicFileWriter, ReplacesOnlyOnCommitAndKeepsPermissions) {
         EXPECT_EQ(test::ReadFile(path), "old");
     }  // abandoned: the old content stays and no temporary file is left
     EXPECT_EQ(test::ReadFile(path), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
+                            std::filesystem::directory_iterator()),
+              1);
     {
         AtomicFileWriter writer(path);
         writer.Write("new", 3);

@@ -6,7 +6,7 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
-#include "app/Launcher.h"
+#include "core/Launching.h"
 #include "ui/CommandImages.h"
 #include "ui/WxText.h"
 

@@ -1,6 +1,4 @@
 // The main window's commands that act on the options, the book's files, help and the fields.
-#include <sys/stat.h>
-
 #include <wx/cmndata.h>
 #include <wx/filedlg.h>
 #include <wx/printdlg.h>
@@ -10,17 +8,16 @@
 #include "app/AboutDialog.h"
 #include "app/FrameRules.h"
 #include "app/HelpWindow.h"
-#include "app/Launcher.h"
+#include "core/Launching.h"
 #include "app/MainFrame.h"
 #include "app/OBApp.h"
-#include "app/ProgramFiles.h"
+#include "core/ProgramFiles.h"
 #include "core/Assistants.h"
 #include "core/CommandIds.h"
 #include "core/HelpTopics.h"
 #include "core/OBDoc.h"
 #include "platform/File.h"
 #include "platform/Paths.h"
-#include "platform/Process.h"
 #include "platform/Shortcut.h"
 #include "ui/TabWindow.h"
 #include "ui/WxText.h"
@@ -110,10 +107,7 @@ void CMainFrame::DefineLetterTemplates() {
         return;
     }
     // Opened read-only, so the instructions are not saved over by accident.
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0) {
-        ::chmod(path.c_str(), info.st_mode & ~(S_IWUSR | S_IWGRP | S_IWOTH));
-    }
+    platform::MakeReadOnly(path);
     ShellOpen(m_app.Ui(), path);
 }
 
@@ -132,7 +126,7 @@ void CMainFrame::DefinePrefixPostfix() {
 }
 
 void CMainFrame::ViewLog() {
-    if (platform::SpawnDetached({GetFullPath("Netjot.exe")}, GetAppDirectory()) != 0) {
+    if (!platform::StartProgram({GetFullPath("Netjot.exe")}, GetAppDirectory()).Started()) {
         m_app.Ui().MessageBox(std::string(LoadString(StringId::LogViewerFailed)), MsgIcon::Error,
                               MsgButtons::Ok);
     }

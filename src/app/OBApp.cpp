@@ -7,7 +7,7 @@
 #include "app/AboutDialog.h"
 #include "app/HelpWindow.h"
 #include "app/MainFrame.h"
-#include "app/ProgramFiles.h"
+#include "core/ProgramFiles.h"
 #include "app/WxDocumentUi.h"
 #include "core/CommandIds.h"
 #include "core/HelpTopics.h"

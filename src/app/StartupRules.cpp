@@ -1,7 +1,5 @@
 #include "app/StartupRules.h"
 
-#include <fstream>
-
 #include "core/StringTable.h"
 #include "exchange/TextLines.h"
 #include "platform/File.h"
@@ -52,9 +50,14 @@ void WritePendingDeletions(const std::string& listPath, const std::vector<std::s
     if (files.empty()) {
         return;
     }
-    std::ofstream out(listPath, std::ios::binary | std::ios::trunc);
+    std::string list;
     for (const auto& file : files) {
-        out << file << '\n';
+        list += file + '\n';
+    }
+    try {
+        platform::WriteWholeFile(listPath, list);
+    } catch (const platform::FileError&) {
+        // Nothing to tell at exit: the files stay until a later run lists them again.
     }
 }
 

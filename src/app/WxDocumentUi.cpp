@@ -5,7 +5,7 @@
 #include <wx/msgdlg.h>
 #include <wx/progdlg.h>
 
-#include "app/Launcher.h"
+#include "platform/Launcher.h"
 #include "app/MainFrame.h"
 #include "core/Data.h"
 #include "ui/WxText.h"
@@ -145,7 +145,7 @@ void CWxDocumentUi::ShowStatusMessage(const std::string& text, bool tip) {
 }
 
 void CWxDocumentUi::PlaySound(const std::string& path) {
-    PlaySoundFile(path);
+    platform::PlaySoundFile(path);
 }
 
 void CWxDocumentUi::PostCommand(int commandId) {

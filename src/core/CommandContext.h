@@ -20,6 +20,9 @@ class CSettings;
 class IDocumentUi;
 
 struct CommandContext {
+    CommandContext(COBDoc& book, CSettings& options, IDocumentUi& user)
+        : doc(book), settings(options), ui(user) {}
+
     COBDoc& doc;
     CSettings& settings;
     IDocumentUi& ui;

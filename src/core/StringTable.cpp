@@ -85,6 +85,11 @@ constexpr Entry kStrings[] = {
     {StringId::ShellDdeBusy,
      "The DDE transaction could not be completed because other DDE transactions were being "
      "processed."},
+    {StringId::LaunchProgramNotFound, "The program %s was not found."},
+    {StringId::LaunchNoPermission, "The program %s cannot be run: permission denied."},
+    {StringId::LaunchTooLong,
+     "The program %s could not be started: the text handed to it is too long for the system."},
+    {StringId::LaunchFailed, "The program %s could not be started: %s."},
     {StringId::ShellNoAssociation,
      "There is no application associated with the given filename extension."},
     {StringId::ShellDllNotFound, "The specified dynamic-link library was not found."},

@@ -62,6 +62,10 @@ enum class StringId : int {
     ShellDdeBusy = 44070,
     ShellNoAssociation = 44071,
     ShellDllNotFound = 44072,
+    LaunchProgramNotFound = 44140,  // starting a chosen program, %s its path
+    LaunchNoPermission = 44141,
+    LaunchTooLong = 44142,
+    LaunchFailed = 44143,  // %s the program, %s the system's reason
     ErrFilesNotFound = 44080,  // system errors, after a prefix
     ErrPathNotFound = 44081,
     ErrAccessDenied = 44082,

@@ -107,61 +107,38 @@ std::string FindDesktopFile(const std::string& desktopId) {
     return "";
 }
 
-std::string ExecToCommand(const std::string& exec) {
-    std::string command;
-    bool placed = false;
-    for (std::size_t i = 0; i < exec.size(); ++i) {
-        if (exec[i] != '%' || i + 1 == exec.size()) {
-            command += exec[i];
-            continue;
-        }
-        const char code = exec[++i];
-        switch (code) {
-            case '%':
-                command += '%';
-                break;
-            case 'f':
-            case 'F':
-            case 'u':
-            case 'U':
-                if (!placed) {
-                    command += "\"%1\"";
-                    placed = true;
-                }
-                break;
-            default:  // %i, %c, %k and the deprecated codes carry nothing we pass
-                // Drop the space the removed code leaves doubled.
-                if (!command.empty() && command.back() == ' ' && i + 1 < exec.size() &&
-                    exec[i + 1] == ' ') {
-                    ++i;
-                }
-                break;
-        }
+std::optional<DesktopEntry> DefaultEntryFor(const std::string& mimeType) {
+    const std::string path = FindDesktopFile(DefaultApplication(mimeType));
+    if (path.empty()) {
+        return std::nullopt;
     }
-    command = Trim(command);
-    if (!placed && !command.empty()) {
-        command += " \"%1\"";
-    }
-    return command;
+    return ReadDesktopEntry(path);
 }
 
 std::string OpenCommandFor(const std::string& mimeType) {
-    const std::string path = FindDesktopFile(DefaultApplication(mimeType));
-    if (path.empty()) {
-        return "";
-    }
-    std::ifstream in(path);
-    std::string line;
-    bool inEntry = false;
-    while (std::getline(in, line)) {
-        line = Trim(line);
-        if (!line.empty() && line[0] == '[') {
-            inEntry = line == "[Desktop Entry]";
-        } else if (inEntry && line.rfind("Exec=", 0) == 0) {
-            return ExecToCommand(line.substr(5));
+    const auto entry = DefaultEntryFor(mimeType);
+    return entry ? ExecCommandLine(*entry) : "";
+}
+
+std::string MimeTypeForTarget(const std::string& target) {
+    // An address: letters, digits, + - . up to a colon, not a path.
+    const auto colon = target.find(':');
+    if (colon != std::string::npos && colon > 1 && target[0] != '/') {
+        const std::string scheme = target.substr(0, colon);
+        if (scheme.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-.") ==
+            std::string::npos) {
+            return "x-scheme-handler/" + LowerAscii(scheme);
         }
     }
-    return "";
+    const auto slash = target.find_last_of('/');
+    const auto dot = target.find_last_of('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
+        if (std::string type = MimeTypeForExtension(target.substr(dot + 1)); !type.empty()) {
+            return type;
+        }
+    }
+    const auto result = RunAndCapture({"xdg-mime", "query", "filetype", target});
+    return result && result->exitCode == 0 ? Trim(result->out) : "";
 }
 
 }  // namespace orbly::platform

@@ -2,7 +2,10 @@
 // user's default applications (xdg-mime and the applications' .desktop files).
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "platform/DesktopEntry.h"
 
 namespace orbly::platform {
 
@@ -15,12 +18,17 @@ std::string DefaultApplication(const std::string& mimeType);
 // The full path of an installed desktop file, searched in the XDG data folders, or "".
 std::string FindDesktopFile(const std::string& desktopId);
 
+// The default application's desktop entry for a MIME type; nothing when there is none.
+std::optional<DesktopEntry> DefaultEntryFor(const std::string& mimeType);
+
 // The command line that opens a document with the default application of a MIME type, in the
-// form the program expects: the program and its arguments with "%1" where the document goes,
-// for example: /usr/bin/firefox "%1". "" when there is none.
+// form the program expects: the quoted program path and its arguments with "%1" where the
+// document goes, for example: "/usr/bin/firefox" "%1". "" when there is none.
 std::string OpenCommandFor(const std::string& mimeType);
 
-// Turns a desktop file's Exec value into such a command line.
-std::string ExecToCommand(const std::string& exec);
+// The type that picks the program for a document or address: "x-scheme-handler/SCHEME" for an
+// address ("mailto:...", "https://..."), else the file's type by its extension, else as
+// xdg-mime tells it from the content. "" when none is known.
+std::string MimeTypeForTarget(const std::string& target);
 
 }  // namespace orbly::platform

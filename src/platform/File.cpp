@@ -1,6 +1,8 @@
 #include "platform/File.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -237,6 +239,37 @@ std::string ReadWholeFile(const std::string& path) {
         bytes.append(chunk, n);
     }
     return bytes;
+}
+
+void WriteWholeFile(const std::string& path, const std::string& content) {
+    AtomicFileWriter writer(path);
+    writer.Write(content.data(), content.size());
+    writer.Commit();
+}
+
+bool MakeReadOnly(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 &&
+           ::chmod(path.c_str(), info.st_mode & ~(S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+int ListFiles(const std::string& folder, const std::string& pattern,
+              std::vector<std::string>& names) {
+    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    DIR* dir = ::opendir(prefix.c_str());
+    if (dir == nullptr) {
+        return errno;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        struct stat st {};
+        if (::fnmatch(pattern.c_str(), name.c_str(), 0) == 0 &&
+            ::stat((prefix + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+            names.push_back(name);
+        }
+    }
+    ::closedir(dir);
+    return 0;
 }
 
 }  // namespace orbly::platform

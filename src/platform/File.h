@@ -97,4 +97,15 @@ void RemoveFile(const std::string& path);
 // Reads a whole file into memory. Throws FileError.
 std::string ReadWholeFile(const std::string& path);
 
+// Replaces a file's content whole through AtomicFileWriter. Throws FileError.
+void WriteWholeFile(const std::string& path, const std::string& content);
+
+// Takes the write permission of everyone off a file; false when it cannot.
+bool MakeReadOnly(const std::string& path);
+
+// The names of the regular files in `folder` matching the shell pattern (`*.rtf`), in the order
+// the system lists them. Returns 0, or the system's error number when the folder cannot be read.
+int ListFiles(const std::string& folder, const std::string& pattern,
+              std::vector<std::string>& names);
+
 }  // namespace orbly::platform

@@ -18,7 +18,9 @@ struct ProcessOutput {
 std::optional<ProcessOutput> RunAndCapture(const std::vector<std::string>& argv);
 
 // Starts argv[0] (searched in PATH) in `workingDirectory` (the current one when empty) and
-// does not wait for it. Returns 0 when it started, else the system's error number.
+// does not wait for it: a process group of its own, standard input, output and error on
+// /dev/null. Returns 0 when it started, else the system's error number (also for a program
+// that exists but cannot be run, or arguments too long for the system).
 int SpawnDetached(const std::vector<std::string>& argv, const std::string& workingDirectory = "");
 
 // Splits a command line the way Windows programs read theirs: blanks separate arguments, double

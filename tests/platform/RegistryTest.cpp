@@ -125,20 +125,27 @@ TEST_F(RegistryTest, ClassesRootFollowsTheDefaultApplications) {
     EXPECT_EQ(text, "text/x-orbly-test");
     ASSERT_TRUE(classes.LoadKey(text + "\\shell\\open\\command", "", value));
     value.GetValue(text);
-    EXPECT_EQ(text, viewer + " --new \"%1\"");
+    EXPECT_EQ(text, "\"" + viewer + "\" --new \"%1\"");
     ASSERT_TRUE(classes.LoadKey("mailto\\shell\\open\\command", "", value));
     value.GetValue(text);
-    EXPECT_EQ(text, mailer + " -compose \"%1\"");
+    EXPECT_EQ(text, "\"" + mailer + "\" -compose \"%1\"");
     EXPECT_FALSE(classes.LoadKey(".nothing-knows-this", "", value));
 }
 
-TEST(Associations, ExecLinesBecomeCommandLines) {
-    EXPECT_EQ(ExecToCommand("firefox %u"), "firefox \"%1\"");
-    EXPECT_EQ(ExecToCommand("libreoffice --writer %U"), "libreoffice --writer \"%1\"");
-    EXPECT_EQ(ExecToCommand("app %i --x %f"), "app --x \"%1\"");
-    EXPECT_EQ(ExecToCommand("app"), "app \"%1\"");
-    EXPECT_EQ(ExecToCommand("\"/opt/my app/run\" %F"), "\"/opt/my app/run\" \"%1\"");
-    EXPECT_EQ(ExecToCommand("app --rate=50%%"), "app --rate=50% \"%1\"");
+TEST(Associations, ExecLinesBecomeCommandLinesWithAQuotedProgram) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"firefox %u", "\"firefox\" \"%1\""},
+        {"libreoffice --writer %U", "\"libreoffice\" --writer \"%1\""},
+        {"app %i --x %f", "\"app\" --x \"%1\""},  // no icon: %i goes
+        {"app", "\"app\" \"%1\""},
+        {"/opt/my\\ app/writer --open %f", "\"/opt/my app/writer\" --open \"%1\""},
+        {"\"/opt/my app/run\" %F", "\"/opt/my app/run\" \"%1\""},
+        {"app --rate=50%% --url=%u", "\"app\" --rate=50% \"--url=%1\""},
+        {"app \"a b\" %f", "\"app\" \"a b\" \"%1\""},
+    };
+    for (const auto& [exec, command] : cases) {
+        EXPECT_EQ(ExecCommandLine({exec, "", "", ""}), command) << exec;
+    }
 }
 
 }  // namespace

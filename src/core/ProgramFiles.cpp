@@ -1,15 +1,12 @@
-#include "app/ProgramFiles.h"
-
-#include <dirent.h>
-#include <fnmatch.h>
-#include <sys/stat.h>
+#include "core/ProgramFiles.h"
 
 #include <cerrno>
 
-#include "app/SystemErrors.h"
+#include "core/SystemErrors.h"
+#include "platform/File.h"
 #include "platform/Paths.h"
 
-namespace orbly::app {
+namespace orbly {
 
 std::string GetAppDirectory() { return platform::ProgramDirectory(); }
 
@@ -26,9 +23,8 @@ bool DirLongNames(IDocumentUi& ui, std::vector<std::string>& names, const std::s
     const std::string folder =
         directory.empty() || directory.back() == '/' ? directory : directory + "/";
     const std::string prefix = FormatString(StringId::ErrorSearchingFor, {folder + pattern});
-    DIR* dir = nullptr;
-    while ((dir = ::opendir(folder.c_str())) == nullptr) {
-        const int err = errno;
+    std::vector<std::string> found;
+    while (const int err = platform::ListFiles(folder, pattern, found)) {
         if (quiet && err == ENOENT) {
             return true;
         }
@@ -36,18 +32,11 @@ bool DirLongNames(IDocumentUi& ui, std::vector<std::string>& names, const std::s
             return false;
         }
     }
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        struct stat st {};
-        if (::fnmatch(pattern.c_str(), name.c_str(), 0) != 0 ||
-            ::stat((folder + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-            continue;  // folders and other entries are not listed
-        }
+    for (const std::string& name : found) {
         const auto dot = name.find_last_of('.');
         names.push_back(stripExtension && dot != std::string::npos ? name.substr(0, dot) : name);
     }
-    ::closedir(dir);
     return true;
 }
 
-}  // namespace orbly::app
+}  // namespace orbly

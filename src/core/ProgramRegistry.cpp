@@ -1,8 +1,8 @@
-#include "app/ProgramRegistry.h"
+#include "core/ProgramRegistry.h"
 
 #include "platform/VersionInfo.h"
 
-namespace orbly::app {
+namespace orbly {
 namespace {
 
 constexpr std::size_t kLongestValue = 999;
@@ -57,4 +57,4 @@ std::string GetClientVersion(const std::string& path) {
     return platform::CVersionInfo(path, "040904E4", "ProductVersion").Value();
 }
 
-}  // namespace orbly::app
+}  // namespace orbly

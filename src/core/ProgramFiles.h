@@ -6,7 +6,7 @@
 
 #include "core/DocumentUi.h"
 
-namespace orbly::app {
+namespace orbly {
 
 // The program directory with a trailing '/'.
 std::string GetAppDirectory();
@@ -22,4 +22,4 @@ std::string GetUserPathForDocs();
 bool DirLongNames(IDocumentUi& ui, std::vector<std::string>& names, const std::string& directory,
                   const std::string& pattern, bool stripExtension, bool quiet);
 
-}  // namespace orbly::app
+}  // namespace orbly

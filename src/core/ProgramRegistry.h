@@ -6,7 +6,7 @@
 
 #include "platform/Registry.h"
 
-namespace orbly::app {
+namespace orbly {
 
 // Reads a value (at most 999 characters) of root\subkey; "" names the key's default value. On
 // failure `value` keeps what it held.
@@ -24,4 +24,4 @@ bool GetProgramPathFromRegistry(std::string& result, const std::string& fileClas
 // The product version text of a program file, "" when it has none.
 std::string GetClientVersion(const std::string& path);
 
-}  // namespace orbly::app
+}  // namespace orbly

@@ -8,7 +8,7 @@
 #include "core/DocumentUi.h"
 #include "core/StringTable.h"
 
-namespace orbly::app {
+namespace orbly {
 
 // Windows error codes the program names (2 file not found, 3 path not found, 5 access denied, ...)
 // for an errno value of this system.
@@ -24,4 +24,4 @@ std::optional<StringId> ShellErrorText(int result);
 // Shows `prefix` and the code's text with Retry and Cancel (warning icon); the button pressed.
 MsgResult DisplayErrorMessage(IDocumentUi& ui, int code, const std::string& prefix);
 
-}  // namespace orbly::app
+}  // namespace orbly

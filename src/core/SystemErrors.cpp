@@ -1,8 +1,8 @@
-#include "app/SystemErrors.h"
+#include "core/SystemErrors.h"
 
 #include <cerrno>
 
-namespace orbly::app {
+namespace orbly {
 
 int WindowsErrorCode(int err) {
     switch (err) {
@@ -98,4 +98,4 @@ MsgResult DisplayErrorMessage(IDocumentUi& ui, int code, const std::string& pref
                          MsgButtons::RetryCancel);
 }
 
-}  // namespace orbly::app
+}  // namespace orbly

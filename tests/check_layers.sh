@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Checks that every source file includes only headers of the layers it may use, and that
+# nothing below the windows includes a wxWidgets GUI header.
+#   app, views, wizard, ui  ->  exchange, print, assist, banner  ->  core  ->  platform
+# cli uses everything below the windows; setup uses platform (and ui for its window).
+# Usage: check_layers.sh SOURCE_ROOT   (the folder holding core/, app/, ...)
+set -euo pipefail
+root=${1:?source root}
+
+allowed() {
+  case "$1" in
+    platform) echo "platform" ;;
+    core) echo "core platform" ;;
+    exchange | print | assist | banner) echo "$1 core platform" ;;
+    cli) echo "cli exchange print assist banner core platform" ;;
+    ui) echo "ui exchange print assist banner core platform" ;;
+    views) echo "views ui exchange print assist banner core platform" ;;
+    wizard) echo "wizard views ui exchange print assist banner core platform" ;;
+    app) echo "app wizard views ui exchange print assist banner core platform" ;;
+    setup) echo "setup ui platform" ;;
+    *) echo "" ;;
+  esac
+}
+# wx's non-GUI base library, which platform may use (configuration files, standard paths).
+wx_base='wx/(app|init|fileconf|config|confbase|stdpaths|string|filename|utils|log)\.h'
+
+status=0
+while IFS= read -r -d '' file; do
+  rel=${file#"$root"/}
+  layer=${rel%%/*}
+  may=$(allowed "$layer")
+  while IFS= read -r line; do
+    number=${line%%:*}
+    text=${line#*:}
+    if [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([a-z]+)/ ]]; then
+      used=${BASH_REMATCH[1]}
+      if [[ " $may " != *" $used "* ]]; then
+        echo "$rel:$number: $layer may not include $used: $text"
+        status=1
+      fi
+    elif [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<(wx/[^>]*)\> ]]; then
+      header=${BASH_REMATCH[1]}
+      case "$layer" in
+        core | exchange | print | assist | banner | cli)
+          echo "$rel:$number: $layer uses no wxWidgets: $text"
+          status=1 ;;
+        platform)
+          if ! [[ $header =~ ^$wx_base$ ]]; then
+            echo "$rel:$number: platform may use only wx's base library: $text"
+            status=1
+          fi ;;
+      esac
+    fi
+  done < <(grep -n '#[[:space:]]*include' "$file" || true)
+done < <(find "$root" -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
+exit $status

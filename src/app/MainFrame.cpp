@@ -11,6 +11,7 @@
 
 #include "app/FrameRules.h"
 #include "app/HelpWindow.h"
+#include "app/Features.h"
 #include "app/MenuLayout.h"
 #include "core/Assistants.h"
 #include "app/OBApp.h"
@@ -354,9 +355,6 @@ void CMainFrame::RegisterCommands() {
             });
     }
     t.Add(
-        ID_SOUNDS_OFF, [this](int) { RunToggleSounds(m_app.Settings(), m_app.Ui()); },
-        [&settings, checked](int) { return checked(settings.bSoundsOff == 1); });
-    t.Add(
         ID_ORGANIZE_FIRST, ID_ORGANIZE_ORIGINAL, [this](int id) { Organize(id); },
         [&settings, checked](int id) {
             return checked(settings.nOrganizeBy == *OrganizeByFor(id));
@@ -427,9 +425,18 @@ void CMainFrame::RegisterCommands() {
             return CommandState{pTreeView->OnUpdateCommandDelete(), false};
         });
 
-    // The views' own commands come after the frame's.
+    // The views' own commands come after the frame's, then the features'.
     pFormView->RegisterCommands(t);
     pTreeView->RegisterCommands(t);
+    RegisterFeatureCommands(t, *this);
+}
+
+CommandContext CMainFrame::Context(const CommandArgs& args) {
+    return pFormView->BuildContext(args);
+}
+
+void CMainFrame::ShowChange(long hint) {
+    m_app.Views().UpdateAllViews(nullptr, hint);
 }
 
 bool CMainFrame::ExecuteCommand(int command) {

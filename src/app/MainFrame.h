@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "core/CommandHost.h"
 #include "core/CommandTable.h"
 #include "core/StringTable.h"
 
@@ -35,10 +36,14 @@ class CTrayIcon;
 // (at start-up) does not rebuild the directory.
 extern bool bTabSelectedOnce;
 
-class CMainFrame final : public wxFrame {
+class CMainFrame final : public wxFrame, public ICommandHost {
 public:
     explicit CMainFrame(COBApp& app);
     ~CMainFrame() override;
+
+    // The context of the features' commands: the form's, with the directory's selection.
+    CommandContext Context(const CommandArgs& args) override;
+    void ShowChange(long hint) override;
 
     // Runs a command as its menu item does; false when it is not handled or disabled.
     bool ExecuteCommand(int command);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Features.h"
 #include "core/CommandIds.h"
+#include "core/OBDoc.h"
 #include "core/DirectoryMenus.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
@@ -56,6 +58,23 @@ TEST_F(FrameRules, SoundsOffAsksAboutConfirmationsThatAreOff) {
     EXPECT_EQ(settings.bSoundsOff, 0);
 }
 
+// A host as the main window is one, without the window: the book, the settings, a scripted user.
+class TestHost final : public ICommandHost {
+public:
+    explicit TestHost(CSettings& options) : settings(options) {}
+    CommandContext Context(const CommandArgs& args) override {
+        CommandContext context{doc, settings, ui};
+        context.value = args.value;
+        return context;
+    }
+    void ShowChange(long hint) override { hints.push_back(hint); }
+
+    CSettings& settings;
+    test::ScriptedUi ui;
+    COBDoc doc{settings, ui};
+    std::vector<long> hints;
+};
+
 TEST_F(FrameRules, TheSoundsCommandOffersTheConfirmationsBackAndSaves) {
     struct Case {
         MsgResult answer;
@@ -65,11 +84,15 @@ TEST_F(FrameRules, TheSoundsCommandOffersTheConfirmationsBackAndSaves) {
         settings.bSoundsOff = 0;
         settings.bConfirmUpdate = 0;
         settings.bConfirmDragging = 0;
-        test::ScriptedUi ui;
-        ui.answers = {c.answer};
-        RunToggleSounds(settings, ui);
-        ASSERT_EQ(ui.shown.size(), 1u);
-        EXPECT_EQ(ui.shown[0].icon, MsgIcon::Question);
+        TestHost host(settings);
+        CCommandTable commands;
+        RegisterFeatureCommands(commands, host);
+        EXPECT_FALSE(commands.State(cmd::ID_SOUNDS_OFF).checked);
+        host.ui.answers = {c.answer};
+        ASSERT_TRUE(commands.Execute(cmd::ID_SOUNDS_OFF));
+        ASSERT_EQ(host.ui.shown.size(), 1u);
+        EXPECT_EQ(host.ui.shown[0].icon, MsgIcon::Question);
+        EXPECT_TRUE(commands.State(cmd::ID_SOUNDS_OFF).checked);
         CSettings saved{dir.File("ob.opt")};
         saved.Load();
         EXPECT_EQ(saved.bSoundsOff, 1);

@@ -4,7 +4,9 @@
 #include <wx/notebook.h>
 #include <wx/splitter.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 
 #include "app/HelpWindow.h"
 #include "app/MenuLayout.h"
@@ -290,6 +292,30 @@ TEST_F(MainFrameTest, SoundsOffOffersTheConfirmationsBack) {
     EXPECT_EQ(saved.bConfirmUpdate, 1);
     Frame().ExecuteCommand(cmd::ID_SOUNDS_OFF);  // on again: no question
     EXPECT_EQ(SavedOptions().bSoundsOff, 0);
+}
+
+TEST_F(MainFrameTest, WorkFromAnotherThreadRunsLaterOnTheWindowsThread) {
+    const auto windowThread = std::this_thread::get_id();
+    std::atomic<bool> ran = false;
+    std::atomic<bool> onWindowThread = false;
+    std::thread worker([&] {
+        App().Ui().RunLater([&] {
+            onWindowThread = std::this_thread::get_id() == windowThread;
+            ran = true;
+        });
+    });
+    worker.join();
+    EXPECT_FALSE(ran);  // not before the event loop comes round
+    for (int i = 0; i < 100 && !ran; ++i) {
+        Pump(1);
+    }
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(onWindowThread);
+
+    // Long work shows its progress and goes on until the user cancels.
+    const auto progress = App().Ui().BeginProgress("Importing", 3);
+    EXPECT_TRUE(progress->Step(1, "Ann Lee"));
+    EXPECT_TRUE(progress->Step(3, "done"));
 }
 
 TEST_F(MainFrameTest, HelpOpensAtTheTopicOfThePartAskedAbout) {

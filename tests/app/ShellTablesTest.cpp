@@ -101,7 +101,12 @@ TEST(RecentFileList, KeepsTheLastFourOnceEachAndSurvivesARestart) {
 TEST(HelpTopics, ContextNumbersLeadToTheirPages) {
     EXPECT_EQ(ControlHelpContext(kFormTemplate, 1546), 0x83ED060Au);
     EXPECT_EQ(ControlHelpContext(kFormTemplate, 1543), 0x83ED0607u);
-    EXPECT_EQ(FormHelpIds().size(), 15u);
+    // Every help number of the form leads to a page of the help book of its own.
+    for (const auto& pair : FormHelpIds()) {
+        if (pair.context != 0) {
+            EXPECT_NE(HelpTopicFor(pair.context), "index.html") << pair.control;
+        }
+    }
     EXPECT_EQ(HelpContextFor(FormHelpIds(), 1548), 0u);  // the message area has none
     EXPECT_EQ(HelpTopicFor(kDirectoryHelp), "directory.html");
     EXPECT_EQ(HelpTopicFor(HelpContextFor(FormHelpIds(), 1547)), "form.html#notes");

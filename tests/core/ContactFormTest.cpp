@@ -9,6 +9,29 @@
 namespace orbly {
 namespace {
 
+// The item of a menu that sends `command`, at any depth; nullptr when none does.
+const MenuModelItem* ItemFor(const MenuModel& menu, int command) {
+    for (const MenuModelItem& item : menu) {
+        if (item.command == command) {
+            return &item;
+        }
+        if (const MenuModelItem* inner = ItemFor(item.submenu, command)) {
+            return inner;
+        }
+    }
+    return nullptr;
+}
+
+// The sub-menu entry that holds the item sending `command`.
+const MenuModelItem* SubmenuWith(const MenuModel& menu, int command) {
+    for (const MenuModelItem& item : menu) {
+        if (ItemFor(item.submenu, command) != nullptr) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
 class ContactFormTest : public test::BookTest {
 protected:
     // The form showing a contact as it loads it.
@@ -102,24 +125,30 @@ TEST_F(ContactFormTest, MenusForOneAndThreeVoiceNumbers) {
     const auto three = Add("Three & Co", {"1", "2", "3"});
     std::uint32_t addTo = 99;
     MenuModel menu = BuildContactMenu(doc, one, addTo);
-    EXPECT_EQ(menu[0].text, "&Call One");
-    EXPECT_EQ(menu[0].command, cmd::ID_DIAL);
-    EXPECT_TRUE(menu[0].isDefault);  // mode 0: calling is the double click
+    ASSERT_NE(ItemFor(menu, cmd::ID_DIAL), nullptr);
+    EXPECT_EQ(ItemFor(menu, cmd::ID_DIAL)->text, "&Call One");
+    EXPECT_TRUE(ItemFor(menu, cmd::ID_DIAL)->isDefault);  // mode 0: calling is the double click
     // No groups: one disabled item, and nothing to add to.
-    EXPECT_EQ(menu[7].submenu.size(), 1u);
-    EXPECT_EQ(menu[7].submenu[0].text, "No groups found");
-    EXPECT_FALSE(menu[7].submenu[0].enabled);
+    const MenuModelItem* addToMenu = SubmenuWith(menu, kNoGroupsCommand);
+    ASSERT_NE(addToMenu, nullptr);
+    EXPECT_EQ(addToMenu->submenu.size(), 1u);
+    EXPECT_EQ(addToMenu->submenu[0].text, "No groups found");
+    EXPECT_FALSE(addToMenu->submenu[0].enabled);
     EXPECT_EQ(addTo, 0u);
 
     const auto group = AddGroup("Friends");
     settings.nActiveView = 2;
     menu = BuildContactMenu(doc, three, addTo);
-    EXPECT_EQ(menu[0].text, "&Call Three && Co");
-    ASSERT_EQ(menu[0].submenu.size(), 3u);
-    EXPECT_EQ(menu[0].submenu[2].command, 1036);
-    EXPECT_TRUE(menu[0].submenu[0].isDefault);
-    EXPECT_TRUE(menu[3].isDefault);  // mode 2: the web page
-    EXPECT_EQ(menu[7].submenu[0].command, static_cast<int>(group));
+    // Three numbers: a sub-menu of them, the first the default.
+    const MenuModelItem* calls = SubmenuWith(menu, 1034);
+    ASSERT_NE(calls, nullptr);
+    EXPECT_EQ(calls->text, "&Call Three && Co");
+    ASSERT_EQ(calls->submenu.size(), 3u);
+    EXPECT_EQ(calls->submenu[2].command, 1036);
+    EXPECT_TRUE(calls->submenu[0].isDefault);
+    EXPECT_TRUE(ItemFor(menu, cmd::ID_VISIT_WEBSITE)->isDefault);  // mode 2: the web page
+    EXPECT_FALSE(calls->isDefault);
+    EXPECT_EQ(SubmenuWith(menu, static_cast<int>(group))->text, "&Add Three && Co to");
     EXPECT_EQ(addTo, three);
 
     // 60 values: the menu holds the first 50, inside the kind's own range.
@@ -139,12 +168,15 @@ TEST_F(ContactFormTest, MenusForOneAndThreeVoiceNumbers) {
 TEST_F(ContactFormTest, MemberListMenusFollowTheSelection) {
     const auto ann = Add("Ann", {"1"});
     const auto group = AddGroup("G");
-    EXPECT_EQ(BuildGroupWindowMenu(doc, 1, 3, ann)[5].text, "&Goto Ann");
-    EXPECT_EQ(BuildGroupWindowMenu(doc, 1, 3, ann)[0].command, 1034);
-    EXPECT_EQ(BuildGroupWindowMenu(doc, 2, 3, 0)[0].text,
+    const MenuModel one = BuildGroupWindowMenu(doc, 1, 3, ann);
+    EXPECT_EQ(ItemFor(one, kGotoMemberCommand)->text, "&Goto Ann");
+    EXPECT_TRUE(ItemFor(one, kGotoMemberCommand)->isDefault);
+    EXPECT_EQ(ItemFor(one, 1034)->text, "&Call Ann");  // even one number is chosen by index
+    EXPECT_EQ(ItemFor(BuildGroupWindowMenu(doc, 2, 3, 0), cmd::ID_DELETE_CONTACT)->text,
               "Delete selected contacts from this group");
-    EXPECT_EQ(BuildGroupWindowMenu(doc, 3, 3, 0)[0].text, "Delete this group");
-    EXPECT_EQ(BuildGroupMenu(doc, group)[0].text, "&Edit G");
+    EXPECT_EQ(ItemFor(BuildGroupWindowMenu(doc, 3, 3, 0), cmd::ID_DELETE_CONTACT)->text,
+              "Delete this group");
+    EXPECT_EQ(ItemFor(BuildGroupMenu(doc, group), cmd::ID_EDIT_GROUPS)->text, "&Edit G");
     EXPECT_EQ(DirectoryDoubleClick(settings, group), cmd::ID_EDIT_GROUPS);
     settings.nGroupDoubleClick = 1;
     EXPECT_EQ(DirectoryDoubleClick(settings, group), cmd::ID_SEND_MAIL);

@@ -9,13 +9,13 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
+#include "app/Features.h"
 #include "app/FrameRules.h"
 #include "app/HelpWindow.h"
-#include "app/Features.h"
 #include "app/MenuLayout.h"
-#include "core/Assistants.h"
 #include "app/OBApp.h"
 #include "app/TrayIcon.h"
+#include "core/Assistants.h"
 #include "core/CommandIds.h"
 #include "core/HelpTopics.h"
 #include "core/OBDoc.h"

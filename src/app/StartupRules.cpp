@@ -15,7 +15,8 @@ constexpr const char* kShellFolders =
 std::string LinkIn(const std::string& folderValue, const std::string& title) {
     platform::CRegVal value;
     std::string folder;
-    if (!platform::CRegistry(platform::RegRoot::CurrentUser).LoadKey(kShellFolders, folderValue, value) ||
+    if (!platform::CRegistry(platform::RegRoot::CurrentUser)
+             .LoadKey(kShellFolders, folderValue, value) ||
         !value.GetValue(folder) || folder.empty()) {
         return "";
     }
@@ -69,9 +70,8 @@ AppInfo GetAppInfo() {
     return info;
 }
 
-std::string ChooseBookToOpen(const std::string& commandLineFile, bool firstRun,
-                             bool firstInstance, const CSettings& settings,
-                             const std::string& programDirectory) {
+std::string ChooseBookToOpen(const std::string& commandLineFile, bool firstRun, bool firstInstance,
+                             const CSettings& settings, const std::string& programDirectory) {
     if (!commandLineFile.empty()) {
         return commandLineFile;
     }

@@ -5,9 +5,9 @@
 #include <wx/msgdlg.h>
 #include <wx/progdlg.h>
 
-#include "platform/Launcher.h"
 #include "app/MainFrame.h"
 #include "core/Data.h"
+#include "platform/Launcher.h"
 #include "ui/WxText.h"
 #include "views/DlgConfirm.h"
 #include "views/DlgConfirmSave.h"

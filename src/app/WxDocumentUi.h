@@ -23,14 +23,12 @@ public:
     bool AskEntryExists(const CData& stored) override;
     bool ConfirmDragToGroup(const std::string& contactName, const std::string& groupName) override;
     bool ConfirmUpdate() override;
-    std::optional<std::string> AskSingleItem(const SingleItemTexts& texts,
-                                             bool multiline) override;
+    std::optional<std::string> AskSingleItem(const SingleItemTexts& texts, bool multiline) override;
     void ShowStatusMessage(const std::string& text, bool tip) override;
     void PlaySound(const std::string& path) override;
     void PostCommand(int commandId) override;
     void SendCommand(int commandId) override;
-    std::unique_ptr<IProgress> BeginProgress(const std::string& title,
-                                             std::size_t total) override;
+    std::unique_ptr<IProgress> BeginProgress(const std::string& title, std::size_t total) override;
     void RunLater(std::function<void()> task) override;
 
 private:

@@ -7,15 +7,17 @@ namespace {
 
 constexpr AssistantInfo kAssistants[] = {
     {Assistant::Dialer, cmd::ID_MODE_DIALER, cmd::ID_DIAL, FieldType::Voice, 1034,
-     StringId::NoVoiceNumber, StringId::MenuCall, "Phone Dialer", "Dial on Double Click", StringId::ModeDialer},
+     StringId::NoVoiceNumber, StringId::MenuCall, "Phone Dialer", "Dial on Double Click",
+     StringId::ModeDialer},
     // An email address the contact does not have is passed over without a word.
     {Assistant::Email, cmd::ID_MODE_EMAIL, cmd::ID_SEND_MAIL, FieldType::Email, 1134, std::nullopt,
      StringId::MenuEmail, "Email Assistant", "Email on Double Click", StringId::ModeEmail},
     {Assistant::Web, cmd::ID_MODE_WEB, cmd::ID_VISIT_WEBSITE, FieldType::Url, 1184,
-     StringId::NoWebUrl, StringId::MenuVisit, "Web Browser", "Visit Website on Double Click", StringId::ModeWeb},
+     StringId::NoWebUrl, StringId::MenuVisit, "Web Browser", "Visit Website on Double Click",
+     StringId::ModeWeb},
     {Assistant::Letters, cmd::ID_MODE_LETTER, cmd::ID_WRITE_LETTER, FieldType::Address, 1234,
-     StringId::NoPostalAddress, StringId::MenuLetter, "Letter Writing Assistant", "Write Letter on Double Click",
-     StringId::ModeLetter},
+     StringId::NoPostalAddress, StringId::MenuLetter, "Letter Writing Assistant",
+     "Write Letter on Double Click", StringId::ModeLetter},
 };
 
 }  // namespace
@@ -29,8 +31,9 @@ const AssistantInfo& InfoFor(Assistant assistant) {
 }
 
 Assistant AssistantForMode(int mode) {
-    return mode >= 0 && mode < static_cast<int>(std::size(kAssistants)) ? static_cast<Assistant>(mode)
-                                                                        : Assistant::Dialer;
+    return mode >= 0 && mode < static_cast<int>(std::size(kAssistants))
+               ? static_cast<Assistant>(mode)
+               : Assistant::Dialer;
 }
 
 std::optional<Assistant> AssistantForModeCommand(int command) {
@@ -53,7 +56,8 @@ std::optional<Assistant> AssistantForCommand(int command) {
 
 std::optional<ValueCommand> RouteValueCommand(int command) {
     for (const AssistantInfo& info : kAssistants) {
-        if (command >= info.firstValueCommand && command < info.firstValueCommand + kValuesPerKind) {
+        if (command >= info.firstValueCommand &&
+            command < info.firstValueCommand + kValuesPerKind) {
             return ValueCommand{info.assistant,
                                 static_cast<std::size_t>(command - info.firstValueCommand)};
         }

@@ -23,7 +23,7 @@ struct AssistantInfo {
     FieldType field;        // the values it works with
     int firstValueCommand;  // "value n" of the context menus is firstValueCommand + n
     std::optional<StringId> missingValue;  // said when a chosen value does not exist
-    StringId menuText;  // the directory menus' item ("&Call %s")
+    StringId menuText;                     // the directory menus' item ("&Call %s")
     std::string_view tabLabel;
     std::string_view tabTip;
     StringId modeTip;  // the message area's text when the mode is chosen

@@ -20,7 +20,6 @@ struct FormFields {
     std::string name, voice, fax, email, url, address, notes;
 };
 
-
 // The hint the address text shows while the chooser is focused and there is no address.
 std::string AddressHint();
 // The address text as the form stores it: the hint counts as empty.

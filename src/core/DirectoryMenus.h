@@ -30,8 +30,8 @@ using MenuModel = std::vector<MenuModelItem>;
 // "Goto" of the member list's menu, just after the assistants' value commands.
 inline constexpr int kGotoMemberCommand = 1284;
 // The order of the assistants' entries in the menus.
-inline constexpr Assistant kMenuOrder[] = {Assistant::Dialer, Assistant::Email,
-                                           Assistant::Letters, Assistant::Web};
+inline constexpr Assistant kMenuOrder[] = {Assistant::Dialer, Assistant::Email, Assistant::Letters,
+                                           Assistant::Web};
 // The command of "No groups found", which nothing handles.
 inline constexpr int kNoGroupsCommand = 1;
 

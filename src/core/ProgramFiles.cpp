@@ -8,9 +8,13 @@
 
 namespace orbly {
 
-std::string GetAppDirectory() { return platform::ProgramDirectory(); }
+std::string GetAppDirectory() {
+    return platform::ProgramDirectory();
+}
 
-std::string GetFullPath(const std::string& name) { return platform::ProgramFile(name); }
+std::string GetFullPath(const std::string& name) {
+    return platform::ProgramFile(name);
+}
 
 std::string GetUserPathForDocs() {
     const std::string folder = GetAppDirectory() + "Letters/";

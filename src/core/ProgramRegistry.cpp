@@ -38,7 +38,9 @@ bool GetAlienRegValue(platform::RegRoot root, const std::string& subkey, const s
     return true;
 }
 
-bool GetAssociatedProgramName(std::string& text) { return OpenCommand(text, text); }
+bool GetAssociatedProgramName(std::string& text) {
+    return OpenCommand(text, text);
+}
 
 bool GetProgramPathFromRegistry(std::string& result, const std::string& fileClass) {
     std::string command;

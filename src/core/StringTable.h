@@ -65,7 +65,7 @@ enum class StringId : int {
     LaunchProgramNotFound = 44140,  // starting a chosen program, %s its path
     LaunchNoPermission = 44141,
     LaunchTooLong = 44142,
-    LaunchFailed = 44143,  // %s the program, %s the system's reason
+    LaunchFailed = 44143,      // %s the program, %s the system's reason
     ErrFilesNotFound = 44080,  // system errors, after a prefix
     ErrPathNotFound = 44081,
     ErrAccessDenied = 44082,

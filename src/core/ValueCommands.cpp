@@ -18,9 +18,8 @@ void RunValueCommand(const CommandContext& context, int command,
         return;
     }
     const std::uint32_t id =
-        context.groupMode
-            ? (context.selectedMembers.empty() ? 0 : context.selectedMembers.front())
-            : context.Selected();
+        context.groupMode ? (context.selectedMembers.empty() ? 0 : context.selectedMembers.front())
+                          : context.Selected();
     const CData* contact = IsContactId(id) ? context.doc.GetEntry(id) : nullptr;
     if (contact == nullptr) {
         return;

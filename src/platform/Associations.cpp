@@ -125,7 +125,8 @@ std::string MimeTypeForTarget(const std::string& target) {
     const auto colon = target.find(':');
     if (colon != std::string::npos && colon > 1 && target[0] != '/') {
         const std::string scheme = target.substr(0, colon);
-        if (scheme.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-.") ==
+        if (scheme.find_first_not_of(
+                "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-.") ==
             std::string::npos) {
             return "x-scheme-handler/" + LowerAscii(scheme);
         }

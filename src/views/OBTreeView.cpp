@@ -346,9 +346,9 @@ void COBTreeView::RegisterCommands(CCommandTable& commands) {
             m_doc.AddToGroup(m_addToContact, static_cast<std::uint32_t>(id), true, false);
         },
         [this](int id) {
-            return CommandState{m_addToContact != 0 &&
-                                    m_doc.GetGroup(static_cast<std::uint32_t>(id)) != nullptr,
-                                false};
+            return CommandState{
+                m_addToContact != 0 && m_doc.GetGroup(static_cast<std::uint32_t>(id)) != nullptr,
+                false};
         });
 }
 

@@ -4,8 +4,8 @@
 
 #include "app/Features.h"
 #include "core/CommandIds.h"
-#include "core/OBDoc.h"
 #include "core/DirectoryMenus.h"
+#include "core/OBDoc.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 

@@ -210,7 +210,8 @@ TEST_F(EditCommandsTest, ValueCommandsHandTheChosenValueToTheAssistant) {
         });
         EXPECT_EQ(ran, c.expectedRun);
         EXPECT_EQ(value, c.expectedValue);
-        EXPECT_EQ(ui.posted, c.expectedPost ? std::vector<int>{c.expectedPost} : std::vector<int>{});
+        EXPECT_EQ(ui.posted,
+                  c.expectedPost ? std::vector<int>{c.expectedPost} : std::vector<int>{});
         EXPECT_EQ(ui.shown.empty() ? std::string() : ui.shown[0].text,
                   c.expectedMessage ? c.expectedMessage : "");
     }

@@ -1,18 +1,18 @@
 #include "core/Launching.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
-#include <gtest/gtest.h>
 #include <thread>
-#include <unistd.h>
 
 #include "core/ProgramFiles.h"
 #include "core/ProgramRegistry.h"
 #include "core/SystemErrors.h"
-#include "platform/File.h"
 #include "platform/DesktopEntry.h"
+#include "platform/File.h"
 #include "platform/Launcher.h"
 #include "platform/Process.h"
 #include "support/ScopedEnv.h"
@@ -25,7 +25,8 @@ namespace {
 TEST(Launcher, CommandLinesSplitWithoutAShell) {
     using platform::SplitCommandLine;
     using V = std::vector<std::string>;
-    EXPECT_EQ(SplitCommandLine("\"/opt/my app/run\" -x \"%1\""), (V{"/opt/my app/run", "-x", "%1"}));
+    EXPECT_EQ(SplitCommandLine("\"/opt/my app/run\" -x \"%1\""),
+              (V{"/opt/my app/run", "-x", "%1"}));
     EXPECT_EQ(SplitCommandLine("mailer  a\tb"), (V{"mailer", "a", "b"}));
     EXPECT_EQ(SplitCommandLine("say \"a \\\"quoted\\\" word\""), (V{"say", "a \"quoted\" word"}));
     EXPECT_EQ(SplitCommandLine("p C:\\dir\\ \"\""), (V{"p", "C:\\dir\\", ""}));
@@ -38,9 +39,10 @@ class RecordingHandler {
 public:
     RecordingHandler(const std::string& folder, const std::string& name)
         : path(folder + "/" + name), args(folder + "/args"), done(folder + "/done") {
-        test::WriteFile(path, "#!/bin/sh\n: > '" + args + ".tmp'\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + args +
-                                  ".tmp'; done\nmv '" + args + ".tmp' '" + args + "'\nsleep 3\n: > '" + done +
-                                  "'\n");
+        test::WriteFile(path, "#!/bin/sh\n: > '" + args +
+                                  ".tmp'\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + args +
+                                  ".tmp'; done\nmv '" + args + ".tmp' '" + args +
+                                  "'\nsleep 3\n: > '" + done + "'\n");
         std::filesystem::permissions(path, std::filesystem::perms::owner_all);
     }
     // The arguments it received, once it has written them.
@@ -72,10 +74,10 @@ TEST(Launcher, ExecLinesGiveTheTargetAsExactlyOneArgument) {
         {"writer --open %f", V{"writer", "--open", target}},
         {"\"/opt/my app/run\" %U", V{"/opt/my app/run", target}},
         {"browser", V{"browser", target}},  // no code: the target is appended
-        {"app %i --name=%c %k %u 100%%", V{"app", "--icon", "ic", "--name=Writer", "/e.desktop",
-                                            target, "100%"}},
+        {"app %i --name=%c %k %u 100%%",
+         V{"app", "--icon", "ic", "--name=Writer", "/e.desktop", target, "100%"}},
         {"app %d %D %n %N %v %m %f", V{"app", target}},  // obsolete codes are dropped
-        {"app %f %F", V{"app", target}},                    // the target goes in once
+        {"app %f %F", V{"app", target}},                 // the target goes in once
         {"app --url=%u", V{"app", "--url=" + target}},
         {"say \"a \\\"quoted\\\" \\$word\" %f", V{"say", "a \"quoted\" $word", target}},
         {"two\\ words %f", V{"two words", target}},
@@ -100,9 +102,9 @@ TEST(Launcher, TheDefaultApplicationOpensTheDocumentWithoutBeingWaitedFor) {
     test::WriteFile(dir.File(".mime.types"), "text/x-orbly-letter\torl\n");
     test::WriteFile(dir.File("config/mimeapps.list"),
                     "[Default Applications]\ntext/x-orbly-letter=writer.desktop\n");
-    test::WriteFile(dir.File("data/applications/writer.desktop"),
-                    "[Desktop Entry]\nType=Application\nName=Writer\nExec=" + handler.path +
-                        " --open %f\n");
+    test::WriteFile(
+        dir.File("data/applications/writer.desktop"),
+        "[Desktop Entry]\nType=Application\nName=Writer\nExec=" + handler.path + " --open %f\n");
     const std::string letter = dir.File("Ann Lee; $(touch pwned).orl");
     test::WriteFile(letter, "{\\rtf1}");
 
@@ -129,7 +131,8 @@ TEST(Launcher, AChosenProgramGetsItsArgumentsAsTheyAreAndFailuresTheirOwnText) {
     test::ScriptedUi ui;
     // A path with a blank stays the program; each argument arrives whole.
     ASSERT_TRUE(StartProgram(ui, {handler.path, "mailto:ann@example.org", "two words"}));
-    EXPECT_EQ(handler.Received(), (std::vector<std::string>{"mailto:ann@example.org", "two words"}));
+    EXPECT_EQ(handler.Received(),
+              (std::vector<std::string>{"mailto:ann@example.org", "two words"}));
     EXPECT_FALSE(handler.Finished());
 
     const std::string plain = dir.File("not executable");

@@ -26,15 +26,13 @@ public:
     bool AskEntryExists(const CData& stored) override;
     bool ConfirmDragToGroup(const std::string& contactName, const std::string& groupName) override;
     bool ConfirmUpdate() override;
-    std::optional<std::string> AskSingleItem(const SingleItemTexts& texts,
-                                             bool multiline) override;
+    std::optional<std::string> AskSingleItem(const SingleItemTexts& texts, bool multiline) override;
     void ShowStatusMessage(const std::string& text, bool tip) override;
     void PlaySound(const std::string& path) override { sounds.push_back(path); }
     void PostCommand(int commandId) override { posted.push_back(commandId); }
     void SendCommand(int commandId) override { sent.push_back(commandId); }
     // Records each step; cancels at the step numbered `cancelAt` (counting from 1).
-    std::unique_ptr<IProgress> BeginProgress(const std::string& title,
-                                             std::size_t total) override;
+    std::unique_ptr<IProgress> BeginProgress(const std::string& title, std::size_t total) override;
     // Queues the task; RunPending runs what was queued, as the event loop would.
     void RunLater(std::function<void()> task) override { later.push_back(std::move(task)); }
     void RunPending();

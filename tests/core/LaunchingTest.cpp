@@ -63,6 +63,21 @@ public:
     std::string path, args, done;
 };
 
+// A home whose desktop opens ".orl" letters with `program`: the letter type in the user's MIME
+// types, the default application for it, and that application's desktop entry.
+void MakeLetterWriterDefault(test::ScopedEnv& env, const test::TempDir& home,
+                             const std::string& program, const std::string& arguments) {
+    env.UseHome(home.Path());
+    std::filesystem::create_directories(home.File("config"));
+    std::filesystem::create_directories(home.File("data/applications"));
+    test::WriteFile(home.File(".mime.types"), "text/x-orbly-letter\torl\n");
+    test::WriteFile(home.File("config/mimeapps.list"),
+                    "[Default Applications]\ntext/x-orbly-letter=writer.desktop\n");
+    test::WriteFile(home.File("data/applications/writer.desktop"),
+                    "[Desktop Entry]\nType=Application\nName=Writer\nExec=" + program + " " +
+                        arguments + "\n");
+}
+
 TEST(Launcher, ExecLinesGiveTheTargetAsExactlyOneArgument) {
     using V = std::vector<std::string>;
     const std::string target = "/home/u/Letters/Ann Lee; $(rm -rf ~) `x`.rtf";
@@ -94,17 +109,9 @@ TEST(Launcher, ExecLinesGiveTheTargetAsExactlyOneArgument) {
 TEST(Launcher, TheDefaultApplicationOpensTheDocumentWithoutBeingWaitedFor) {
     test::TempDir dir;
     test::ScopedEnv env;
-    env.UseHome(dir.Path());
-    std::filesystem::create_directories(dir.File("config"));
-    std::filesystem::create_directories(dir.File("data/applications"));
     // xdg-mime passes over an application whose Exec line starts with a quote.
     const RecordingHandler handler(dir.Path(), "handler");
-    test::WriteFile(dir.File(".mime.types"), "text/x-orbly-letter\torl\n");
-    test::WriteFile(dir.File("config/mimeapps.list"),
-                    "[Default Applications]\ntext/x-orbly-letter=writer.desktop\n");
-    test::WriteFile(
-        dir.File("data/applications/writer.desktop"),
-        "[Desktop Entry]\nType=Application\nName=Writer\nExec=" + handler.path + " --open %f\n");
+    MakeLetterWriterDefault(env, dir, handler.path, "--open %f");
     const std::string letter = dir.File("Ann Lee; $(touch pwned).orl");
     test::WriteFile(letter, "{\\rtf1}");
 
@@ -224,17 +231,10 @@ TEST(ProgramFiles, PathsAndListings) {
 TEST(ProgramRegistry, OpenCommandsOfFileClasses) {
     test::TempDir dir;
     test::ScopedEnv env;
-    env.UseHome(dir.Path());
-    std::filesystem::create_directories(dir.File("config"));
-    std::filesystem::create_directories(dir.File("data/applications"));
     const std::string writer = dir.File("writer");
     test::WriteFile(writer, "#!/bin/sh\n");
     std::filesystem::permissions(writer, std::filesystem::perms::owner_all);
-    test::WriteFile(dir.File(".mime.types"), "text/x-orbly-letter\torl\n");
-    test::WriteFile(dir.File("config/mimeapps.list"),
-                    "[Default Applications]\ntext/x-orbly-letter=writer.desktop\n");
-    test::WriteFile(dir.File("data/applications/writer.desktop"),
-                    "[Desktop Entry]\nType=Application\nExec=" + writer + " --letter %f\n");
+    MakeLetterWriterDefault(env, dir, writer, "--letter %f");
 
     std::string text = ".orl";
     ASSERT_TRUE(GetAssociatedProgramName(text));

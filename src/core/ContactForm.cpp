@@ -23,14 +23,12 @@ void StoreFields(CData& contact, const std::string& name, const FormFields& fiel
 
 bool ChangesExistingInformation(const CData& contact, const FormFields& fields) {
     // Filling in a value of a kind the contact has none of changes nothing that exists.
-    const bool fillsIn =
-        (!fields.voice.empty() && contact.GetPhoneArr().empty()) ||
-        (!fields.fax.empty() && contact.GetFaxArr().empty()) ||
-        (!fields.email.empty() && contact.GetEmailArr().empty()) ||
-        (!AddressToStore(fields.address).empty() && contact.GetAddressArr().empty()) ||
-        (!fields.url.empty() && contact.GetURLArr().empty()) ||
-        (!fields.notes.empty() && contact.GetNotes().empty());
-    return !fillsIn;
+    for (const FieldType type : kFieldTypes) {
+        if (CanRemoveMultipleEntry(fields, type) && contact.Values(type).empty()) {
+            return false;
+        }
+    }
+    return fields.notes.empty() || !contact.GetNotes().empty();
 }
 
 bool IsUpdateCommandValid(const COBDoc& doc, std::uint32_t selection, const FormFields& fields) {

@@ -43,6 +43,7 @@ bool IsUpdateCommandValid(const COBDoc& doc, std::uint32_t selection, const Form
 // The fields with one field's text replaced.
 FormFields WithField(FormFields fields, FieldType type, std::string value);
 const std::string& FieldText(const FormFields& fields, FieldType type);
+// Whether the form shows a value of the kind (the address hint counts as none).
 bool CanRemoveMultipleEntry(const FormFields& fields, FieldType type);
 
 struct SingleItemTexts {

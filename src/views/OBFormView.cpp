@@ -294,11 +294,11 @@ void COBFormView::LoadDataInControls(std::uint32_t id) {
     std::string name;
     contact.GetData(name, f.voice, f.fax, f.email, f.address, f.notes, f.url);
     f.name = m_doc.GetDisplayName(contact.GetName());
-    FillList(*m_voice, contact.GetPhoneArr());
-    FillList(*m_fax, contact.GetFaxArr());
-    FillList(*m_email, contact.GetEmailArr());
-    FillList(*m_web, contact.GetURLArr());
-    FillChooser(contact.GetAddressArr());
+    for (const FieldType type :
+         {FieldType::Voice, FieldType::Fax, FieldType::Email, FieldType::Url}) {
+        FillList(*ValueField(type), contact.Values(type));
+    }
+    FillChooser(contact.Values(FieldType::Address));
     m_chooserText = f.address;
     Control(form::kFaxButton)->Enable(!f.fax.empty());
     WriteControls();

@@ -1,4 +1,4 @@
-// Desktop entries (.desktop files) of the Desktop Entry Specification: the fields a launch
+// Desktop entries (.desktop files, as freedesktop.org defines them): the fields a launch
 // needs, and the argument vector their Exec line gives for one document or address.
 #pragma once
 

@@ -85,10 +85,6 @@ bool PrefixPostfixEnabled(const CSettings& settings) {
     return settings.nOrganizeBy != 0;
 }
 
-bool AddAnotherEnabled(std::uint32_t treeSelection) {
-    return IsContactId(treeSelection);
-}
-
 CloseAction DecideClose(bool exiting, bool firstInstance) {
     return !exiting && firstInstance ? CloseAction::HideToTray : CloseAction::EndProgram;
 }

@@ -34,7 +34,6 @@ std::optional<unsigned int> TabAlignmentFor(int command);
 
 // Enabling.
 bool PrefixPostfixEnabled(const CSettings& settings);
-bool AddAnotherEnabled(std::uint32_t treeSelection);
 
 // Closing the window: the first instance hides to the tray unless the user asked to exit.
 enum class CloseAction { HideToTray, EndProgram };

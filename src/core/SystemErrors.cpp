@@ -62,17 +62,6 @@ constexpr CodeText kSystemErrors[] = {
     {1393, StringId::ErrDiskCorrupt},
 };
 
-// Results of opening a document with its program that count as failures.
-constexpr CodeText kShellErrors[] = {
-    {0, StringId::ShellOutOfResources},    {2, StringId::ShellFileNotFound},
-    {3, StringId::ShellPathNotFound},      {5, StringId::ShellAccessDenied},
-    {8, StringId::ShellOutOfMemory},       {11, StringId::ShellBadExe},
-    {26, StringId::ShellSharingViolation}, {27, StringId::ShellAssociationIncomplete},
-    {28, StringId::ShellDdeTimeout},       {29, StringId::ShellDdeFailed},
-    {30, StringId::ShellDdeBusy},          {31, StringId::ShellNoAssociation},
-    {32, StringId::ShellDllNotFound},
-};
-
 template <std::size_t N>
 std::optional<StringId> Find(const CodeText (&table)[N], int code) {
     for (const auto& entry : table) {
@@ -87,10 +76,6 @@ std::optional<StringId> Find(const CodeText (&table)[N], int code) {
 
 StringId SystemErrorText(int code) {
     return Find(kSystemErrors, code).value_or(StringId::ErrGeneralFailure);
-}
-
-std::optional<StringId> ShellErrorText(int result) {
-    return Find(kShellErrors, result);
 }
 
 MsgResult DisplayErrorMessage(IDocumentUi& ui, int code, const std::string& prefix) {

@@ -1,5 +1,4 @@
-// The program's texts for system errors and for failures to open a document with its program,
-// and the dialog that reports them.
+// The program's texts for system errors, and the dialog that reports them.
 #pragma once
 
 #include <optional>
@@ -17,9 +16,6 @@ int WindowsErrorCode(int err);
 // The text for a Windows error code; "General failure..." for codes without one.
 StringId SystemErrorText(int code);
 
-// The text for a failed open through the shell, by its result code; nothing for codes that do
-// not count as failures.
-std::optional<StringId> ShellErrorText(int result);
 
 // Shows `prefix` and the code's text with Retry and Cancel (warning icon); the button pressed.
 MsgResult DisplayErrorMessage(IDocumentUi& ui, int code, const std::string& prefix);

@@ -111,9 +111,6 @@ TEST_F(FrameRules, ModesOrganisationTabsAndEnabling) {
     EXPECT_FALSE(PrefixPostfixEnabled(settings));
     settings.nOrganizeBy = 2;
     EXPECT_TRUE(PrefixPostfixEnabled(settings));
-    EXPECT_TRUE(AddAnotherEnabled(101));
-    EXPECT_FALSE(AddAnotherEnabled(10001));  // a group
-    EXPECT_FALSE(AddAnotherEnabled(0));      // nothing, or a letter section
 }
 
 TEST(FrameClose, FirstInstanceHidesUnlessExiting) {

@@ -184,10 +184,6 @@ TEST(Launcher, ThePrivateFolderIsTheUsersAlone) {
 }
 
 TEST(Launcher, ErrorTables) {
-    EXPECT_EQ(ShellErrorText(4), std::nullopt);
-    EXPECT_EQ(ShellErrorText(33), std::nullopt);
-    EXPECT_EQ(LoadString(*ShellErrorText(31)),
-              "There is no application associated with the given filename extension.");
     EXPECT_EQ(WindowsErrorCode(ENOENT), 2);
     EXPECT_EQ(WindowsErrorCode(EACCES), 5);
     EXPECT_EQ(LoadString(SystemErrorText(WindowsErrorCode(EXDEV))),

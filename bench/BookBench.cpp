@@ -7,30 +7,12 @@
 #include <string>
 
 #include "cli/CliUi.h"
+#include "LargeBook.h"
 #include "core/OBDoc.h"
 
 namespace {
 
 using namespace orbly;
-
-// A book of `count` contacts with the field counts of a well-kept address book: two voice
-// numbers, a fax, two email addresses, a web address, a three-line postal address and notes.
-void FillBook(COBDoc& doc, int count) {
-    for (int i = 0; i < count; ++i) {
-        CData c;
-        const std::string n = std::to_string(i);
-        c.SetName("Contact Person " + n);
-        c.GetPhoneArr() = {"+1 555 01" + n, "+1 555 02" + n};
-        c.GetFaxArr() = {"+1 555 03" + n};
-        c.GetEmailArr() = {"person" + n + "@example.com", "p" + n + "@work.example.org"};
-        c.GetURLArr() = {"www.example.com/~person" + n};
-        c.GetAddressArr() = {n + " Main Street\r\nSuite 100\r\nSpringfield, IL 62701"};
-        c.SetNotes("Met at the conference in spring. Prefers email.");
-        doc.Contacts().SetAt(static_cast<std::uint32_t>(kFirstContactId + i), std::move(c));
-    }
-    doc.Settings().arrPrefixes = {"Dr.", "Mr.", "Mrs."};
-    doc.Settings().arrPostfixes = {"Jr.", "Sr."};
-}
 
 std::string BenchPath() {
     return (std::filesystem::temp_directory_path() / "orbly-bench.adr").string();
@@ -40,7 +22,7 @@ void BM_SaveBook(benchmark::State& state) {
     CSettings settings;
     cli::CliUi ui;
     COBDoc doc(settings, ui);
-    FillBook(doc, static_cast<int>(state.range(0)));
+    tools::FillLargeBook(doc, static_cast<int>(state.range(0)));
     const std::string path = BenchPath();
     for (auto _ : state) {
         if (!doc.OnSaveDocument(path)) {
@@ -54,7 +36,7 @@ std::string SaveFullBook(int count) {
     CSettings settings;
     cli::CliUi ui;
     COBDoc doc(settings, ui);
-    FillBook(doc, count);
+    tools::FillLargeBook(doc, count);
     const std::string path = BenchPath();
     doc.OnSaveDocument(path);
     return path;

@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# Times Orbly's start: from launch until its main window with the sample book is on the screen.
-# Runs under a private virtual display when none is given. Usage: startup_time.sh [runs]
+# Times Orbly's start: from launch until its main window with a book is on the screen.
+# Runs under a private virtual display when none is given.
+# Usage: startup_time.sh [runs] [BOOK.adr | COUNT]   (default: 10 runs, the sample book; a COUNT
+# makes a book of that many contacts with make_large_book)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=${ORBLY_BUILD_DIR:-$root/build}/bin
 runs=${1:-10}
-book="$bin/Sample Address Book.adr"
-title="Orbly 1.2 Sample Address Book.adr"
+book=${2:-"$bin/Sample Address Book.adr"}
 
 work=$(mktemp -d)
+if [[ $book =~ ^[0-9]+$ ]]; then
+    "$bin/make_large_book" "$book" "$work/book-$book.adr"
+    book="$work/book-$book.adr"
+fi
+title="Orbly 1.2 $(basename "$book")"
 xvfb_pid=""
 cleanup() {
     [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true

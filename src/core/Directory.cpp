@@ -1,10 +1,12 @@
 // Display names, the directory tree, tooltips and the name lists.
+#include <algorithm>
 #include <vector>
 
 #include "core/Assistants.h"
 #include "core/DisplayName.h"
 #include "core/OBDoc.h"
 #include "core/StringTable.h"
+#include "core/TextCompare.h"
 
 namespace orbly {
 namespace {
@@ -39,8 +41,44 @@ void COBDoc::LoadTreeData(IDirectoryTree& tree) const {
     }
     tree.InsertItem(IDirectoryTree::kRoot, tree.ChildCount(IDirectoryTree::kRoot),
                     std::string(LoadString(StringId::SectionOther)), kImageOther, kOtherSection);
-    m_mapContacts.Walk(
-        [&](std::uint32_t id, const CData& contact) { AddItemToTree(tree, id, contact); });
+    std::vector<IDirectoryTree::Item> sections;
+    for (std::size_t i = 0; i <= kOtherSection; ++i) {
+        sections.push_back(tree.ChildAt(IDirectoryTree::kRoot, i));
+    }
+
+    // The contacts sorted once and appended in order: the same order as inserting each in turn
+    // (equal texts keep the order of the book's walk), without searching the tree per contact.
+    struct Entry {
+        std::size_t section;
+        std::string text;
+        std::uint32_t id;
+        bool bold;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(m_mapContacts.Count());
+    m_mapContacts.Walk([&](std::uint32_t id, const CData& contact) {
+        std::string text = DirectoryText(GetDisplayName(contact.GetName()));
+        if (!text.empty()) {
+            const char first = text[0];
+            const std::size_t section = first >= 'A' && first <= 'Z'
+                                            ? static_cast<std::size_t>(first - 'A')
+                                            : static_cast<std::size_t>(kOtherSection);
+            entries.push_back({section, std::move(text), id,
+                               !AssistantValues(contact, m_settings.nActiveView).empty()});
+        }
+    });
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.section != b.section ? a.section < b.section : CompareNoCase(a.text, b.text) < 0;
+    });
+    for (const Entry& entry : entries) {
+        const auto section = sections[entry.section];
+        const auto item = tree.InsertItem(section, tree.ChildCount(section), entry.text,
+                                          kImageContact, entry.id);
+        if (entry.bold) {
+            tree.SetBold(item, true);
+        }
+    }
+    // The groups go among the sections, each in its sorted place.
     m_mapGroups.Walk([&](std::uint32_t id, const CGroup& group) {
         const auto item = InsertSorted(tree, IDirectoryTree::kRoot, group.strName, kImageGroup, id);
         tree.SetBold(item, true);

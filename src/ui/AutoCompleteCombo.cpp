@@ -1,10 +1,12 @@
 #include "ui/AutoCompleteCombo.h"
 
+#include <algorithm>
+
 namespace orbly::ui {
 
 CAutoCompleteCombo::CAutoCompleteCombo(wxWindow* parent, int id, const wxPoint& pos,
                                        const wxSize& size)
-    : wxComboBox(parent, id, wxEmptyString, pos, size, 0, nullptr, wxCB_DROPDOWN | wxCB_SORT) {
+    : wxOwnerDrawnComboBox(parent, id, wxEmptyString, pos, size, 0, nullptr, wxCB_DROPDOWN) {
     Bind(wxEVT_TEXT, &CAutoCompleteCombo::OnText, this);
     Bind(wxEVT_KEY_DOWN, &CAutoCompleteCombo::OnKeyDown, this);
     Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) {
@@ -12,6 +14,47 @@ CAutoCompleteCombo::CAutoCompleteCombo(wxWindow* parent, int id, const wxPoint& 
             onChoose(event.GetSelection());
         }
     });
+}
+
+unsigned CAutoCompleteCombo::LowerBound(const wxString& text) const {
+    unsigned low = 0;
+    unsigned high = GetCount();
+    while (low < high) {
+        const unsigned mid = low + (high - low) / 2;
+        if (GetString(mid).CmpNoCase(text) < 0) {
+            low = mid + 1;
+        } else {
+            high = mid;
+        }
+    }
+    return low;
+}
+
+int CAutoCompleteCombo::AddSorted(const wxString& text, void* clientData) {
+    // After the entries equal to it, as a sorted insertion puts it.
+    unsigned position = LowerBound(text);
+    while (position < GetCount() && GetString(position).CmpNoCase(text) == 0) {
+        ++position;
+    }
+    return Insert(text, position, clientData);
+}
+
+void CAutoCompleteCombo::SetEntries(std::vector<Entry> entries) {
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.text.CmpNoCase(b.text) < 0;
+    });
+    wxArrayString texts;
+    texts.reserve(entries.size());
+    std::vector<void*> data;
+    data.reserve(entries.size());
+    for (Entry& entry : entries) {
+        texts.push_back(std::move(entry.text));
+        data.push_back(entry.clientData);
+    }
+    Clear();
+    if (!texts.empty()) {
+        Append(texts, data.data());
+    }
 }
 
 void CAutoCompleteCombo::OnKeyDown(wxKeyEvent& event) {
@@ -48,20 +91,18 @@ void CAutoCompleteCombo::Complete() {
     if (typed.empty()) {
         return;
     }
-    const wxString lower = typed.Lower();
-    for (unsigned i = 0; i < GetCount(); ++i) {
-        const wxString entry = GetString(i);
-        if (!entry.Lower().StartsWith(lower)) {
-            continue;
-        }
-        m_completing = true;
-        ChangeValue(entry);
-        SetSelection(static_cast<long>(typed.length()), static_cast<long>(entry.length()));
-        m_completing = false;
-        if (m_notify && onChoose) {
-            onChoose(static_cast<int>(i));
-        }
+    // The entries that begin with the typed text follow one another from its place in the order.
+    const unsigned index = LowerBound(typed);
+    if (index >= GetCount() || !GetString(index).Lower().StartsWith(typed.Lower())) {
         return;
+    }
+    const wxString entry = GetString(index);
+    m_completing = true;
+    ChangeValue(entry);
+    SetSelection(static_cast<long>(typed.length()), static_cast<long>(entry.length()));
+    m_completing = false;
+    if (m_notify && onChoose) {
+        onChoose(static_cast<int>(index));
     }
 }
 

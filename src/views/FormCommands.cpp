@@ -1,5 +1,6 @@
 // The contact form's commands: new, add, update, delete, the further values, choosing from the
 // lists and the context menus' value commands. The rules they follow are in core/ContactForm.
+#include <wx/choice.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 
@@ -103,7 +104,7 @@ void COBFormView::ShowEditOutcome(const EditOutcome& outcome) {
         case EditChange::None:
             return;
         case EditChange::Added:
-            m_name->Append(Shown(m_doc.GetDisplayName(outcome.name)), AsClientData(outcome.id));
+            m_name->AddSorted(Shown(m_doc.GetDisplayName(outcome.name)), AsClientData(outcome.id));
             if (m_tree != nullptr) {
                 m_tree->InsertContact(outcome.id);
             }
@@ -111,7 +112,7 @@ void COBFormView::ShowEditOutcome(const EditOutcome& outcome) {
             return;
         case EditChange::Updated:
             RemoveFromNameList(outcome.id);
-            m_name->Append(Shown(m_doc.GetDisplayName(outcome.name)), AsClientData(outcome.id));
+            m_name->AddSorted(Shown(m_doc.GetDisplayName(outcome.name)), AsClientData(outcome.id));
             ReplaceInTree(outcome.id);
             return;
     }

@@ -34,11 +34,13 @@ namespace {
 using ui::Shown;
 using ui::Typed;
 
-void FillList(wxItemContainer& control, const CStringList& values) {
-    control.Clear();
+void FillList(ui::CAutoCompleteCombo& control, const CStringList& values) {
+    std::vector<ui::CAutoCompleteCombo::Entry> entries;
+    entries.reserve(values.size());
     for (const auto& value : values) {
-        control.Append(Shown(value));
+        entries.push_back({Shown(value)});
     }
+    control.SetEntries(std::move(entries));
 }
 
 // The controls a group's member list replaces.
@@ -248,10 +250,12 @@ void COBFormView::OnInitialUpdate() {
 }
 
 void COBFormView::Refresh(std::uint32_t selection) {
-    m_name->Clear();
-    m_doc.LoadNamesCombo([this](const std::string& name, std::uint32_t id) {
-        m_name->Append(Shown(name), AsClientData(id));
+    std::vector<ui::CAutoCompleteCombo::Entry> names;
+    names.reserve(m_doc.Contacts().Count());
+    m_doc.LoadNamesCombo([&names](const std::string& name, std::uint32_t id) {
+        names.push_back({Shown(name), AsClientData(id)});
     });
+    m_name->SetEntries(std::move(names));
     OnUpdate(nullptr, static_cast<long>(selection));
     m_name->SetNotify(true);
 }
@@ -316,7 +320,7 @@ void COBFormView::ClearForm() {
     LeaveGroupMode();
     m_fields = FormFields{};
     m_chooserText.clear();
-    for (wxComboBox* combo : {m_voice, m_fax, m_email, m_web}) {
+    for (ui::CAutoCompleteCombo* combo : {m_voice, m_fax, m_email, m_web}) {
         combo->Clear();
     }
     FillChooser({});

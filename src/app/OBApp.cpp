@@ -38,6 +38,7 @@ IDocumentUi& COBApp::Ui() {
 }
 
 bool COBApp::OnInit() {
+    platform::ReportFileSizeLimitAsDiskFull();
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
         args.push_back(argv[i].utf8_string());
@@ -63,7 +64,8 @@ bool COBApp::InitInstance(const std::vector<std::string>& args) {
         bFirstInstance = false;
     }
 
-    DeletePendingFiles(GetFullPath("del.txt"));
+    DeletePendingFiles(GetFullPath("del.txt"),
+                       {GetAppDirectory(), platform::ConfigDirectory()});
     FilesToDelete.clear();
 
     m_profile = std::make_unique<platform::CProfile>();

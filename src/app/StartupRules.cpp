@@ -1,5 +1,8 @@
 #include "app/StartupRules.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "core/StringTable.h"
 #include "exchange/TextLines.h"
 #include "platform/File.h"
@@ -25,7 +28,24 @@ std::string LinkIn(const std::string& folderValue, const std::string& title) {
 
 }  // namespace
 
-void DeletePendingFiles(const std::string& listPath) {
+namespace {
+
+bool IsOwnRegularFile(const std::string& file, const std::vector<std::string>& ownFolders) {
+    if (file.empty() || file[0] != '/' || file.find("/../") != std::string::npos ||
+        file.ends_with("/..")) {
+        return false;
+    }
+    const bool inside = std::any_of(ownFolders.begin(), ownFolders.end(), [&](const std::string& f) {
+        return !f.empty() && f.back() == '/' && file.size() > f.size() && file.starts_with(f);
+    });
+    // A file that is gone is tried (and ends the list); a link or anything else is passed over.
+    return inside && (!platform::FileExists(file) || platform::IsRegularFileNoFollow(file)) &&
+           !std::filesystem::is_symlink(file);
+}
+
+}  // namespace
+
+void DeletePendingFiles(const std::string& listPath, const std::vector<std::string>& ownFolders) {
     std::string list;
     try {
         list = platform::ReadWholeFile(listPath);
@@ -35,6 +55,9 @@ void DeletePendingFiles(const std::string& listPath) {
     exchange::CTextLineReader lines(std::move(list));
     std::string file;
     while (lines.ReadLine(file)) {
+        if (!IsOwnRegularFile(file, ownFolders)) {
+            continue;
+        }
         try {
             platform::RemoveFile(file);
         } catch (const platform::FileError&) {

@@ -11,8 +11,10 @@
 namespace orbly::app {
 
 // Deletes the files listed in "del.txt" (one per line) until one cannot be deleted, then
-// deletes "del.txt" itself.
-void DeletePendingFiles(const std::string& listPath);
+// deletes "del.txt" itself. Only regular files inside `ownFolders` (each with a trailing '/')
+// are deleted: an entry elsewhere, one that climbs out with "..", and anything that is not a
+// regular file (a symbolic link is never followed) is passed over.
+void DeletePendingFiles(const std::string& listPath, const std::vector<std::string>& ownFolders);
 // Writes the list for the next start; nothing when the list is empty or cannot be written.
 void WritePendingDeletions(const std::string& listPath, const std::vector<std::string>& files);
 

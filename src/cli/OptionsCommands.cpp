@@ -13,7 +13,12 @@ int CommandOptions(const Args& args) {
         return 2;
     }
     CSettings settings = args.size() == 2 ? CSettings(args[1]) : CSettings();
-    settings.Load();
+    if (settings.Load() == CSettings::OptionsFile::Foreign && !settings.IsOwnOptionsFile()) {
+        // Showing never writes, and nothing else is written over.
+        std::cerr << text::ToUtf8(settings.OptionsPath())
+                  << " is not an options file of Orbly; it was left as it is.\n";
+        return 1;
+    }
     if (args[0] == "reset") {
         settings.LoadDefaults();
         if (!settings.Save()) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "platform/File.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ constexpr Command kCommands[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
+    orbly::platform::ReportFileSizeLimitAsDiskFull();
     if (argc >= 2) {
         const std::string name = argv[1];
         for (const auto& command : kCommands) {

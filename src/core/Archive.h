@@ -19,7 +19,8 @@ namespace orbly {
 // partial is delivered and reading stops there.
 class CArchiveException : public std::runtime_error {
 public:
-    enum class Cause { EndOfFile };
+    // EndOfFile: the file ends early; BadRecord: a value no valid file holds.
+    enum class Cause { EndOfFile, BadRecord };
     explicit CArchiveException(Cause cause);
     Cause GetCause() const { return m_cause; }
 

@@ -22,6 +22,10 @@ StringId FileErrorText(platform::FileErrorCause cause) {
             return StringId::FileDiskFull;
         case FileErrorCause::HardIO:
             return StringId::FileHardIO;
+        case FileErrorCause::NotAFile:
+            return StringId::FileNotAFile;
+        case FileErrorCause::TooLarge:
+            return StringId::FileTooLarge;
         case FileErrorCause::Generic:
             break;
     }
@@ -31,7 +35,8 @@ StringId FileErrorText(platform::FileErrorCause cause) {
 }  // namespace
 
 std::string FileErrorMessage(const platform::FileError& error) {
-    return FormatString(FileErrorText(error.Cause()), {error.Path()});
+    const std::string megabytes = std::to_string((error.Size() + 512 * 1024) / (1024 * 1024));
+    return FormatString(FileErrorText(error.Cause()), {error.Path(), megabytes});
 }
 
 }  // namespace orbly

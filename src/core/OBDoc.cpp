@@ -111,8 +111,20 @@ void COBDoc::Serialize(CArchive& ar) {
                         MsgButtons::Ok);
         return;
     }
-    for (std::size_t n = ar.ReadCount(); n > 0; --n) {
+    // Identifiers outside their ranges, or more records than a book can hold, are damage like
+    // any other: everything else in the program relies on telling records apart by range.
+    const auto badRecord = [] {
+        throw CArchiveException(CArchiveException::Cause::BadRecord);
+    };
+    const std::size_t contacts = ar.ReadCount();
+    if (contacts > kLastContactId - kFirstContactId + 1) {
+        badRecord();
+    }
+    for (std::size_t n = contacts; n > 0; --n) {
         const std::uint32_t id = ar.ReadUInt();
+        if (!IsContactId(id)) {
+            badRecord();
+        }
         CData contact;
         contact.Serialize(ar);
         if (!contact.GetName().empty()) {
@@ -120,10 +132,17 @@ void COBDoc::Serialize(CArchive& ar) {
         }
     }
     SerializePrefixPostfixArrays(ar);
-    for (std::size_t n = ar.ReadCount(); n > 0; --n) {
+    const std::size_t groups = ar.ReadCount();
+    if (groups > kLastGroupId - kFirstGroupId + 1) {
+        badRecord();
+    }
+    for (std::size_t n = groups; n > 0; --n) {
         CGroup group;
         group.Serialize(ar);
         const std::uint32_t id = group.nID;
+        if (!IsGroupId(id)) {
+            badRecord();
+        }
         m_mapGroups.SetAt(id, std::move(group));
     }
 }

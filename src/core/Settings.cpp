@@ -161,52 +161,64 @@ void CSettings::LoadTemplateTags() {
     }
 }
 
+bool CSettings::IsOwnOptionsFile() const {
+    return m_strOptionsPath == platform::ConfigDirectory() + kOptionsFileName;
+}
+
 void CSettings::Discard() {
+    LoadDefaults();
+    if (!IsOwnOptionsFile()) {
+        return;  // a file the program did not make is never removed or overwritten
+    }
     try {
         platform::RemoveFile(m_strOptionsPath);
     } catch (const platform::FileError&) {
         // Save() below replaces it anyway when it can.
     }
-    LoadDefaults();
     Save();
 }
 
-void CSettings::Load() {
+CSettings::OptionsFile CSettings::Load() {
     std::optional<platform::FileReader> reader;
     try {
         reader.emplace(m_strOptionsPath);
-    } catch (const platform::FileError&) {
+    } catch (const platform::FileError& error) {
         LoadDefaults();
-        return;
+        return error.Cause() == platform::FileErrorCause::FileNotFound ? OptionsFile::Missing
+                                                                        : OptionsFile::Foreign;
     }
+    bool recognised = false;
     try {
         CArchive ar(*reader);
         if (ar.ReadString() != kSignature) {
             reader.reset();
             Discard();
-            return;
+            return OptionsFile::Foreign;
         }
         const int version = VersionNumber(ar.ReadString());
         if (version == 0) {
             reader.reset();
             Discard();
-            return;
+            return OptionsFile::Foreign;
         }
+        recognised = true;
         for (const auto& entry : SettingsTable()) {
             if (entry.sinceVersion <= version) {
                 ReadEntry(ar, *this, entry);
             }
         }
     } catch (const CArchiveException&) {
+        if (!recognised) {  // too short even for the signature and version: not ours
+            reader.reset();
+            Discard();
+            return OptionsFile::Foreign;
+        }
         // A file that ends early keeps what was read; the next save writes it whole.
     } catch (const platform::FileError&) {
-        reader.reset();
-        try {
-            platform::RemoveFile(m_strOptionsPath);
-        } catch (const platform::FileError&) {
-        }
+        // Unreadable part way: what was read stands; the next save writes the file whole.
     }
     FillUserName();
+    return OptionsFile::Read;
 }
 
 bool CSettings::Save() {

@@ -20,9 +20,14 @@ public:
     // The same with the options file at `optionsPath` (tests, `orbly-cli options`).
     explicit CSettings(std::string optionsPath);
 
-    // Reads the options file over the current values; a foreign or unknown file is replaced by
-    // one holding the defaults. Never reports anything.
-    void Load();
+    // What Load found.
+    enum class OptionsFile { Read, Missing, Foreign };
+    // Reads the options file over the current values. A missing, foreign or unknown file gives
+    // the defaults; at the program's own options path such a file is replaced by one holding
+    // them, anywhere else it is left as it is. Never reports anything.
+    OptionsFile Load();
+    // Whether the options file is the program's own, in the configuration folder.
+    bool IsOwnOptionsFile() const;
     // Writes every setting; a file that cannot be written leaves the old one and says nothing.
     // Returns whether the file was written.
     bool Save();

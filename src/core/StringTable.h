@@ -254,6 +254,8 @@ enum class StringId : int {
     FileSharing = 61715,
     FileDiskFull = 61716,
     FileHardIO = 61717,
+    FileNotAFile = 44144,  // %1 a device, pipe or folder named as a file
+    FileTooLarge = 44145,  // %1 the file, %2 its size in MB
     FileEndOfFile = 61718,
     UnnamedFile = 61719,
     IdleMessage = 61720,  // status bar text while nothing happens

@@ -37,18 +37,37 @@ public:
     CMerger(COBDoc& doc, IDocumentUi& ui, ImportReport& report)
         : m_doc(doc), m_ui(ui), m_report(report) {}
 
+    // Merges record by record. Identifiers outside their ranges, or more records than a book
+    // holds, are damage like a file that ends early: the merge stops there.
     void Read(CArchive& ar) {
-        for (std::size_t n = ar.ReadCount(); n > 0; --n) {
+        const auto badRecord = [] {
+            throw CArchiveException(CArchiveException::Cause::BadRecord);
+        };
+        const std::size_t contacts = ar.ReadCount();
+        if (contacts > kLastContactId - kFirstContactId + 1) {
+            badRecord();
+        }
+        for (std::size_t n = contacts; n > 0; --n) {
             const std::uint32_t id = ar.ReadUInt();
+            if (!IsContactId(id)) {
+                badRecord();
+            }
             CData contact;
             contact.Serialize(ar);
             MergeContact(id, std::move(contact));
         }
         MergeList(m_doc.Settings().arrPostfixes, ar);
         MergeList(m_doc.Settings().arrPrefixes, ar);
-        for (std::size_t n = ar.ReadCount(); n > 0; --n) {
+        const std::size_t groups = ar.ReadCount();
+        if (groups > kLastGroupId - kFirstGroupId + 1) {
+            badRecord();
+        }
+        for (std::size_t n = groups; n > 0; --n) {
             CGroup group;
             group.Serialize(ar);
+            if (!IsGroupId(group.nID)) {
+                badRecord();
+            }
             MergeGroup(std::move(group));
         }
     }

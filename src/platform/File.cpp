@@ -8,16 +8,18 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <vector>
 
 namespace orbly::platform {
 
-FileError::FileError(FileErrorCause cause, std::string path, int sysError)
+FileError::FileError(FileErrorCause cause, std::string path, int sysError, std::uint64_t size)
     : std::runtime_error(path + ": " + std::strerror(sysError)),
       m_cause(cause),
       m_path(std::move(path)),
-      m_sysError(sysError) {}
+      m_sysError(sysError),
+      m_size(size) {}
 
 FileErrorCause CauseFromErrno(int err) {
     switch (err) {
@@ -71,6 +73,26 @@ std::string BaseNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Where a save through `path` lands: the file a symbolic link points to (followed to the end),
+// else the path itself.
+std::string ResolveLinks(const std::string& path) {
+    std::string resolved = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(resolved.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            break;
+        }
+        std::vector<char> target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1);
+        const ssize_t n = ::readlink(resolved.c_str(), target.data(), target.size());
+        if (n < 0 || static_cast<std::size_t>(n) >= target.size()) {
+            break;
+        }
+        const std::string next(target.data(), static_cast<std::size_t>(n));
+        resolved = !next.empty() && next[0] == '/' ? next : DirectoryOf(resolved) + "/" + next;
+    }
+    return resolved;
+}
+
 }  // namespace
 
 FileStatus QueryFileStatus(const std::string& path) {
@@ -97,8 +119,14 @@ bool FileExists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
+bool IsRegularFileNoFollow(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 FileReader::FileReader(const std::string& path) : m_path(path) {
-    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: opening a pipe without a writer would wait for ever.
+    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (m_fd < 0) {
         ThrowErrno(path);
     }
@@ -112,7 +140,16 @@ FileReader::FileReader(const std::string& path) : m_path(path) {
         ::close(m_fd);
         throw FileError(FileErrorCause::BadPath, path, EISDIR);
     }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(m_fd);
+        throw FileError(FileErrorCause::NotAFile, path, EINVAL);
+    }
     m_size = static_cast<std::uint64_t>(st.st_size);
+    if (m_size > kLargestReadableFile) {
+        ::close(m_fd);
+        throw FileError(FileErrorCause::TooLarge, path, EFBIG, m_size);
+    }
+    ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
     m_buffer.resize(kBlockSize);
 }
 
@@ -147,8 +184,8 @@ std::size_t FileReader::Read(char* buffer, std::size_t size) {
     return done;
 }
 
-AtomicFileWriter::AtomicFileWriter(const std::string& path) : m_path(path) {
-    std::string pattern = DirectoryOf(path) + "/." + BaseNameOf(path) + ".XXXXXX";
+AtomicFileWriter::AtomicFileWriter(const std::string& path) : m_path(ResolveLinks(path)) {
+    std::string pattern = DirectoryOf(m_path) + "/." + BaseNameOf(m_path) + ".XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     m_fd = ::mkostemp(name.data(), O_CLOEXEC);
@@ -200,12 +237,20 @@ void AtomicFileWriter::Commit() {
     // Keep the permissions of the file being replaced; a new file gets the usual 0666 & ~umask.
     struct stat st {};
     mode_t mode = 0;
-    if (::stat(m_path.c_str(), &st) == 0) {
+    const bool replacing = ::stat(m_path.c_str(), &st) == 0;
+    if (replacing) {
         mode = st.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         mode = 0666 & ~mask;
+    }
+    if (replacing) {
+        // The owner's and group's file stays theirs, so a book in a shared folder stays
+        // writable for its owner; where the system refuses, the group alone, else as it is.
+        if (::fchown(m_fd, st.st_uid, st.st_gid) != 0) {
+            [[maybe_unused]] const int ignored = ::fchown(m_fd, static_cast<uid_t>(-1), st.st_gid);
+        }
     }
     if (::fchmod(m_fd, mode) != 0 || ::fsync(m_fd) != 0) {
         ThrowErrno(m_path);
@@ -219,13 +264,20 @@ void AtomicFileWriter::Commit() {
         ThrowErrno(m_path);
     }
     m_tempPath.clear();
+    // The rename itself reaches the disk with the folder.
+    const int folder = ::open(DirectoryOf(m_path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
+void ReportFileSizeLimitAsDiskFull() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 void RemoveFile(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) == 0) {
-        ::chmod(path.c_str(), st.st_mode | S_IWUSR);
-    }
+    // A file's own permissions do not keep it from being deleted here: nothing is changed first.
     if (::unlink(path.c_str()) != 0) {
         ThrowErrno(path);
     }

@@ -20,19 +20,27 @@ enum class FileErrorCause {
     SharingViolation,
     DiskFull,
     HardIO,
+    NotAFile,  // a device, a pipe, a socket or a folder where a file was expected
+    TooLarge,  // larger than any file the program reads
 };
+
+// The largest file the program reads: far above a full address book or any real export.
+inline constexpr std::uint64_t kLargestReadableFile = 256ull * 1024 * 1024;
 
 class FileError : public std::runtime_error {
 public:
-    FileError(FileErrorCause cause, std::string path, int sysError);
+    FileError(FileErrorCause cause, std::string path, int sysError, std::uint64_t size = 0);
     FileErrorCause Cause() const { return m_cause; }
     const std::string& Path() const { return m_path; }
     int SysError() const { return m_sysError; }
+    // The file's size, for TooLarge.
+    std::uint64_t Size() const { return m_size; }
 
 private:
     FileErrorCause m_cause;
     std::string m_path;
     int m_sysError;
+    std::uint64_t m_size;
 };
 
 FileErrorCause CauseFromErrno(int err);
@@ -48,8 +56,12 @@ struct FileStatus {
 FileStatus QueryFileStatus(const std::string& path);
 
 bool FileExists(const std::string& path);
+// Whether `path` itself is a regular file: false for a symbolic link, whatever it points to.
+bool IsRegularFileNoFollow(const std::string& path);
 
-// Reads a file from the start. Throws FileError when it cannot be opened or read.
+// Reads a regular file from the start. Throws FileError when it cannot be opened or read, when it
+// is not a regular file (opening never waits on a pipe or device), or when it is larger than
+// kLargestReadableFile.
 class FileReader final : public IByteSource {
 public:
     explicit FileReader(const std::string& path);
@@ -71,7 +83,9 @@ private:
 
 // Writes a new content for `path` into a temporary file in the same folder; Commit() replaces
 // the target only after everything was written and flushed. Without Commit() the temporary file
-// is removed and the target is left as it was. An existing target's permissions are kept.
+// is removed and the target is left as it was. An existing target's permissions, owner and group
+// are kept (as far as the system lets this user keep them); a symbolic link stays a link and its
+// target is replaced.
 class AtomicFileWriter final : public IByteSink {
 public:
     explicit AtomicFileWriter(const std::string& path);
@@ -91,7 +105,12 @@ private:
     std::vector<char> m_buffer;  // written out in large blocks: one system call per 64 KiB
 };
 
-// Deletes a file, clearing its read-only state first. Throws FileError when it cannot be deleted.
+// A file-size limit makes a write fail with "disk full" instead of ending the program with a
+// half-written temporary file: call once at start.
+void ReportFileSizeLimitAsDiskFull();
+
+// Deletes a file (a symbolic link itself, never what it points to). Throws FileError when it
+// cannot be deleted.
 void RemoveFile(const std::string& path);
 
 // Reads a whole file into memory. Throws FileError.

@@ -1,5 +1,7 @@
 #include "app/StartupRules.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -29,12 +31,35 @@ TEST_F(StartupRules, PendingDeletionsStopAtTheFirstFailure) {
     WritePendingDeletions(list, {dir.File("one"), dir.File("two"), dir.File("three")});
     EXPECT_EQ(test::ReadFile(list),
               dir.File("one") + "\n" + dir.File("two") + "\n" + dir.File("three") + "\n");
-    DeletePendingFiles(list);
+    DeletePendingFiles(list, {dir.Path() + "/"});
     EXPECT_FALSE(platform::FileExists(dir.File("one")));
     EXPECT_TRUE(platform::FileExists(dir.File("three")));  // after the failure: left
     EXPECT_FALSE(platform::FileExists(list));
 
     WritePendingDeletions(list, {});
+    EXPECT_FALSE(platform::FileExists(list));
+}
+
+TEST_F(StartupRules, PendingDeletionsStayInsideTheProgramsOwnFolders) {
+    const std::string own = dir.File("own") + "/";
+    std::filesystem::create_directories(own);
+    std::filesystem::create_directories(dir.File("elsewhere"));
+    const std::string book = dir.File("elsewhere/book.adr");
+    test::WriteFile(book, "x");
+    ::chmod(book.c_str(), 0444);
+    std::filesystem::create_symlink(book, own + "link");
+    test::WriteFile(own + "banner.tmp", "x");
+    const std::string list = own + "del.txt";
+    WritePendingDeletions(list, {book, own + "link", own + "../elsewhere/book.adr",
+                                 "relative.adr", own + "banner.tmp"});
+    DeletePendingFiles(list, {own});
+    // Only the program's own file went; the book, the link and its target's mode stayed.
+    EXPECT_FALSE(platform::FileExists(own + "banner.tmp"));
+    EXPECT_TRUE(platform::FileExists(book));
+    EXPECT_TRUE(std::filesystem::is_symlink(own + "link"));
+    struct stat st {};
+    ASSERT_EQ(::stat(book.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
     EXPECT_FALSE(platform::FileExists(list));
 }
 

@@ -1,4 +1,5 @@
 // orbly-cli run as a separate process, the way a user or a script runs it.
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -161,10 +162,32 @@ TEST_F(CliTest, OptionsShowAndReset) {
     EXPECT_NE(fresh.out.find("\nstrUserUrl\t\n"), std::string::npos);
     EXPECT_EQ(std::count(fresh.out.begin(), fresh.out.end(), '\n'), 59);
 
-    WriteFile(file, "garbage");
-    EXPECT_EQ(Cli({"options", "reset", file}).status, 0);
+    EXPECT_EQ(Cli({"options", "reset", file}).status, 0);  // a new file gets the defaults
     EXPECT_EQ(ReadFile(file).substr(0, 19), "\x12ORBLY_OPTIONS_FILE");
     EXPECT_EQ(Cli({"options", "show", file}).out, fresh.out);
+}
+
+TEST_F(CliTest, OptionsCommandsLeaveOtherFilesAlone) {
+    // A book, even a read-only one, and any other file named by mistake: shown as an error,
+    // neither removed, rewritten nor made writable.
+    const std::string book = dir.File("book.adr");
+    WriteFile(book, ReadFile(ORBLY_SAMPLE_BOOK));
+    ::chmod(book.c_str(), 0444);
+    const std::string text = dir.File("notes.txt");
+    WriteFile(text, "garbage");
+    for (const std::string& file : {book, text}) {
+        for (const char* command : {"show", "reset"}) {
+            SCOPED_TRACE(file + " " + command);
+            const std::string before = ReadFile(file);
+            const CliRun run = Cli({"options", command, file});
+            EXPECT_EQ(run.status, 1);
+            EXPECT_NE(run.err.find("is not an options file of Orbly"), std::string::npos);
+            EXPECT_EQ(ReadFile(file), before);
+        }
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(book.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
 }
 
 TEST_F(CliTest, ExportImportAndClip) {

@@ -199,6 +199,18 @@ TEST_F(OBDocTest, LoadingRulesForOddButValidFiles) {
     }
 }
 
+TEST_F(OBDocTest, APipeOrDeviceNamedAsABookIsRefusedAtOnce) {
+    const std::string fifo = dir.File("book.adr");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+        ui.shown.clear();
+        EXPECT_FALSE(doc.OnOpenDocument(path));  // returns: no waiting for a writer
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].text,
+                  path + " is not a file that can be read: it is a device, a pipe or a folder.");
+    }
+}
+
 TEST_F(OBDocTest, DamagedFilesLeaveAnEmptyUntitledBook) {
     const std::string sig = "ORBLY_SOFTWARE_BRENWICK_Ver_0.1";
     struct Case {
@@ -218,6 +230,20 @@ TEST_F(OBDocTest, DamagedFilesLeaveAnEmptyUntitledBook) {
         {"wrong signature", Bytes().Str("SOMETHING_ELSE").Int(0).Get(),
          "Invalid data file\nPlease re-install the program"},
         {"a text file", "Name,Phone\r\nAnn,555\r\n", "Unexpected file format."},
+        // Identifiers outside their ranges and more records than a book holds are damage too.
+        {"a contact numbered like a section", Bytes().Str(sig).Int(1).UInt(5).Get(),
+         "Unexpected file format."},
+        {"a contact numbered like a group", Bytes().Str(sig).Int(1).UInt(15000).Get(),
+         "Unexpected file format."},
+        {"a contact numbered 0xFFFFFFFF", Bytes().Str(sig).Int(1).UInt(0xFFFFFFFF).Get(),
+         "Unexpected file format."},
+        {"more contacts than a book holds", Bytes().Str(sig).Int(9900).Get(),
+         "Unexpected file format."},
+        {"a group numbered like a contact",
+         Bytes().Str(sig).Int(0).Int(0).Int(0).Int(1).UInt(500).Str("G").Int(0).Get(),
+         "Unexpected file format."},
+        {"more groups than a book holds", Bytes().Str(sig).Int(0).Int(0).Int(0).Int(10001).Get(),
+         "Unexpected file format."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,6 +1,7 @@
 #include "core/Settings.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "core/Archive.h"
@@ -8,6 +9,7 @@
 #include "platform/File.h"
 #include "platform/Paths.h"
 #include "support/ArchiveBytes.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 namespace orbly {
@@ -115,19 +117,33 @@ TEST_F(SettingsTest, TabAlignmentIsUnsigned) {
     EXPECT_EQ(SettingText(back, SettingsTable()[0]), "-1");
 }
 
-TEST_F(SettingsTest, ForeignFilesAreReplacedByDefaults) {
+TEST_F(SettingsTest, ForeignFilesAreReplacedByDefaultsOnlyAtTheProgramsOwnPath) {
     CSettings reference(dir.File("defaults.opt"));
     ASSERT_TRUE(reference.Save());
     const std::string defaults = ReadFile(dir.File("defaults.opt"));
+    test::ScopedEnv env;
+    env.Set("ORBLY_CONFIG_DIR", dir.File("config") + "/");
+    std::filesystem::create_directories(dir.File("config"));
+    const std::string own = dir.File("config/ob.opt");
     for (const std::string& bytes :
          {OptionsBytes().Str("SOMETHING_ELSE").Str("1.30").Entries(130).Get(),
-          OptionsBytes().Str("ORBLY_OPTIONS_FILE").Str("2.00").Entries(130).Get()}) {
+          OptionsBytes().Str("ORBLY_OPTIONS_FILE").Str("2.00").Entries(130).Get(),
+          std::string("garbage")}) {
+        // At its own path the program puts its defaults in the damaged file's place.
+        WriteFile(own, bytes);
+        CSettings mine;
+        ASSERT_TRUE(mine.IsOwnOptionsFile());
+        mine.nRedialSeconds = 42;
+        EXPECT_EQ(mine.Load(), CSettings::OptionsFile::Foreign);
+        EXPECT_EQ(mine.nRedialSeconds, 6);
+        EXPECT_EQ(ReadFile(own), defaults);
+        // Anywhere else the file is someone else's: defaults in memory, the file untouched.
         WriteFile(path, bytes);
-        CSettings s(path);
-        s.nRedialSeconds = 42;
-        s.Load();
-        EXPECT_EQ(s.nRedialSeconds, 6);
-        EXPECT_EQ(ReadFile(path), defaults);
+        CSettings other(path);
+        other.nRedialSeconds = 42;
+        EXPECT_EQ(other.Load(), CSettings::OptionsFile::Foreign);
+        EXPECT_EQ(other.nRedialSeconds, 6);
+        EXPECT_EQ(ReadFile(path), bytes);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "exchange/Export.h"
 #include "exchange/ExchangeFixture.h"
+#include "support/ArchiveBytes.h"
 
 namespace orbly::exchange {
 namespace {
@@ -98,6 +99,20 @@ TEST_F(OwnFormat, RefusalsAndEarlyEnd) {
                               "An attempt was made to access an unnamed file past its end."}));
     EXPECT_EQ(doc.Contacts().Count(), 2u);  // what was read stays
     EXPECT_TRUE(doc.IsModified());
+
+    // Identifiers outside their ranges are damage too, found before the record is merged.
+    const std::string sig = "ORBLY_SOFTWARE_BRENWICK_Ver_0.1";
+    for (const std::string& bad :
+         {test::ArchiveBytes().Str(sig).Int(1).UInt(15000).Get(),
+          test::ArchiveBytes().Str(sig).Int(0).Int(0).Int(0).Int(1).UInt(42).Str("G").Int(0).Get()}) {
+        ui.shown.clear();
+        test::WriteFile(path, bad);
+        EXPECT_FALSE(ImportOwnFormat(doc, ui, path));
+        EXPECT_EQ(ui.Texts(), std::vector<std::string>{
+                                  "An attempt was made to access an unnamed file past its end."});
+        EXPECT_EQ(doc.Contacts().Count(), 2u);
+        EXPECT_EQ(doc.Groups().Count(), 0u);
+    }
 }
 
 TEST_F(OwnFormat, SelectedExportMergesWithoutGroups) {

@@ -139,7 +139,7 @@ TEST_F(ShellTest, ClosingTheFirstInstanceHidesItUntilExit) {
 
 TEST_F(ShellTest, FilesLeftToDeleteAreDeletedAtTheNextStart) {
     NotFirstRun();
-    const std::string leftover = dir.File("banner.tmp");
+    const std::string leftover = program + "banner.tmp";
     WriteFile(leftover, "x");
     ASSERT_TRUE(Start());
     App().FilesToDelete.push_back(leftover);

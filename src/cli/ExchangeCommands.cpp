@@ -24,8 +24,11 @@ struct OpenBook {
     COBDoc doc{settings, ui};
     bool open = false;
 
-    explicit OpenBook(const std::string& path) {
+    // A book opened to be changed stays locked until it is saved and closed, so two programs
+    // never change it at once.
+    explicit OpenBook(const std::string& path, bool forChange = false) {
         settings.Load();
+        doc.HoldLockWhileOpen(forChange);
         open = doc.OnOpenDocument(path);
     }
 };
@@ -132,7 +135,7 @@ int CommandImport(const Args& args) {
     if (files.empty() != (kind == "netscape")) {
         return 2;
     }
-    OpenBook book(args[1]);
+    OpenBook book(args[1], true);
     if (!book.open) {
         return 1;
     }

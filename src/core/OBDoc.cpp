@@ -157,6 +157,8 @@ void COBDoc::DeleteContents() {
 void COBDoc::BecomeEmptyUntitled() {
     DeleteContents();
     m_strPathName.clear();
+    m_lock.reset();
+    m_diskIdentity.reset();
     SetModifiedFlag(false);
 }
 
@@ -169,7 +171,46 @@ bool COBDoc::OnNewDocument() {
     return true;
 }
 
+bool COBDoc::LockForThisDocument(const std::string& path,
+                                 std::optional<platform::CFileLock>& lock) {
+    if (!m_holdLock || (m_lock && m_lock->Path() == platform::CFileLock::LockPathFor(path))) {
+        return true;
+    }
+    platform::CFileLock::Outcome outcome{};
+    lock = platform::CFileLock::Acquire(path, std::chrono::seconds(3), outcome);
+    if (outcome == platform::CFileLock::Outcome::HeldElsewhere) {
+        m_ui.MessageBox(FormatString(StringId::BookLocked, {path}), MsgIcon::Error,
+                        MsgButtons::Ok);
+        return false;
+    }
+    return true;
+}
+
+bool COBDoc::ConfirmSaveOverChangedFile(const std::string& path) {
+    if (path != m_strPathName || !m_diskIdentity) {
+        return true;
+    }
+    const auto now = platform::IdentifyFile(path);
+    if (!now || *now == *m_diskIdentity) {
+        return true;  // as it was, or gone: nothing of someone else's is overwritten
+    }
+    switch (m_ui.MessageBox(FormatString(StringId::BookChangedOnDisk, {path}), MsgIcon::Warning,
+                            MsgButtons::YesNoCancel)) {
+        case MsgResult::Yes:
+            return true;
+        case MsgResult::No:
+            OnOpenDocument(path);  // the other program's version, the changes here dropped
+            return false;
+        default:
+            return false;
+    }
+}
+
 bool COBDoc::OnOpenDocument(const std::string& path) {
+    std::optional<platform::CFileLock> lock;
+    if (!LockForThisDocument(path, lock)) {
+        return false;
+    }
     std::optional<platform::FileReader> reader;
     try {
         reader.emplace(path);
@@ -187,6 +228,10 @@ bool COBDoc::OnOpenDocument(const std::string& path) {
     if (reader->Size() == 0) {
         m_strPathName = path;
         SetModifiedFlag(false);
+        if (lock) {
+            m_lock = std::move(lock);
+        }
+        m_diskIdentity = platform::IdentifyFile(path);
         return true;
     }
 
@@ -210,6 +255,10 @@ bool COBDoc::OnOpenDocument(const std::string& path) {
     }
     m_strPathName = path;
     SetModifiedFlag(false);
+    if (lock) {
+        m_lock = std::move(lock);
+    }
+    m_diskIdentity = platform::IdentifyFile(path);
     return true;
 }
 
@@ -232,6 +281,14 @@ bool COBDoc::OnSaveDocument(const std::string& path) {
         return false;
     }
 
+    if (!ConfirmSaveOverChangedFile(path)) {
+        return false;
+    }
+    std::optional<platform::CFileLock> lock;
+    if (!LockForThisDocument(path, lock)) {
+        return false;
+    }
+
     // The book goes to a temporary file that replaces the old one only when all of it was
     // written: a failed save never leaves a damaged book where the good one was.
     try {
@@ -246,6 +303,10 @@ bool COBDoc::OnSaveDocument(const std::string& path) {
     }
     m_strPathName = path;
     SetModifiedFlag(false);
+    if (lock) {
+        m_lock = std::move(lock);
+    }
+    m_diskIdentity = platform::IdentifyFile(path);
     return true;
 }
 

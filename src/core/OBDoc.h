@@ -20,6 +20,7 @@
 #include "core/ItemKind.h"
 #include "core/Settings.h"
 #include "platform/File.h"
+#include "platform/FileLock.h"
 
 namespace orbly {
 
@@ -131,6 +132,10 @@ public:
     // Saves to the book's own file, or asks for a name when it has none or it is read-only.
     bool DoFileSave();
 
+    // The window keeps the book it has open locked against other programs changing it (the
+    // command line locks only for the time of its change).
+    void HoldLockWhileOpen(bool hold) { m_holdLock = hold; }
+
     bool IsModified() const { return m_bModified; }
     void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
     const std::string& GetPathName() const { return m_strPathName; }
@@ -139,6 +144,12 @@ public:
 
 private:
     void ReportFileError(const platform::FileError& error);
+    // Locks `path` when the document holds its book locked; false (after telling the user) when
+    // another program holds it.
+    bool LockForThisDocument(const std::string& path, std::optional<platform::CFileLock>& lock);
+    // Before a save over the book's own file: whether the file is as it was read or last saved,
+    // else the user's choice (save over it, reload it, or neither). False: do not save.
+    bool ConfirmSaveOverChangedFile(const std::string& path);
     std::string ContactTipText(const CData& contact) const;
     void BecomeEmptyUntitled();
 
@@ -163,6 +174,9 @@ private:
     CIdTable<CGroup> m_mapGroups;
 
     std::string m_strPathName;
+    bool m_holdLock = false;
+    std::optional<platform::CFileLock> m_lock;
+    std::optional<platform::FileIdentity> m_diskIdentity;  // of the book's file when last read or written
     bool m_bModified = false;
     bool m_bInSaveModified = false;
     bool m_bSignatureRejected = false;

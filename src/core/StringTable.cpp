@@ -323,6 +323,13 @@ constexpr Entry kStrings[] = {
     {StringId::FileDiskFull, "Disk full while accessing %1."},
     {StringId::FileHardIO, "A hardware I/O error was reported while accessing %1."},
     {StringId::FileNotAFile, "%1 is not a file that can be read: it is a device, a pipe or a folder."},
+    {StringId::BookLocked,
+     "%1 is being changed by another program (another Orbly, or orbly-cli). Try again when it "
+     "is done."},
+    {StringId::BookChangedOnDisk,
+     "%1 was changed by another program since Orbly read it.\n\nYes: save this version over "
+     "it.\nNo: reload it from the disk; the changes made here are dropped.\nCancel: do "
+     "neither for now."},
     {StringId::FileTooLarge,
      "%1 is %2 MB, far larger than any address book or export; it was not read."},
     {StringId::FileEndOfFile, "An attempt was made to access %1 past its end."},

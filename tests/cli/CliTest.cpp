@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 #include <nlohmann/json.hpp>
 
+#include "cli/CliUi.h"
 #include "core/Archive.h"
+#include "core/OBDoc.h"
 #include "support/TempDir.h"
 
 namespace orbly {
@@ -33,13 +36,14 @@ std::string Quote(const std::string& arg) {
 
 class CliTest : public testing::Test {
 protected:
-    CliRun Cli(const std::vector<std::string>& args) {
+    // `tag` keeps the output files of runs at the same time apart.
+    CliRun Cli(const std::vector<std::string>& args, const std::string& tag = "") {
         // The user's options come from a folder of the test's own.
         std::string command = "ORBLY_CONFIG_DIR=" + Quote(dir.File("config")) + " " + Quote(ORBLY_CLI);
         for (const auto& arg : args) {
             command += " " + Quote(arg);
         }
-        const std::string out = dir.File("stdout"), err = dir.File("stderr");
+        const std::string out = dir.File("stdout" + tag), err = dir.File("stderr" + tag);
         command += " >" + Quote(out) + " 2>" + Quote(err);
         const int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
@@ -165,6 +169,42 @@ TEST_F(CliTest, OptionsShowAndReset) {
     EXPECT_EQ(Cli({"options", "reset", file}).status, 0);  // a new file gets the defaults
     EXPECT_EQ(ReadFile(file).substr(0, 19), "\x12ORBLY_OPTIONS_FILE");
     EXPECT_EQ(Cli({"options", "show", file}).out, fresh.out);
+}
+
+TEST_F(CliTest, ImportsAtTheSameTimeLoseNothingAndAnOpenBookIsRefused) {
+    const std::string book = dir.File("book.adr");
+    WriteFile(book, ReadFile(ORBLY_SAMPLE_BOOK));
+    const std::size_t before =
+        nlohmann::json::parse(Cli({"dump", book}).out)["contacts"].size();
+    std::vector<std::string> csvs;
+    for (const char* who : {"a", "b"}) {
+        std::string csv = "Name,Phone\n";
+        for (int i = 0; i < 300; ++i) {
+            csv += std::string("Person ") + who + std::to_string(i) + ",555-" + std::to_string(i) + "\n";
+        }
+        csvs.push_back(dir.File(std::string(who) + ".csv"));
+        WriteFile(csvs.back(), csv);
+    }
+    CliRun first{}, second{};
+    std::thread a([&] { first = Cli({"import", "csv", book, csvs[0]}, "a"); });
+    std::thread b([&] { second = Cli({"import", "csv", book, csvs[1]}, "b"); });
+    a.join();
+    b.join();
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(nlohmann::json::parse(Cli({"dump", book}).out)["contacts"].size(), before + 600);
+
+    // The book open in the window (which holds it locked): the import is refused, with why.
+    CSettings settings(dir.File("window.opt"));
+    cli::CliUi quiet;
+    COBDoc window(settings, quiet);
+    window.HoldLockWhileOpen(true);
+    ASSERT_TRUE(window.OnOpenDocument(book));
+    const std::string bytes = ReadFile(book);
+    const CliRun refused = Cli({"import", "csv", book, csvs[0], "--no-merge"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("is being changed by another program"), std::string::npos);
+    EXPECT_EQ(ReadFile(book), bytes);
 }
 
 TEST_F(CliTest, OptionsCommandsLeaveOtherFilesAlone) {

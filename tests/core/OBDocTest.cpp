@@ -199,6 +199,56 @@ TEST_F(OBDocTest, LoadingRulesForOddButValidFiles) {
     }
 }
 
+TEST_F(OBDocTest, ABookChangedOnDiskIsNotOverwrittenWithoutAsking) {
+    const std::string path = dir.File("book.adr");
+    AddContact(101, "Mine");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    // Another program writes its own version; this book then changes and is saved.
+    CSettings otherSettings;
+    test::ScriptedUi otherUi;
+    COBDoc other(otherSettings, otherUi);
+    CData theirs;
+    theirs.SetName("Theirs");
+    other.Contacts().SetAt(202, std::move(theirs));
+    ASSERT_TRUE(other.OnSaveDocument(path));
+    const std::string theirBytes = ReadFile(path);
+    const std::string question = path + " was changed by another program since Orbly read it.";
+
+    struct Case {
+        MsgResult answer;
+        bool saved;
+        const char* contactAfter;  // the book in memory afterwards
+        bool fileIsTheirs;
+    };
+    for (const Case c : {Case{MsgResult::Cancel, false, "Mine", true},
+                         Case{MsgResult::No, false, "Theirs", true},
+                         Case{MsgResult::Yes, true, "Mine", false}}) {
+        if (doc.GetEntry(101) == nullptr) {
+            ASSERT_TRUE(doc.OnOpenDocument(path));  // back to a state where "Mine" is shown
+            doc.Contacts().RemoveAll();
+            AddContact(101, "Mine");
+            WriteFile(path, ReadFile(path));  // and the file changed again behind its back
+            std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() +
+                                                       std::chrono::seconds(5));
+        }
+        doc.SetModifiedFlag();
+        ui.shown.clear();
+        ui.answers = {c.answer};
+        EXPECT_EQ(doc.OnSaveDocument(path), c.saved);
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].text.substr(0, question.size()), question);
+        const std::uint32_t id = std::string(c.contactAfter) == "Mine" ? 101 : 202;
+        ASSERT_NE(doc.GetEntry(id), nullptr);
+        EXPECT_EQ(doc.GetEntry(id)->GetName(), c.contactAfter);
+        EXPECT_EQ(ReadFile(path) == theirBytes, c.fileIsTheirs);
+    }
+    // Saved once more with nobody else writing: no question.
+    ui.shown.clear();
+    doc.SetModifiedFlag();
+    EXPECT_TRUE(doc.OnSaveDocument(path));
+    EXPECT_TRUE(ui.shown.empty());
+}
+
 TEST_F(OBDocTest, APipeOrDeviceNamedAsABookIsRefusedAtOnce) {
     const std::string fifo = dir.File("book.adr");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

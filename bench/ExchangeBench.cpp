@@ -10,6 +10,7 @@
 #include "cli/CliUi.h"
 #include "exchange/CsvImport.h"
 #include "exchange/Export.h"
+#include "exchange/OwnFormatImport.h"
 #include "exchange/VcardImport.h"
 
 namespace {
@@ -106,8 +107,55 @@ void BM_ExportCsv(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 
+// Inputs that once took time growing with the square of their size: a quote never closed
+// followed by many lines, many contacts of one name added without merging, and merging a full
+// book into another.
+void BM_CsvUnclosedQuote(benchmark::State& state) {
+    std::string file = "Name,Phone,Notes\r\nAnn,555,\"never closed\r\n";
+    for (int i = 0; i < state.range(0); ++i) {
+        file += "line " + std::to_string(i) + "\r\n";
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(exchange::ReadCsvFile(file));
+    }
+}
+
+void BM_SameNamesWithoutMerging(benchmark::State& state) {
+    std::vector<CData> contacts(static_cast<std::size_t>(state.range(0)));
+    for (CData& c : contacts) {
+        c.SetName("Ann Lee");
+    }
+    cli::CliUi ui;  // "Entry already exists" is answered: add it anyway
+    for (auto _ : state) {
+        CSettings settings("/dev/null");
+        COBDoc doc(settings, ui);
+        benchmark::DoNotOptimize(exchange::AddImportedContacts(doc, contacts, false));
+    }
+}
+
+void BM_MergeFullBook(benchmark::State& state) {
+    QuietUi ui;
+    CSettings settings("/dev/null");
+    COBDoc source(settings, ui);
+    const auto csv = exchange::ReadCsvFile(CsvFile(9899));
+    exchange::AddImportedContacts(
+        source, exchange::CsvContacts(*csv, exchange::DefaultMapping(csv->columns)), false);
+    const std::string path = (std::filesystem::temp_directory_path() / "orbly-merge.adr").string();
+    source.OnSaveDocument(path);
+    for (auto _ : state) {
+        CSettings other("/dev/null");
+        COBDoc doc(other, ui);
+        benchmark::DoNotOptimize(exchange::ImportOwnFormat(doc, ui, path));  // into an empty book
+        benchmark::DoNotOptimize(exchange::ImportOwnFormat(doc, ui, path));  // every name known
+    }
+    std::filesystem::remove(path);
+}
+
 }  // namespace
 
+BENCHMARK(BM_CsvUnclosedQuote)->Arg(400000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SameNamesWithoutMerging)->Arg(9800)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MergeFullBook)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportCsv)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ImportVcf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ExportCsv)->Unit(benchmark::kMillisecond);

@@ -263,14 +263,15 @@ std::optional<CsvFile> ReadCsvFile(std::string_view bytes) {
     std::string line;
     while (reader.ReadLine(line)) {
         std::string record = line;
-        const auto quotes = [&record] { return std::count(record.begin(), record.end(), '"'); };
-        if (quotes() % 2 == 1) {
+        // Quotes and commas are counted as lines are added, not over the whole record again.
+        auto quotes = std::count(line.begin(), line.end(), '"');
+        auto commas = static_cast<std::size_t>(std::count(line.begin(), line.end(), ','));
+        if (quotes % 2 == 1) {
             // A quoted field spans lines: read on while quotes are open or commas are missing.
-            while ((static_cast<std::size_t>(std::count(record.begin(), record.end(), ',')) <
-                        headerCommas ||
-                    quotes() % 2 == 1) &&
-                   reader.ReadLine(line)) {
+            while ((commas < headerCommas || quotes % 2 == 1) && reader.ReadLine(line)) {
                 record += "\r\n" + line;
+                quotes += std::count(line.begin(), line.end(), '"');
+                commas += static_cast<std::size_t>(std::count(line.begin(), line.end(), ','));
             }
         }
         NormaliseLineBreaks(record);

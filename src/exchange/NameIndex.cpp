@@ -6,8 +6,8 @@
 
 namespace orbly::exchange {
 
-CNameIndex::CNameIndex(const COBDoc& doc) : m_doc(doc) {
-    doc.Contacts().Walk([this](std::uint32_t id, const CData& contact) {
+CNameIndex::CNameIndex(const COBDoc& doc) {
+    doc.Contacts().Walk([&](std::uint32_t id, const CData& contact) {
         m_ids[FoldCaseKey(contact.GetName())].push_back(id);
     });
 }
@@ -17,15 +17,17 @@ std::vector<std::uint32_t> CNameIndex::Find(const std::string& name) const {
     if (it == m_ids.end()) {
         return {};
     }
-    std::vector<std::uint32_t> ids = it->second;
-    std::sort(ids.begin(), ids.end(), [this](std::uint32_t a, std::uint32_t b) {
-        return m_doc.Contacts().WalkBefore(a, b);
-    });
-    return ids;
+    return it->second;
 }
 
 void CNameIndex::Add(std::uint32_t id, const std::string& name) {
-    m_ids[FoldCaseKey(name)].push_back(id);
+    // The newest of its bucket: it goes in front of that bucket's namesakes.
+    auto& known = m_ids[FoldCaseKey(name)];
+    const auto bucket = CIdTable<CData>::BucketOf(id);
+    const auto place = std::partition_point(known.begin(), known.end(), [&](std::uint32_t other) {
+        return CIdTable<CData>::BucketOf(other) < bucket;
+    });
+    known.insert(place, id);
 }
 
 std::uint32_t AddIndexed(COBDoc& doc, CNameIndex& index, CData&& contact) {

@@ -21,7 +21,8 @@ public:
     void Add(std::uint32_t id, const std::string& name);
 
 private:
-    const COBDoc& m_doc;
+    // The namesakes of each name in walk order (by bucket, and in a bucket the newest first),
+    // kept so as contacts are added: finding them never walks a bucket.
     std::unordered_map<std::string, std::vector<std::uint32_t>> m_ids;
 };
 

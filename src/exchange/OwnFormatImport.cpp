@@ -1,6 +1,7 @@
 #include "exchange/OwnFormatImport.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <map>
 #include <optional>
 
@@ -12,16 +13,6 @@
 
 namespace orbly::exchange {
 namespace {
-
-std::uint32_t ContactNamed(const COBDoc& doc, const std::string& name) {
-    std::uint32_t found = 0;
-    doc.Contacts().Walk([&](std::uint32_t id, const CData& contact) {
-        if (found == 0 && contact.GetName() == name) {
-            found = id;
-        }
-    });
-    return found;
-}
 
 void MergeList(std::vector<std::string>& list, CArchive& ar) {
     for (std::size_t n = ar.ReadCount(); n > 0; --n) {
@@ -35,7 +26,12 @@ void MergeList(std::vector<std::string>& list, CArchive& ar) {
 class CMerger {
 public:
     CMerger(COBDoc& doc, IDocumentUi& ui, ImportReport& report)
-        : m_doc(doc), m_ui(ui), m_report(report) {}
+        : m_doc(doc), m_ui(ui), m_report(report) {
+        // The first contact of each exact name in walk order, found once instead of per record.
+        doc.Contacts().Walk([this](std::uint32_t id, const CData& contact) {
+            m_byName.try_emplace(contact.GetName(), id);
+        });
+    }
 
     // Merges record by record. Identifiers outside their ranges, or more records than a book
     // holds, are damage like a file that ends early: the merge stops there.
@@ -74,8 +70,8 @@ public:
 
 private:
     void MergeContact(std::uint32_t id, CData contact) {
-        if (const std::uint32_t same = ContactNamed(m_doc, contact.GetName()); same != 0) {
-            m_newIds[id] = same;  // its memberships go to the book's contact of that name
+        if (const auto same = m_byName.find(contact.GetName()); same != m_byName.end()) {
+            m_newIds[id] = same->second;  // its memberships go to the book's contact of that name
             ++m_report.skipped;
             return;
         }
@@ -90,6 +86,7 @@ private:
         } else {
             m_newIds[id] = id;
         }
+        m_byName.try_emplace(contact.GetName(), id);
         m_doc.Contacts().SetAt(id, std::move(contact));
         m_doc.SetModifiedFlag();
         m_report.added.push_back(id);
@@ -137,6 +134,7 @@ private:
     IDocumentUi& m_ui;
     ImportReport& m_report;
     std::map<std::uint32_t, std::uint32_t> m_newIds;  // identifier in the file -> in the book
+    std::unordered_map<std::string, std::uint32_t> m_byName;
     bool m_toldFull = false;
 };
 

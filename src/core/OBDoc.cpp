@@ -183,6 +183,10 @@ bool COBDoc::LockForThisDocument(const std::string& path,
                         MsgButtons::Ok);
         return false;
     }
+    if (lock) {
+        // Holding the lock, no save of this book runs anywhere: what earlier saves left is stale.
+        platform::RemoveStaleSaveFiles(path);
+    }
     return true;
 }
 

@@ -54,6 +54,8 @@ FileErrorCause CauseFromErrno(int err) {
 namespace {
 
 constexpr std::size_t kBlockSize = 64 * 1024;
+// Between ".NAME" and the random part of a temporary file of a save.
+constexpr char kSavePrefix[] = ".orbly-save-";
 
 [[noreturn]] void ThrowErrno(const std::string& path) {
     const int err = errno;
@@ -185,7 +187,7 @@ std::size_t FileReader::Read(char* buffer, std::size_t size) {
 }
 
 AtomicFileWriter::AtomicFileWriter(const std::string& path) : m_path(ResolveLinks(path)) {
-    std::string pattern = DirectoryOf(m_path) + "/." + BaseNameOf(m_path) + ".XXXXXX";
+    std::string pattern = DirectoryOf(m_path) + "/." + BaseNameOf(m_path) + kSavePrefix + "XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     m_fd = ::mkostemp(name.data(), O_CLOEXEC);
@@ -270,6 +272,23 @@ void AtomicFileWriter::Commit() {
         ::fsync(folder);
         ::close(folder);
     }
+}
+
+int RemoveStaleSaveFiles(const std::string& path) {
+    const std::string folder = DirectoryOf(ResolveLinks(path));
+    const std::string prefix = "." + BaseNameOf(ResolveLinks(path)) + kSavePrefix;
+    std::vector<std::string> names;
+    if (ListFiles(folder, "*", names) != 0) {
+        return 0;
+    }
+    int removed = 0;
+    for (const std::string& name : names) {
+        if (name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
+            IsRegularFileNoFollow(folder + "/" + name) && ::unlink((folder + "/" + name).c_str()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 void ReportFileSizeLimitAsDiskFull() {

@@ -105,6 +105,11 @@ private:
     std::vector<char> m_buffer;  // written out in large blocks: one system call per 64 KiB
 };
 
+// Removes what saves of `path` that were cut off (the program killed, the machine stopped) left
+// beside it. Only for a caller that holds the book's lock, so no save of it is running. Returns
+// how many went.
+int RemoveStaleSaveFiles(const std::string& path);
+
 // A file-size limit makes a write fail with "disk full" instead of ending the program with a
 // half-written temporary file: call once at start.
 void ReportFileSizeLimitAsDiskFull();

@@ -249,6 +249,23 @@ TEST_F(OBDocTest, ABookChangedOnDiskIsNotOverwrittenWithoutAsking) {
     EXPECT_TRUE(ui.shown.empty());
 }
 
+TEST_F(OBDocTest, LockingABookClearsWhatCutOffSavesOfItLeft) {
+    const std::string path = dir.File("book.adr");
+    AddContact(101, "Ann");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    const std::string stale = dir.File(".book.adr.orbly-save-Xy12Z9");
+    const std::string otherBook = dir.File(".other.adr.orbly-save-Xy12Z9");
+    const std::string notOurs = dir.File(".book.adr.orbly-save-notes.txt");
+    for (const std::string& file : {stale, otherBook, notOurs}) {
+        WriteFile(file, "half a book");
+    }
+    doc.HoldLockWhileOpen(true);
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(otherBook));
+    EXPECT_TRUE(std::filesystem::exists(notOurs));
+}
+
 TEST_F(OBDocTest, APipeOrDeviceNamedAsABookIsRefusedAtOnce) {
     const std::string fifo = dir.File("book.adr");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

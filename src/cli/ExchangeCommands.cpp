@@ -1,5 +1,6 @@
 // export, export-selected, import and clip: the exchange formats from the command line.
 #include <iostream>
+#include <sstream>
 
 #include "cli/CliUi.h"
 #include "cli/Commands.h"
@@ -46,18 +47,19 @@ std::vector<std::uint32_t> Identifiers(const Args& args, std::size_t from) {
     return ids;
 }
 
-void PrintReport(const COBDoc& doc, const std::string& file, const exchange::ImportReport& r) {
+void PrintReport(const COBDoc& doc, const std::string& file, const exchange::ImportReport& r,
+                 std::ostream& out = std::cout) {
     const auto name = [&doc](std::uint32_t id) {
         const CData* c = doc.GetEntry(id);
         return c != nullptr ? text::ToUtf8(c->GetName()) : std::string();
     };
     for (const auto id : r.added) {
-        std::cout << "added\t" << id << '\t' << name(id) << '\n';
+        out << "added\t" << id << '\t' << name(id) << '\n';
     }
     for (const auto id : r.merged) {
-        std::cout << "merged\t" << id << '\t' << name(id) << '\n';
+        out << "merged\t" << id << '\t' << name(id) << '\n';
     }
-    std::cout << file << ": " << r.added.size() << " added, " << r.merged.size() << " merged, "
+    out << file << ": " << r.added.size() << " added, " << r.merged.size() << " merged, "
               << r.skipped << " skipped\n";
 }
 
@@ -140,11 +142,12 @@ int CommandImport(const Args& args) {
         return 1;
     }
     bool ok = true;
+    std::ostringstream imported;
     if (kind == "netscape") {
         exchange::ImportReport report;
         ok = exchange::ImportNetscapeFormat(book.doc, book.ui, &report);
         if (ok) {
-            PrintReport(book.doc, "netscape", report);
+            PrintReport(book.doc, "netscape", report, imported);
         }
     }
     for (const auto& file : files) {
@@ -161,7 +164,7 @@ int CommandImport(const Args& args) {
             }
             const auto csv = exchange::ReadCsvFile(bytes);
             if (!csv) {
-                PrintReport(book.doc, file, report);  // an empty file imports nothing
+                PrintReport(book.doc, file, report, imported);  // an empty file imports nothing
                 continue;
             }
             auto mapping = exchange::DefaultMapping(csv->columns);
@@ -175,11 +178,14 @@ int CommandImport(const Args& args) {
         } else if (!exchange::ImportOwnFormat(book.doc, book.ui, file, &report)) {
             ok = false;
         }
-        PrintReport(book.doc, file, report);
+        PrintReport(book.doc, file, report, imported);
     }
+    // What was imported is reported only once it is in the book's file.
     if (book.doc.IsModified() && !book.doc.OnSaveDocument(args[1])) {
+        std::cerr << args[1] << " could not be saved; nothing was changed.\n";
         return 1;
     }
+    std::cout << imported.str();
     return ok ? 0 : 1;
 }
 

@@ -26,6 +26,8 @@ StringId FileErrorText(platform::FileErrorCause cause) {
             return StringId::FileNotAFile;
         case FileErrorCause::TooLarge:
             return StringId::FileTooLarge;
+        case FileErrorCause::FolderNotWritable:
+            return StringId::FileFolderNotWritable;
         case FileErrorCause::Generic:
             break;
     }

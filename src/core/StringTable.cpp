@@ -323,6 +323,9 @@ constexpr Entry kStrings[] = {
     {StringId::FileDiskFull, "Disk full while accessing %1."},
     {StringId::FileHardIO, "A hardware I/O error was reported while accessing %1."},
     {StringId::FileNotAFile, "%1 is not a file that can be read: it is a device, a pipe or a folder."},
+    {StringId::FileFolderNotWritable,
+     "%1 cannot be saved: its folder does not let Orbly write the new copy beside it. Use File "
+     "| Save As to save the book in another folder."},
     {StringId::BookLocked,
      "%1 is being changed by another program (another Orbly, or orbly-cli). Try again when it "
      "is done."},

@@ -256,6 +256,7 @@ enum class StringId : int {
     FileHardIO = 61717,
     FileNotAFile = 44144,  // %1 a device, pipe or folder named as a file
     FileTooLarge = 44145,  // %1 the file, %2 its size in MB
+    FileFolderNotWritable = 44148,  // %1 the file whose folder refuses a new file
     BookLocked = 44146,         // %1 the book another program is changing
     BookChangedOnDisk = 44147,  // %1 the book, changed on disk since it was read
     FileEndOfFile = 61718,

@@ -192,6 +192,11 @@ AtomicFileWriter::AtomicFileWriter(const std::string& path) : m_path(ResolveLink
     name.push_back('\0');
     m_fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (m_fd < 0) {
+        const int err = errno;
+        if (err == EACCES || err == EPERM || err == EROFS) {
+            // The file itself may well be writable: it is the folder that says no.
+            throw FileError(FileErrorCause::FolderNotWritable, path, err);
+        }
         ThrowErrno(path);
     }
     m_tempPath = name.data();

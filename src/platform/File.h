@@ -22,6 +22,7 @@ enum class FileErrorCause {
     HardIO,
     NotAFile,  // a device, a pipe, a socket or a folder where a file was expected
     TooLarge,  // larger than any file the program reads
+    FolderNotWritable,  // a save cannot put its new copy in the file's folder
 };
 
 // The largest file the program reads: far above a full address book or any real export.

@@ -1,9 +1,11 @@
 // orbly-cli run as a separate process, the way a user or a script runs it.
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -205,6 +207,28 @@ TEST_F(CliTest, ImportsAtTheSameTimeLoseNothingAndAnOpenBookIsRefused) {
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.err.find("is being changed by another program"), std::string::npos);
     EXPECT_EQ(ReadFile(book), bytes);
+}
+
+TEST_F(CliTest, AnImportThatCannotBeSavedReportsNothingAsImported) {
+    const std::string book = dir.File("book.adr");
+    WriteFile(book, ReadFile(ORBLY_SAMPLE_BOOK));
+    const std::string csv = dir.File("new.csv");
+    WriteFile(csv, "Name,Phone\nZed Newman,555\n");
+    // No file may grow beyond 1 KB: the new book cannot be written.
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string before = ReadFile(book);
+    const CliRun run = Cli({"import", "csv", book, csv});
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");  // no "added" and no "1 added"
+    EXPECT_NE(run.err.find("could not be saved; nothing was changed"), std::string::npos);
+    EXPECT_EQ(ReadFile(book), before);
 }
 
 TEST_F(CliTest, OptionsCommandsLeaveOtherFilesAlone) {

@@ -266,6 +266,18 @@ TEST_F(OBDocTest, LockingABookClearsWhatCutOffSavesOfItLeft) {
     EXPECT_TRUE(std::filesystem::exists(notOurs));
 }
 
+TEST_F(OBDocTest, AFolderThatRefusesTheNewCopyIsNamedAsTheCause) {
+    // /sys takes no new files, even from the superuser.
+    AddContact(101, "Ann");
+    doc.SetModifiedFlag();
+    EXPECT_FALSE(doc.OnSaveDocument("/sys/orbly-book.adr"));
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown[0].text,
+              "/sys/orbly-book.adr cannot be saved: its folder does not let Orbly write the new "
+              "copy beside it. Use File | Save As to save the book in another folder.");
+    EXPECT_TRUE(doc.IsModified());
+}
+
 TEST_F(OBDocTest, APipeOrDeviceNamedAsABookIsRefusedAtOnce) {
     const std::string fifo = dir.File("book.adr");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -53,7 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             break;
         default: {
-            static const std::string path = "/tmp/orbly-fuzz-merge-" + std::to_string(::getpid());
+            // One file per run, removed when the fuzzer ends.
+            static const std::string path = [] {
+                static std::string made = "/tmp/orbly-fuzz-merge-" + std::to_string(::getpid());
+                std::atexit([] { std::remove(made.c_str()); });
+                return made;
+            }();
             std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
             orbly::exchange::ImportOwnFormat(doc, ui, path);
             break;

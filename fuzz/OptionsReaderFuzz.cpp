@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -13,8 +14,12 @@
 
 namespace {
 
+// One file per run, removed when the fuzzer ends.
 std::string TempPath() {
+    // Made before the exit handler is registered, so it is still there when the handler runs.
     static const std::string path = "/tmp/orbly-fuzz-" + std::to_string(::getpid()) + ".opt";
+    static const bool removedAtExit = std::atexit([] { std::remove(path.c_str()); }) == 0;
+    (void)removedAtExit;
     return path;
 }
 

@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev
   libwxgtk3.2-dev libjpeg62-turbo-dev
   xdg-utils
+  clang libclang-rt-14-dev
   shared-mime-info adwaita-icon-theme librsvg2-common
   xvfb xauth x11-utils fonts-dejavu-core
 )

@@ -2,11 +2,15 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <sys/wait.h>
 
 #include <gtest/gtest.h>
+#include <chrono>
 #include <csignal>
 #include <ctime>
 #include <filesystem>
+#include <thread>
 
 #include "core/Archive.h"
 #include "core/CommandIds.h"
@@ -247,6 +251,42 @@ TEST_F(OBDocTest, ABookChangedOnDiskIsNotOverwrittenWithoutAsking) {
     doc.SetModifiedFlag();
     EXPECT_TRUE(doc.OnSaveDocument(path));
     EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(OBDocTest, AProgramKilledWhileSavingLeavesTheOldBookOrTheNew) {
+    // A book of some size; a child saves two versions of it in turn until it is killed.
+    const std::string path = dir.File("book.adr");
+    for (std::uint32_t id = 101; id < 2101; ++id) {
+        AddContact(id, "Person " + std::to_string(id)).GetPhoneArr() = {"+1 555 0100"};
+    }
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    int kills = 0;
+    for (int round = 0; round < 30; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            COBDoc saver(settings, ui);  // reads the book as the previous child left it
+            saver.OnOpenDocument(path);
+            for (int i = 0;; ++i) {
+                saver.GetEntry(101)->SetName(i % 2 == 0 ? "Person 101" : "Changed");
+                saver.OnSaveDocument(path);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500 + 700 * round));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        kills += WIFSIGNALED(status) ? 1 : 0;
+        // A whole book, the one before the save or the one after it, never a broken one.
+        test::ScriptedUi readerUi;
+        CSettings readerSettings;
+        COBDoc reader(readerSettings, readerUi);
+        ASSERT_TRUE(reader.OnOpenDocument(path)) << "round " << round;
+        ASSERT_EQ(reader.Contacts().Count(), 2000u);
+        const std::string name = reader.GetEntry(101)->GetName();
+        ASSERT_TRUE(name == "Person 101" || name == "Changed") << name;
+    }
+    EXPECT_EQ(kills, 30);
 }
 
 TEST_F(OBDocTest, LockingABookClearsWhatCutOffSavesOfItLeft) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/FileErrorMessage.h"
 #include "core/StringTable.h"
 #include "exchange/TextLines.h"
 #include "platform/File.h"
@@ -84,7 +85,13 @@ bool ImportNetscapeFormat(COBDoc& doc, IDocumentUi& ui, ImportReport* report) {
     std::string page;
     try {
         page = platform::ReadWholeFile(path);
-    } catch (const platform::FileError&) {
+    } catch (const platform::FileError& error) {
+        using platform::FileErrorCause;
+        if (error.Cause() == FileErrorCause::NotAFile || error.Cause() == FileErrorCause::TooLarge) {
+            // A device or pipe named there would never end: said, not read.
+            ui.MessageBox(FileErrorMessage(error), MsgIcon::Error, MsgButtons::Ok);
+            return false;
+        }
         return true;  // an address book that cannot be opened imports nothing
     }
     for (const auto& entry : ReadNetscapeEntries(page)) {

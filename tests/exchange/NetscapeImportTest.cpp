@@ -59,6 +59,12 @@ TEST_F(Netscape, MissingRegistryValueIsReported) {
     PointAt(dir.File("nowhere.htm"));
     EXPECT_TRUE(ImportNetscapeFormat(doc, ui));
     EXPECT_TRUE(doc.Contacts().Empty());
+    // A device named there is refused at once, with why, instead of read for ever.
+    PointAt("/dev/zero");
+    EXPECT_FALSE(ImportNetscapeFormat(doc, ui));
+    EXPECT_EQ(ui.Texts().back(),
+              "/dev/zero is not a file that can be read: it is a device, a pipe or a folder.");
+    EXPECT_TRUE(doc.Contacts().Empty());
 }
 
 TEST_F(Netscape, BookmarkPageOfTheSameGrammarImportsNothingWrongly) {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "cli/CliUi.h"
 #include "LargeBook.h"
+#include "cli/CliUi.h"
 #include "core/OBDoc.h"
 
 namespace {

@@ -32,7 +32,9 @@ namespace {
 using namespace orbly;
 namespace fs = std::filesystem;
 
-app::COBApp& App() { return app::COBApp::Get(); }
+app::COBApp& App() {
+    return app::COBApp::Get();
+}
 
 void Pump() {
     for (int i = 0; i < 5; ++i) {
@@ -59,7 +61,7 @@ void Stop() {
 }
 
 using Row = std::map<std::string, double>;  // step -> milliseconds
-const char* const kSteps[] = {"start-up", "File | Open", "organisation switch",
+const char* const kSteps[] = {"start-up",         "File | Open",           "organisation switch",
                               "typing 3 letters", "Find Next, whole book", "add one contact"};
 
 Row RunSteps(const std::string& sample, const std::string& book) {
@@ -112,7 +114,8 @@ int main(int argc, char** argv) {
         counts = {2000, 5000, 9898};
     }
     // A user past the first run, with a home and program folder of the benchmark's own.
-    const fs::path work = fs::temp_directory_path() / ("orbly-window-bench-" + std::to_string(::getpid()));
+    const fs::path work =
+        fs::temp_directory_path() / ("orbly-window-bench-" + std::to_string(::getpid()));
     const fs::path program = work / "program";
     fs::create_directories(program / "help");
     const fs::path bin = fs::canonical("/proc/self/exe").parent_path();

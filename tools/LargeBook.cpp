@@ -6,15 +6,15 @@ namespace orbly::tools {
 namespace {
 
 constexpr const char* kGiven[] = {
-    "Ann",   "Bruno", "Chen",  "Dana",   "Emil",  "Fatima", "Gustav", "Hannah", "Ines", "Jonas",
-    "Kai",   "Lena",  "Mateo", "Nadia",  "Oskar", "Priya",  "Quinn",  "Rosa",   "Sven", "Tomas",
-    "Ulla",  "Vera",  "Wei",   "Ximena", "Yusuf", "Zoe",    "Ahmed",  "Björn",  "Chloé"};
+    "Ann",  "Bruno", "Chen",  "Dana",   "Emil",  "Fatima", "Gustav", "Hannah", "Ines", "Jonas",
+    "Kai",  "Lena",  "Mateo", "Nadia",  "Oskar", "Priya",  "Quinn",  "Rosa",   "Sven", "Tomas",
+    "Ulla", "Vera",  "Wei",   "Ximena", "Yusuf", "Zoe",    "Ahmed",  "Björn",  "Chloé"};
 constexpr const char* kFamily[] = {
-    "Andersen", "Berg",      "Castillo", "Dubois",   "Eriksen", "Fischer", "Garcia",
-    "Hoffmann", "Ivanova",   "Jensen",   "Kowalski", "Lindqvist", "Müller", "Nakamura",
-    "Olsen",    "Petrov",    "Quist",    "Rossi",    "Schmidt", "Tanaka",  "Urban",
-    "Varga",    "Weber",     "Xu",       "Yilmaz",   "Zimmermann", "Ødegaard", "Öztürk",
-    "van Dijk", "O'Brien",   "de la Cruz"};
+    "Andersen", "Berg",    "Castillo",  "Dubois",   "Eriksen",    "Fischer",  "Garcia",
+    "Hoffmann", "Ivanova", "Jensen",    "Kowalski", "Lindqvist",  "Müller",   "Nakamura",
+    "Olsen",    "Petrov",  "Quist",     "Rossi",    "Schmidt",    "Tanaka",   "Urban",
+    "Varga",    "Weber",   "Xu",        "Yilmaz",   "Zimmermann", "Ødegaard", "Öztürk",
+    "van Dijk", "O'Brien", "de la Cruz"};
 
 }  // namespace
 

@@ -64,8 +64,7 @@ bool COBApp::InitInstance(const std::vector<std::string>& args) {
         bFirstInstance = false;
     }
 
-    DeletePendingFiles(GetFullPath("del.txt"),
-                       {GetAppDirectory(), platform::ConfigDirectory()});
+    DeletePendingFiles(GetFullPath("del.txt"), {GetAppDirectory(), platform::ConfigDirectory()});
     FilesToDelete.clear();
 
     m_profile = std::make_unique<platform::CProfile>();

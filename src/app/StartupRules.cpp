@@ -35,9 +35,10 @@ bool IsOwnRegularFile(const std::string& file, const std::vector<std::string>& o
         file.ends_with("/..")) {
         return false;
     }
-    const bool inside = std::any_of(ownFolders.begin(), ownFolders.end(), [&](const std::string& f) {
-        return !f.empty() && f.back() == '/' && file.size() > f.size() && file.starts_with(f);
-    });
+    const bool inside =
+        std::any_of(ownFolders.begin(), ownFolders.end(), [&](const std::string& f) {
+            return !f.empty() && f.back() == '/' && file.size() > f.size() && file.starts_with(f);
+        });
     // A file that is gone is tried (and ends the list); a link or anything else is passed over.
     return inside && (!platform::FileExists(file) || platform::IsRegularFileNoFollow(file)) &&
            !std::filesystem::is_symlink(file);

@@ -28,9 +28,8 @@ AppInfo GetAppInfo();
 // The book start-up opens, or "" for a new empty book. A file named on the command line wins;
 // a first run takes the last book or the sample book; a first instance reopens the last book.
 // Only files that exist are chosen.
-std::string ChooseBookToOpen(const std::string& commandLineFile, bool firstRun,
-                             bool firstInstance, const CSettings& settings,
-                             const std::string& programDirectory);
+std::string ChooseBookToOpen(const std::string& commandLineFile, bool firstRun, bool firstInstance,
+                             const CSettings& settings, const std::string& programDirectory);
 
 // The autostart link to the running program; reports a missing folder or a failed write.
 void CreateShortcut(const AppInfo& info, IDocumentUi& ui, const std::string& programFile,

@@ -60,7 +60,7 @@ void PrintReport(const COBDoc& doc, const std::string& file, const exchange::Imp
         out << "merged\t" << id << '\t' << name(id) << '\n';
     }
     out << file << ": " << r.added.size() << " added, " << r.merged.size() << " merged, "
-              << r.skipped << " skipped\n";
+        << r.skipped << " skipped\n";
 }
 
 }  // namespace
@@ -101,8 +101,12 @@ int CommandExportSelected(const Args& args) {
         return exchange::ExportSelectedOBFormat(book.doc, book.ui, args[2], ids) ? 0 : 1;
     }
     const CSettings& s = book.settings;
-    const exchange::CsvFields fields{true,          s.bExportVoice != 0,   s.bExportFax != 0,
-                                     s.bExportEmail != 0, s.bExportUrl != 0, s.bExportAddress != 0,
+    const exchange::CsvFields fields{true,
+                                     s.bExportVoice != 0,
+                                     s.bExportFax != 0,
+                                     s.bExportEmail != 0,
+                                     s.bExportUrl != 0,
+                                     s.bExportAddress != 0,
                                      s.bExportNotes != 0};
     return exchange::ExportSelectedCSVFormat(book.doc, book.ui, args[2], ids, fields) ? 0 : 1;
 }

@@ -28,11 +28,15 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"dump", orbly::cli::CommandDump},       {"resave", orbly::cli::CommandResave},
-    {"tree", orbly::cli::CommandTree},       {"tip", orbly::cli::CommandTip},
-    {"options", orbly::cli::CommandOptions}, {"export", orbly::cli::CommandExport},
+    {"dump", orbly::cli::CommandDump},
+    {"resave", orbly::cli::CommandResave},
+    {"tree", orbly::cli::CommandTree},
+    {"tip", orbly::cli::CommandTip},
+    {"options", orbly::cli::CommandOptions},
+    {"export", orbly::cli::CommandExport},
     {"export-selected", orbly::cli::CommandExportSelected},
-    {"import", orbly::cli::CommandImport},   {"clip", orbly::cli::CommandClip},
+    {"import", orbly::cli::CommandImport},
+    {"clip", orbly::cli::CommandClip},
 };
 
 }  // namespace

@@ -72,8 +72,8 @@ void COBDoc::LoadTreeData(IDirectoryTree& tree) const {
     });
     for (const Entry& entry : entries) {
         const auto section = sections[entry.section];
-        const auto item = tree.InsertItem(section, tree.ChildCount(section), entry.text,
-                                          kImageContact, entry.id);
+        const auto item =
+            tree.InsertItem(section, tree.ChildCount(section), entry.text, kImageContact, entry.id);
         if (entry.bold) {
             tree.SetBold(item, true);
         }

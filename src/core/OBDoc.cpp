@@ -89,6 +89,23 @@ void COBDoc::SerializePrefixPostfixArrays(CArchive& ar) {
     }
 }
 
+std::size_t ReadRecordCount(CArchive& ar, RecordKind kind) {
+    const std::size_t count = ar.ReadCount();
+    const std::size_t most = kind == RecordKind::Contact ? kLastContactId - kFirstContactId + 1
+                                                         : kLastGroupId - kFirstGroupId + 1;
+    if (count > most) {
+        throw CArchiveException(CArchiveException::Cause::BadRecord);
+    }
+    return count;
+}
+
+std::uint32_t CheckedRecordId(std::uint32_t id, RecordKind kind) {
+    if (kind == RecordKind::Contact ? !IsContactId(id) : !IsGroupId(id)) {
+        throw CArchiveException(CArchiveException::Cause::BadRecord);
+    }
+    return id;
+}
+
 void COBDoc::Serialize(CArchive& ar) {
     const std::string signature(LoadString(StringId::Signature));
     if (ar.IsStoring()) {
@@ -113,18 +130,8 @@ void COBDoc::Serialize(CArchive& ar) {
     }
     // Identifiers outside their ranges, or more records than a book can hold, are damage like
     // any other: everything else in the program relies on telling records apart by range.
-    const auto badRecord = [] {
-        throw CArchiveException(CArchiveException::Cause::BadRecord);
-    };
-    const std::size_t contacts = ar.ReadCount();
-    if (contacts > kLastContactId - kFirstContactId + 1) {
-        badRecord();
-    }
-    for (std::size_t n = contacts; n > 0; --n) {
-        const std::uint32_t id = ar.ReadUInt();
-        if (!IsContactId(id)) {
-            badRecord();
-        }
+    for (std::size_t n = ReadRecordCount(ar, RecordKind::Contact); n > 0; --n) {
+        const std::uint32_t id = CheckedRecordId(ar.ReadUInt(), RecordKind::Contact);
         CData contact;
         contact.Serialize(ar);
         if (!contact.GetName().empty()) {
@@ -132,17 +139,10 @@ void COBDoc::Serialize(CArchive& ar) {
         }
     }
     SerializePrefixPostfixArrays(ar);
-    const std::size_t groups = ar.ReadCount();
-    if (groups > kLastGroupId - kFirstGroupId + 1) {
-        badRecord();
-    }
-    for (std::size_t n = groups; n > 0; --n) {
+    for (std::size_t n = ReadRecordCount(ar, RecordKind::Group); n > 0; --n) {
         CGroup group;
         group.Serialize(ar);
-        const std::uint32_t id = group.nID;
-        if (!IsGroupId(id)) {
-            badRecord();
-        }
+        const std::uint32_t id = CheckedRecordId(group.nID, RecordKind::Group);
         m_mapGroups.SetAt(id, std::move(group));
     }
 }
@@ -179,8 +179,7 @@ bool COBDoc::LockForThisDocument(const std::string& path,
     platform::CFileLock::Outcome outcome{};
     lock = platform::CFileLock::Acquire(path, std::chrono::seconds(3), outcome);
     if (outcome == platform::CFileLock::Outcome::HeldElsewhere) {
-        m_ui.MessageBox(FormatString(StringId::BookLocked, {path}), MsgIcon::Error,
-                        MsgButtons::Ok);
+        m_ui.MessageBox(FormatString(StringId::BookLocked, {path}), MsgIcon::Error, MsgButtons::Ok);
         return false;
     }
     if (lock) {

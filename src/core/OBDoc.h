@@ -28,6 +28,12 @@ class CArchive;
 
 enum class RecordKind { Contact, Group };
 
+// Reading a book: the count of records of a kind that follows, refused as damage
+// (CArchiveException) above what a book can hold.
+std::size_t ReadRecordCount(CArchive& ar, RecordKind kind);
+// An identifier read from a book, refused as damage outside its kind's range.
+std::uint32_t CheckedRecordId(std::uint32_t id, RecordKind kind);
+
 // One line of a group's member list.
 struct GroupMemberEntry {
     std::uint32_t id;
@@ -176,7 +182,8 @@ private:
     std::string m_strPathName;
     bool m_holdLock = false;
     std::optional<platform::CFileLock> m_lock;
-    std::optional<platform::FileIdentity> m_diskIdentity;  // of the book's file when last read or written
+    std::optional<platform::FileIdentity>
+        m_diskIdentity;  // of the book's file when last read or written
     bool m_bModified = false;
     bool m_bInSaveModified = false;
     bool m_bSignatureRejected = false;

@@ -185,7 +185,7 @@ CSettings::OptionsFile CSettings::Load() {
     } catch (const platform::FileError& error) {
         LoadDefaults();
         return error.Cause() == platform::FileErrorCause::FileNotFound ? OptionsFile::Missing
-                                                                        : OptionsFile::Foreign;
+                                                                       : OptionsFile::Foreign;
     }
     bool recognised = false;
     try {

@@ -40,15 +40,15 @@ public:
     const std::string& OptionsPath() const { return m_strOptionsPath; }
 
     // --- stored settings, in file order ---
-    int nOrganizeBy;         // 0 names as entered, 1 first names, 2 last names
-    int nEmailClient;        // 0 default, 1 Outlook Express, 2 Outlook 97/98, 3 Netscape 3,
-                             // 4 Netscape 4.04+, 5 other
-    int nBrowser;            // 0 default, 1 Netscape, 2 Internet Explorer, 3 other
-    int nWordProcessor;      // 0 default, 1 other
-    int nGroupDoubleClick;   // 0 edit groups, 1 mail the group
-    int nActiveView;         // 0 dialer, 1 email, 2 web, 3 letters
+    int nOrganizeBy;        // 0 names as entered, 1 first names, 2 last names
+    int nEmailClient;       // 0 default, 1 Outlook Express, 2 Outlook 97/98, 3 Netscape 3,
+                            // 4 Netscape 4.04+, 5 other
+    int nBrowser;           // 0 default, 1 Netscape, 2 Internet Explorer, 3 other
+    int nWordProcessor;     // 0 default, 1 other
+    int nGroupDoubleClick;  // 0 edit groups, 1 mail the group
+    int nActiveView;        // 0 dialer, 1 email, 2 web, 3 letters
     int nRedialSeconds;
-    int nFindIn;             // 0 name, 1 phone, 2 fax, 3 email, 4 notes, 5 URL, 6 address
+    int nFindIn;  // 0 name, 1 phone, 2 fax, 3 email, 4 notes, 5 URL, 6 address
     int bConfirmDragging;
     int bConfirmUpdate;
     int bExportAddress;
@@ -72,10 +72,10 @@ public:
     int bPrintFieldCaptions;
     int bSeparateAlphabetPages;
     int bPrintBorder;
-    int nPrintAlignment;     // 0 left, 1 centre, 2 right
+    int nPrintAlignment;  // 0 left, 1 centre, 2 right
     int nPrintFontSize;
     int nSenderFontSize;
-    int nPrintLayout;        // 0 table, 1 cards, 2 envelopes, 3 labels
+    int nPrintLayout;  // 0 table, 1 cards, 2 envelopes, 3 labels
     int nLabelRows;
     int nLabelColumns;
     unsigned int nTabAlignment;  // 16 bottom, 32 top, 64 left, 128 right
@@ -102,9 +102,9 @@ public:
     std::string strUserUrl;   // from version 1.30
 
     // --- not in the options file ---
-    int bInternetLogging = 0;           // switched by its command, off at every start
-    std::vector<std::string> BuiltInTags;  // "tag\adescription"
-    std::vector<std::string> UserTags;     // "tag\adescription", from "Template.txt"
+    int bInternetLogging = 0;               // switched by its command, off at every start
+    std::vector<std::string> BuiltInTags;   // "tag\adescription"
+    std::vector<std::string> UserTags;      // "tag\adescription", from "Template.txt"
     std::vector<std::string> arrPrefixes;   // titles compared with a name's first word
     std::vector<std::string> arrPostfixes;  // suffixes compared with a name's end
 

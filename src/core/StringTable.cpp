@@ -322,7 +322,8 @@ constexpr Entry kStrings[] = {
     {StringId::FileSharing, "A sharing violation occurred while accessing %1."},
     {StringId::FileDiskFull, "Disk full while accessing %1."},
     {StringId::FileHardIO, "A hardware I/O error was reported while accessing %1."},
-    {StringId::FileNotAFile, "%1 is not a file that can be read: it is a device, a pipe or a folder."},
+    {StringId::FileNotAFile,
+     "%1 is not a file that can be read: it is a device, a pipe or a folder."},
     {StringId::FileFolderNotWritable,
      "%1 cannot be saved: its folder does not let Orbly write the new copy beside it. Use File "
      "| Save As to save the book in another folder."},

@@ -254,11 +254,11 @@ enum class StringId : int {
     FileSharing = 61715,
     FileDiskFull = 61716,
     FileHardIO = 61717,
-    FileNotAFile = 44144,  // %1 a device, pipe or folder named as a file
-    FileTooLarge = 44145,  // %1 the file, %2 its size in MB
+    FileNotAFile = 44144,           // %1 a device, pipe or folder named as a file
+    FileTooLarge = 44145,           // %1 the file, %2 its size in MB
     FileFolderNotWritable = 44148,  // %1 the file whose folder refuses a new file
-    BookLocked = 44146,         // %1 the book another program is changing
-    BookChangedOnDisk = 44147,  // %1 the book, changed on disk since it was read
+    BookLocked = 44146,             // %1 the book another program is changing
+    BookChangedOnDisk = 44147,      // %1 the book, changed on disk since it was read
     FileEndOfFile = 61718,
     UnnamedFile = 61719,
     IdleMessage = 61720,  // status bar text while nothing happens

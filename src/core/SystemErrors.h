@@ -16,7 +16,6 @@ int WindowsErrorCode(int err);
 // The text for a Windows error code; "General failure..." for codes without one.
 StringId SystemErrorText(int code);
 
-
 // Shows `prefix` and the code's text with Retry and Cancel (warning icon); the button pressed.
 MsgResult DisplayErrorMessage(IDocumentUi& ui, int code, const std::string& prefix);
 

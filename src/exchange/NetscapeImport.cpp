@@ -52,8 +52,8 @@ std::vector<NetscapeEntry> ReadNetscapeEntries(std::string_view page) {
     return entries;
 }
 
-std::uint32_t AddEntryImportNetscape(COBDoc& doc, const std::string& name,
-                                     const std::string& email, const std::string& notes) {
+std::uint32_t AddEntryImportNetscape(COBDoc& doc, const std::string& name, const std::string& email,
+                                     const std::string& notes) {
     CData contact;
     contact.SetData(name, "", "", email, "", notes, "");
     std::uint32_t existing = 0;
@@ -76,7 +76,8 @@ std::uint32_t AddEntryImportNetscape(COBDoc& doc, const std::string& name,
 bool ImportNetscapeFormat(COBDoc& doc, IDocumentUi& ui, ImportReport* report) {
     platform::CRegVal value;
     std::string path;
-    if (!platform::CRegistry(platform::RegRoot::CurrentUser).LoadKey(kNetscapeKey, kNetscapeValue, value) ||
+    if (!platform::CRegistry(platform::RegRoot::CurrentUser)
+             .LoadKey(kNetscapeKey, kNetscapeValue, value) ||
         !value.GetValue(path)) {
         ui.MessageBox(std::string(LoadString(StringId::NetscapeNotFound)), MsgIcon::Error,
                       MsgButtons::Ok);
@@ -87,7 +88,8 @@ bool ImportNetscapeFormat(COBDoc& doc, IDocumentUi& ui, ImportReport* report) {
         page = platform::ReadWholeFile(path);
     } catch (const platform::FileError& error) {
         using platform::FileErrorCause;
-        if (error.Cause() == FileErrorCause::NotAFile || error.Cause() == FileErrorCause::TooLarge) {
+        if (error.Cause() == FileErrorCause::NotAFile ||
+            error.Cause() == FileErrorCause::TooLarge) {
             // A device or pipe named there would never end: said, not read.
             ui.MessageBox(FileErrorMessage(error), MsgIcon::Error, MsgButtons::Ok);
             return false;

@@ -1,12 +1,13 @@
 #include "exchange/OwnFormatImport.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 #include "core/Archive.h"
 #include "core/FileErrorMessage.h"
+#include "core/OBDoc.h"
 #include "core/StringTable.h"
 #include "core/TextCompare.h"
 #include "platform/File.h"
@@ -36,34 +37,18 @@ public:
     // Merges record by record. Identifiers outside their ranges, or more records than a book
     // holds, are damage like a file that ends early: the merge stops there.
     void Read(CArchive& ar) {
-        const auto badRecord = [] {
-            throw CArchiveException(CArchiveException::Cause::BadRecord);
-        };
-        const std::size_t contacts = ar.ReadCount();
-        if (contacts > kLastContactId - kFirstContactId + 1) {
-            badRecord();
-        }
-        for (std::size_t n = contacts; n > 0; --n) {
-            const std::uint32_t id = ar.ReadUInt();
-            if (!IsContactId(id)) {
-                badRecord();
-            }
+        for (std::size_t n = ReadRecordCount(ar, RecordKind::Contact); n > 0; --n) {
+            const std::uint32_t id = CheckedRecordId(ar.ReadUInt(), RecordKind::Contact);
             CData contact;
             contact.Serialize(ar);
             MergeContact(id, std::move(contact));
         }
         MergeList(m_doc.Settings().arrPostfixes, ar);
         MergeList(m_doc.Settings().arrPrefixes, ar);
-        const std::size_t groups = ar.ReadCount();
-        if (groups > kLastGroupId - kFirstGroupId + 1) {
-            badRecord();
-        }
-        for (std::size_t n = groups; n > 0; --n) {
+        for (std::size_t n = ReadRecordCount(ar, RecordKind::Group); n > 0; --n) {
             CGroup group;
             group.Serialize(ar);
-            if (!IsGroupId(group.nID)) {
-                badRecord();
-            }
+            CheckedRecordId(group.nID, RecordKind::Group);
             MergeGroup(std::move(group));
         }
     }

@@ -289,7 +289,8 @@ int RemoveStaleSaveFiles(const std::string& path) {
     int removed = 0;
     for (const std::string& name : names) {
         if (name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
-            IsRegularFileNoFollow(folder + "/" + name) && ::unlink((folder + "/" + name).c_str()) == 0) {
+            IsRegularFileNoFollow(folder + "/" + name) &&
+            ::unlink((folder + "/" + name).c_str()) == 0) {
             ++removed;
         }
     }

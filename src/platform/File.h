@@ -20,8 +20,8 @@ enum class FileErrorCause {
     SharingViolation,
     DiskFull,
     HardIO,
-    NotAFile,  // a device, a pipe, a socket or a folder where a file was expected
-    TooLarge,  // larger than any file the program reads
+    NotAFile,           // a device, a pipe, a socket or a folder where a file was expected
+    TooLarge,           // larger than any file the program reads
     FolderNotWritable,  // a save cannot put its new copy in the file's folder
 };
 

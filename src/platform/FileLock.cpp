@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <utility>
 #include <thread>
+#include <utility>
 
 namespace orbly::platform {
 std::string CFileLock::LockPathFor(const std::string& path) {
@@ -17,8 +17,8 @@ std::string CFileLock::LockPathFor(const std::string& path) {
     return folder + "/." + name + ".lock";
 }
 
-std::optional<CFileLock> CFileLock::Acquire(const std::string& path,
-                                            std::chrono::milliseconds wait, Outcome& outcome) {
+std::optional<CFileLock> CFileLock::Acquire(const std::string& path, std::chrono::milliseconds wait,
+                                            Outcome& outcome) {
     const std::string lockPath = LockPathFor(path);
     const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0) {
@@ -70,9 +70,10 @@ std::optional<FileIdentity> IdentifyFile(const std::string& path) {
     if (::stat(path.c_str(), &st) != 0) {
         return std::nullopt;
     }
-    return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
-                        static_cast<std::uint64_t>(st.st_size),
-                        static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+    return FileIdentity{
+        static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+        static_cast<std::uint64_t>(st.st_size),
+        static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
 }  // namespace orbly::platform

@@ -17,8 +17,8 @@ public:
 
     // Tries for up to `wait` to lock `path`. Unavailable: no lock file can be made there (a
     // read-only folder); the caller goes on without a lock, as nothing can be saved there.
-    static std::optional<CFileLock> Acquire(const std::string& path,
-                                            std::chrono::milliseconds wait, Outcome& outcome);
+    static std::optional<CFileLock> Acquire(const std::string& path, std::chrono::milliseconds wait,
+                                            Outcome& outcome);
 
     CFileLock(CFileLock&& other) noexcept;
     CFileLock& operator=(CFileLock&& other) noexcept;

@@ -40,9 +40,8 @@ int CAutoCompleteCombo::AddSorted(const wxString& text, void* clientData) {
 }
 
 void CAutoCompleteCombo::SetEntries(std::vector<Entry> entries) {
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return a.text.CmpNoCase(b.text) < 0;
-    });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.text.CmpNoCase(b.text) < 0; });
     wxArrayString texts;
     texts.reserve(entries.size());
     std::vector<void*> data;

@@ -2,8 +2,8 @@
 
 #include <sys/stat.h>
 
-#include <filesystem>
 #include <gtest/gtest.h>
+#include <filesystem>
 
 #include "platform/File.h"
 #include "support/ScopedEnv.h"
@@ -15,9 +15,7 @@ namespace {
 
 class StartupRules : public testing::Test {
 protected:
-    StartupRules() {
-        env.UseHome(dir.Path());
-    }
+    StartupRules() { env.UseHome(dir.Path()); }
     test::TempDir dir;
     test::ScopedEnv env;
     test::ScriptedUi ui;
@@ -50,8 +48,8 @@ TEST_F(StartupRules, PendingDeletionsStayInsideTheProgramsOwnFolders) {
     std::filesystem::create_symlink(book, own + "link");
     test::WriteFile(own + "banner.tmp", "x");
     const std::string list = own + "del.txt";
-    WritePendingDeletions(list, {book, own + "link", own + "../elsewhere/book.adr",
-                                 "relative.adr", own + "banner.tmp"});
+    WritePendingDeletions(list, {book, own + "link", own + "../elsewhere/book.adr", "relative.adr",
+                                 own + "banner.tmp"});
     DeletePendingFiles(list, {own});
     // Only the program's own file went; the book, the link and its target's mode stayed.
     EXPECT_FALSE(platform::FileExists(own + "banner.tmp"));
@@ -121,8 +119,9 @@ TEST_F(StartupRules, WhichBookToOpen) {
             test::WriteFile(last, "");
         }
         settings.strLastFile = c.lastFile;
-        EXPECT_EQ(ChooseBookToOpen(c.commandLine, c.firstRun, c.firstInstance, settings, programDir),
-                  c.expected)
+        EXPECT_EQ(
+            ChooseBookToOpen(c.commandLine, c.firstRun, c.firstInstance, settings, programDir),
+            c.expected)
             << c.what;
     }
 }

@@ -8,8 +8,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "cli/CliUi.h"
 #include "core/Archive.h"
@@ -41,7 +41,8 @@ protected:
     // `tag` keeps the output files of runs at the same time apart.
     CliRun Cli(const std::vector<std::string>& args, const std::string& tag = "") {
         // The user's options come from a folder of the test's own.
-        std::string command = "ORBLY_CONFIG_DIR=" + Quote(dir.File("config")) + " " + Quote(ORBLY_CLI);
+        std::string command =
+            "ORBLY_CONFIG_DIR=" + Quote(dir.File("config")) + " " + Quote(ORBLY_CLI);
         for (const auto& arg : args) {
             command += " " + Quote(arg);
         }
@@ -138,9 +139,9 @@ TEST_F(CliTest, TreeOfTheSampleBook) {
     // Names beginning with a digit, an underscore or an accented letter go to " Other".
     const auto other = asEntered.out.find("26\t Other\n");
     ASSERT_NE(other, std::string::npos);
-    for (const char* name : {"  197\t3M Service Desk\tbold\n", "  213\t24-Hour Locksmith\tbold\n",
-                             "  517\t\xC3\x89lodie Marchand\tbold\n",
-                             "  661\t_Office Printer Hotline\tbold\n"}) {
+    for (const char* name :
+         {"  197\t3M Service Desk\tbold\n", "  213\t24-Hour Locksmith\tbold\n",
+          "  517\t\xC3\x89lodie Marchand\tbold\n", "  661\t_Office Printer Hotline\tbold\n"}) {
         EXPECT_GT(asEntered.out.find(name), other) << name;
     }
     EXPECT_EQ(Cli({"tree", ORBLY_SAMPLE_BOOK, "--organize", "7"}).status, 2);
@@ -149,8 +150,9 @@ TEST_F(CliTest, TreeOfTheSampleBook) {
 TEST_F(CliTest, TipOfItems) {
     const CliRun tip = Cli({"tip", ORBLY_SAMPLE_BOOK, "10001"});
     ASSERT_EQ(tip.status, 0);
-    EXPECT_EQ(tip.out,
-              "Members in this group\r\nRuth Abernathy\r\nMrs. Eleanor Grant\r\nmary o'brien\r\n\n");
+    EXPECT_EQ(
+        tip.out,
+        "Members in this group\r\nRuth Abernathy\r\nMrs. Eleanor Grant\r\nmary o'brien\r\n\n");
     EXPECT_EQ(Cli({"tip", ORBLY_SAMPLE_BOOK, "3"}).out, "Contacts starting with D\n");
     const CliRun contact = Cli({"tip", ORBLY_SAMPLE_BOOK, "245"});
     EXPECT_EQ(contact.out,
@@ -176,13 +178,13 @@ TEST_F(CliTest, OptionsShowAndReset) {
 TEST_F(CliTest, ImportsAtTheSameTimeLoseNothingAndAnOpenBookIsRefused) {
     const std::string book = dir.File("book.adr");
     WriteFile(book, ReadFile(ORBLY_SAMPLE_BOOK));
-    const std::size_t before =
-        nlohmann::json::parse(Cli({"dump", book}).out)["contacts"].size();
+    const std::size_t before = nlohmann::json::parse(Cli({"dump", book}).out)["contacts"].size();
     std::vector<std::string> csvs;
     for (const char* who : {"a", "b"}) {
         std::string csv = "Name,Phone\n";
         for (int i = 0; i < 300; ++i) {
-            csv += std::string("Person ") + who + std::to_string(i) + ",555-" + std::to_string(i) + "\n";
+            csv += std::string("Person ") + who + std::to_string(i) + ",555-" + std::to_string(i) +
+                   "\n";
         }
         csvs.push_back(dir.File(std::string(who) + ".csv"));
         WriteFile(csvs.back(), csv);
@@ -281,7 +283,8 @@ TEST_F(CliTest, ExportImportAndClip) {
         EXPECT_EQ(c["notes"], "");
     }
 
-    WriteFile(dir.File("card.vcf"), "BEGIN:VCARD\nVERSION:3.0\nFN:Zed Card\nEMAIL:z@x\nEND:VCARD\n");
+    WriteFile(dir.File("card.vcf"),
+              "BEGIN:VCARD\nVERSION:3.0\nFN:Zed Card\nEMAIL:z@x\nEND:VCARD\n");
     const CliRun card = Cli({"import", "vcf", empty, dir.File("card.vcf")});
     EXPECT_NE(card.out.find("\tZed Card\n"), std::string::npos);
     EXPECT_EQ(Cli({"import", "netscape", empty}).status, 1);  // no address book registered

@@ -73,9 +73,9 @@ void MakeLetterWriterDefault(test::ScopedEnv& env, const test::TempDir& home,
     test::WriteFile(home.File(".mime.types"), "text/x-orbly-letter\torl\n");
     test::WriteFile(home.File("config/mimeapps.list"),
                     "[Default Applications]\ntext/x-orbly-letter=writer.desktop\n");
-    test::WriteFile(home.File("data/applications/writer.desktop"),
-                    "[Desktop Entry]\nType=Application\nName=Writer\nExec=" + program + " " +
-                        arguments + "\n");
+    test::WriteFile(
+        home.File("data/applications/writer.desktop"),
+        "[Desktop Entry]\nType=Application\nName=Writer\nExec=" + program + " " + arguments + "\n");
 }
 
 TEST(Launcher, ExecLinesGiveTheTargetAsExactlyOneArgument) {

@@ -2,8 +2,8 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <chrono>
@@ -224,16 +224,16 @@ TEST_F(OBDocTest, ABookChangedOnDiskIsNotOverwrittenWithoutAsking) {
         const char* contactAfter;  // the book in memory afterwards
         bool fileIsTheirs;
     };
-    for (const Case c : {Case{MsgResult::Cancel, false, "Mine", true},
-                         Case{MsgResult::No, false, "Theirs", true},
-                         Case{MsgResult::Yes, true, "Mine", false}}) {
+    for (const Case c :
+         {Case{MsgResult::Cancel, false, "Mine", true}, Case{MsgResult::No, false, "Theirs", true},
+          Case{MsgResult::Yes, true, "Mine", false}}) {
         if (doc.GetEntry(101) == nullptr) {
             ASSERT_TRUE(doc.OnOpenDocument(path));  // back to a state where "Mine" is shown
             doc.Contacts().RemoveAll();
             AddContact(101, "Mine");
             WriteFile(path, ReadFile(path));  // and the file changed again behind its back
-            std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() +
-                                                       std::chrono::seconds(5));
+            std::filesystem::last_write_time(
+                path, std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5));
         }
         doc.SetModifiedFlag();
         ui.shown.clear();

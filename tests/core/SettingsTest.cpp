@@ -1,8 +1,8 @@
 #include "core/Settings.h"
 
+#include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
-#include <gtest/gtest.h>
 
 #include "core/Archive.h"
 #include "core/SettingsTable.h"
@@ -67,7 +67,9 @@ TEST_F(SettingsTest, DefaultsAndAFirstSave) {
 
     ASSERT_TRUE(s.Save());
     const std::string bytes = ReadFile(path);
-    EXPECT_EQ(bytes.substr(0, 24), "\x12ORBLY_OPTIONS_FILE\x04" "1.30");
+    EXPECT_EQ(bytes.substr(0, 24),
+              "\x12ORBLY_OPTIONS_FILE\x04"
+              "1.30");
     // 37 signed numbers, one unsigned, 21 texts: the file is exactly those, in order.
     CSettings back(path);
     back.nRedialSeconds = 99;
@@ -90,7 +92,8 @@ TEST_F(SettingsTest, ThreeVersionsLoadTheirEntries) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.version);
-        WriteFile(path, OptionsBytes().Str("ORBLY_OPTIONS_FILE").Str(c.version).Entries(c.since).Get());
+        WriteFile(path,
+                  OptionsBytes().Str("ORBLY_OPTIONS_FILE").Str(c.version).Entries(c.since).Get());
         CSettings s(path);
         s.Load();
         EXPECT_EQ(s.nOrganizeBy, 103);
@@ -101,7 +104,9 @@ TEST_F(SettingsTest, ThreeVersionsLoadTheirEntries) {
         EXPECT_EQ(s.strUserFax, c.userFax);
         // Saving always writes the newest version.
         ASSERT_TRUE(s.Save());
-        EXPECT_EQ(ReadFile(path).substr(19, 5), "\x04" "1.30");
+        EXPECT_EQ(ReadFile(path).substr(19, 5),
+                  "\x04"
+                  "1.30");
     }
 }
 
@@ -148,7 +153,8 @@ TEST_F(SettingsTest, ForeignFilesAreReplacedByDefaultsOnlyAtTheProgramsOwnPath) 
 }
 
 TEST_F(SettingsTest, ShortFileKeepsWhatWasRead) {
-    const std::string full = OptionsBytes().Str("ORBLY_OPTIONS_FILE").Str("1.30").Entries(130).Get();
+    const std::string full =
+        OptionsBytes().Str("ORBLY_OPTIONS_FILE").Str("1.30").Entries(130).Get();
     // Cut inside entry 5 (nBrowser): entries 3 and 4 are read, the rest keep their values.
     WriteFile(path, full.substr(0, 24 + 8 + 2));
     CSettings s(path);

@@ -1,7 +1,7 @@
 #include "exchange/OwnFormatImport.h"
 
-#include "exchange/Export.h"
 #include "exchange/ExchangeFixture.h"
+#include "exchange/Export.h"
 #include "support/ArchiveBytes.h"
 
 namespace orbly::exchange {
@@ -52,9 +52,9 @@ TEST_F(OwnFormat, DuplicateRulesAndMembersFollowTheirContacts) {
     PutGroup(doc, 10001, "Friends", {101});
     settings.arrPostfixes = {"Jr."};
     const std::string path = OtherBook([](COBDoc& other, CSettings& s) {
-        Put(other, 101, "Cy");    // identifier taken, name new: fresh identifier
-        Put(other, 200, "Bob");   // name taken: dropped, its memberships go to our Bob
-        Put(other, 300, "");      // an empty name is merged too
+        Put(other, 101, "Cy");   // identifier taken, name new: fresh identifier
+        Put(other, 200, "Bob");  // name taken: dropped, its memberships go to our Bob
+        Put(other, 300, "");     // an empty name is merged too
         PutGroup(other, 10001, "Club", {101, 200, 999});
         PutGroup(other, 10017, "friends", {101});  // same name ignoring case: dropped
         s.arrPostfixes = {"Jr.", "III"};
@@ -65,14 +65,16 @@ TEST_F(OwnFormat, DuplicateRulesAndMembersFollowTheirContacts) {
     EXPECT_EQ(doc.Contacts().Count(), 4u);
     EXPECT_EQ(report.skipped, 1);
     std::uint32_t cy = 0;
-    doc.Contacts().Walk([&](std::uint32_t id, const CData& c) { cy = c.GetName() == "Cy" ? id : cy; });
+    doc.Contacts().Walk(
+        [&](std::uint32_t id, const CData& c) { cy = c.GetName() == "Cy" ? id : cy; });
     EXPECT_NE(cy, 101u);
     EXPECT_EQ(doc.GetEntry(101)->GetName(), "Ann");
     EXPECT_EQ(settings.arrPostfixes, (std::vector<std::string>{"Jr.", "III"}));
     EXPECT_EQ(settings.arrPrefixes, std::vector<std::string>{"Dr."});
     ASSERT_EQ(doc.Groups().Count(), 2u);
     std::uint32_t club = 0;
-    doc.Groups().Walk([&](std::uint32_t id, const CGroup& g) { club = g.strName == "Club" ? id : club; });
+    doc.Groups().Walk(
+        [&](std::uint32_t id, const CGroup& g) { club = g.strName == "Club" ? id : club; });
     ASSERT_NE(club, 0u);
     EXPECT_NE(club, 10001u);  // its identifier was taken by Friends
     EXPECT_EQ(doc.GetGroup(club)->arrMembers, (std::vector<std::uint32_t>{cy, 117}));
@@ -81,7 +83,9 @@ TEST_F(OwnFormat, DuplicateRulesAndMembersFollowTheirContacts) {
 
 TEST_F(OwnFormat, RefusalsAndEarlyEnd) {
     EXPECT_FALSE(ImportOwnFormat(doc, ui, dir.File("missing.adr")));
-    test::WriteFile(dir.File("foreign.adr"), std::string("\x03" "abc\0\0\0\0", 8));
+    test::WriteFile(dir.File("foreign.adr"), std::string("\x03"
+                                                         "abc\0\0\0\0",
+                                                         8));
     EXPECT_FALSE(ImportOwnFormat(doc, ui, dir.File("foreign.adr")));
 
     const std::string path = OtherBook([](COBDoc& other, CSettings& s) {
@@ -103,8 +107,16 @@ TEST_F(OwnFormat, RefusalsAndEarlyEnd) {
     // Identifiers outside their ranges are damage too, found before the record is merged.
     const std::string sig = "ORBLY_SOFTWARE_BRENWICK_Ver_0.1";
     for (const std::string& bad :
-         {test::ArchiveBytes().Str(sig).Int(1).UInt(15000).Get(),
-          test::ArchiveBytes().Str(sig).Int(0).Int(0).Int(0).Int(1).UInt(42).Str("G").Int(0).Get()}) {
+         {test::ArchiveBytes().Str(sig).Int(1).UInt(15000).Get(), test::ArchiveBytes()
+                                                                      .Str(sig)
+                                                                      .Int(0)
+                                                                      .Int(0)
+                                                                      .Int(0)
+                                                                      .Int(1)
+                                                                      .UInt(42)
+                                                                      .Str("G")
+                                                                      .Int(0)
+                                                                      .Get()}) {
         ui.shown.clear();
         test::WriteFile(path, bad);
         EXPECT_FALSE(ImportOwnFormat(doc, ui, path));

@@ -71,9 +71,7 @@ TEST(FileReader, RefusesWhatIsNotAnOrdinaryFileWithoutWaiting) {
     const std::string fifo = dir.File("pipe");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string huge = dir.File("huge.csv");
-    {
-        std::ofstream(huge).put('x');
-    }
+    { std::ofstream(huge).put('x'); }
     std::filesystem::resize_file(huge, kLargestReadableFile + 1);  // sparse: takes no room
     struct Case {
         std::string path;
@@ -81,10 +79,8 @@ TEST(FileReader, RefusesWhatIsNotAnOrdinaryFileWithoutWaiting) {
     };
     const Case cases[] = {
         {fifo, FileErrorCause::NotAFile},  // a pipe nobody writes to: no waiting for ever
-        {"/dev/zero", FileErrorCause::NotAFile},
-        {"/dev/null", FileErrorCause::NotAFile},
-        {dir.Path(), FileErrorCause::BadPath},
-        {huge, FileErrorCause::TooLarge},
+        {"/dev/zero", FileErrorCause::NotAFile}, {"/dev/null", FileErrorCause::NotAFile},
+        {dir.Path(), FileErrorCause::BadPath},   {huge, FileErrorCause::TooLarge},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

@@ -14,6 +14,7 @@
 #include "cli/CliUi.h"
 #include "core/Archive.h"
 #include "core/OBDoc.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 namespace orbly {
@@ -217,16 +218,12 @@ TEST_F(CliTest, AnImportThatCannotBeSavedReportsNothingAsImported) {
     const std::string csv = dir.File("new.csv");
     WriteFile(csv, "Name,Phone\nZed Newman,555\n");
     // No file may grow beyond 1 KB: the new book cannot be written.
-    rlimit old{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     const std::string before = ReadFile(book);
-    const CliRun run = Cli({"import", "csv", book, csv});
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    CliRun run{};
+    {
+        const test::FileSizeLimit limit(1024);
+        run = Cli({"import", "csv", book, csv});
+    }
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");  // no "added" and no "1 added"
     EXPECT_NE(run.err.find("could not be saved; nothing was changed"), std::string::npos);

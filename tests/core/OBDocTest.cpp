@@ -16,6 +16,7 @@
 #include "core/CommandIds.h"
 #include "core/StringTable.h"
 #include "support/ArchiveBytes.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 
@@ -456,15 +457,11 @@ TEST_F(OBDocTest, FailedWriteLeavesTheOldFileIntact) {
     AddContact(117, std::string(10000, 'x'));
     doc.SetModifiedFlag();
     // Let no file grow beyond 4 KB: the write of the new book fails half way.
-    rlimit old{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved = doc.OnSaveDocument(path);
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    bool saved = false;
+    {
+        const test::FileSizeLimit limit(4096);
+        saved = doc.OnSaveDocument(path);
+    }
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(ui.Texts(), (std::vector<std::string>{"Disk full while accessing " + path + "."}));

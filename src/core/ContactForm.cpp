@@ -4,6 +4,16 @@
 
 namespace orbly {
 
+std::string TrimmedName(std::string_view nameText) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const auto first = nameText.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = nameText.find_last_not_of(kBlanks);
+    return std::string(nameText.substr(first, last - first + 1));
+}
+
 std::string AddressHint() {
     return std::string(LoadString(StringId::AddressHint));
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/Data.h"
 #include "core/FieldType.h"
@@ -24,6 +25,10 @@ struct FormFields {
 std::string AddressHint();
 // The address text as the form stores it: the hint counts as empty.
 std::string AddressToStore(const std::string& addressText);
+
+// The name text without the blanks, tabs and line breaks around it: a name of blanks only is
+// no name, and would give a contact the directory cannot show.
+std::string TrimmedName(std::string_view nameText);
 
 // The name an update stores: the stored name when the text is the contact's display name (so
 // "Berg, Anna" shown by last names does not replace "Anna Berg"), else the text.

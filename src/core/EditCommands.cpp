@@ -30,6 +30,7 @@ void Tell(IDocumentUi& ui, StringId text, MsgIcon icon) {
 }  // namespace
 
 EditOutcome AddContact(CommandContext& context) {
+    context.fields.name = TrimmedName(context.fields.name);
     if (context.fields.name.empty()) {
         return {};
     }
@@ -53,6 +54,7 @@ EditOutcome UpdateContact(CommandContext& context) {
     if (contact == nullptr) {
         return {};
     }
+    context.fields.name = TrimmedName(context.fields.name);
     const std::string name = NameToStore(context.doc, *contact, context.fields.name);
     if (name.empty()) {
         return {};

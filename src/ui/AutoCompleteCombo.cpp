@@ -1,5 +1,7 @@
 #include "ui/AutoCompleteCombo.h"
 
+#include <wx/textctrl.h>
+
 #include <algorithm>
 
 namespace orbly::ui {
@@ -9,6 +11,9 @@ CAutoCompleteCombo::CAutoCompleteCombo(wxWindow* parent, int id, const wxPoint& 
     : wxOwnerDrawnComboBox(parent, id, wxEmptyString, pos, size, 0, nullptr, wxCB_DROPDOWN) {
     Bind(wxEVT_TEXT, &CAutoCompleteCombo::OnText, this);
     Bind(wxEVT_KEY_DOWN, &CAutoCompleteCombo::OnKeyDown, this);
+    // The window's accelerators take Enter before the edit part's key-down handler sees it;
+    // the key hook comes first, so the field completes before the Update command runs.
+    GetTextCtrl()->Bind(wxEVT_CHAR_HOOK, &CAutoCompleteCombo::OnCharHook, this);
     Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) {
         if (onChoose && event.GetSelection() != wxNOT_FOUND) {
             onChoose(event.GetSelection());
@@ -60,11 +65,18 @@ void CAutoCompleteCombo::OnKeyDown(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
     if (key == WXK_DELETE || key == WXK_BACK) {
         m_suppressNext = true;
-    } else if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !event.HasAnyModifiers()) {
+    }
+    event.Skip();  // the key goes on to the edit
+}
+
+void CAutoCompleteCombo::OnCharHook(wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !event.HasAnyModifiers() &&
+        !IsPopupShown()) {
         m_notify = true;
         Complete();
     }
-    event.Skip();  // the key goes on: to the edit, or Enter to the window's accelerator
+    event.Skip();  // Enter goes on to the window's accelerator
 }
 
 void CAutoCompleteCombo::OnText(wxCommandEvent& event) {

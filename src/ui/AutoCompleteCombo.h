@@ -41,6 +41,7 @@ public:
 private:
     void OnText(wxCommandEvent& event);
     void OnKeyDown(wxKeyEvent& event);
+    void OnCharHook(wxKeyEvent& event);
     // The index of the first entry not before `text` in the order.
     unsigned LowerBound(const wxString& text) const;
 

@@ -121,7 +121,7 @@ void COBFormView::ShowEditOutcome(const EditOutcome& outcome) {
 bool COBFormView::OnUpdateCommandAdd(std::uint32_t selection) {
     const bool contactSelected = IsContactId(selection);
     m_name->SetNotify(contactSelected);
-    return !contactSelected && !m_groupMode && !m_name->GetValue().empty();
+    return !contactSelected && !m_groupMode && !TrimmedName(Typed(m_name->GetValue())).empty();
 }
 
 void COBFormView::OnCommandEnter() {

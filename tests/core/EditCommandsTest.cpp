@@ -95,6 +95,31 @@ TEST_F(EditCommandsTest, UpdateOnASectionAddsAndWithoutSelectionDoesNothing) {
     EXPECT_EQ(AddContact(context).change, EditChange::None);
 }
 
+TEST_F(EditCommandsTest, NamesAreStoredWithoutSurroundingBlanks) {
+    // A name of blanks only is no name: neither added nor stored over a contact's name.
+    CommandContext context{doc, settings, ui};
+    context.selection = kOtherSection;
+    for (const char* blanks : {" ", "  \t ", "\r\n"}) {
+        context.fields.name = blanks;
+        EXPECT_EQ(UpdateContact(context).change, EditChange::None) << '"' << blanks << '"';
+    }
+    EXPECT_EQ(doc.Contacts().Count(), 0u);
+
+    context.fields.name = "  Ann Lee \t";
+    const EditOutcome added = AddContact(context);
+    ASSERT_EQ(added.change, EditChange::Added);
+    EXPECT_EQ(doc.GetEntry(added.id)->GetName(), "Ann Lee");
+    EXPECT_EQ(added.name, "Ann Lee");
+
+    auto shown = Showing(added.id);
+    shown.fields.name = "   ";
+    EXPECT_EQ(UpdateContact(shown).change, EditChange::None);
+    shown.fields.name = " Ann Lee-Smith ";
+    ui.updateAnswers = {true};  // a changed name is changed information
+    EXPECT_EQ(UpdateContact(shown).change, EditChange::Updated);
+    EXPECT_EQ(doc.GetEntry(added.id)->GetName(), "Ann Lee-Smith");
+}
+
 TEST_F(EditCommandsTest, DeleteTakesTheContactTheSelectedMembersOrTheGroup) {
     const auto ann = Add("Ann");
     const auto bob = Add("Bob");

@@ -19,6 +19,7 @@
 #include "platform/File.h"
 #include "platform/Paths.h"
 #include "platform/Shortcut.h"
+#include "ui/FieldUndo.h"
 #include "ui/TabWindow.h"
 #include "ui/WxText.h"
 #include "views/DlgPrefixPostfix.h"
@@ -271,7 +272,11 @@ void CMainFrame::EditCommand(int command) {
             entry->Paste();
             break;
         case cmd::ID_EDIT_UNDO:
-            entry->Undo();
+            if (ui::CFieldUndo* field = ui::CFieldUndo::For(wxWindow::FindFocus())) {
+                field->Undo();
+            } else {
+                entry->Undo();
+            }
             break;
         default:
             break;
@@ -300,8 +305,10 @@ CommandState CMainFrame::EditCommandState(int command) const {
             return {entry->CanCut(), false};
         case cmd::ID_EDIT_PASTE:
             return {entry->CanPaste(), false};
-        case cmd::ID_EDIT_UNDO:
-            return {entry->CanUndo(), false};
+        case cmd::ID_EDIT_UNDO: {
+            const ui::CFieldUndo* field = ui::CFieldUndo::For(wxWindow::FindFocus());
+            return {field != nullptr ? field->CanUndo() : entry->CanUndo(), false};
+        }
         default:
             return {false, false};
     }

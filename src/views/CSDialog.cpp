@@ -1,9 +1,11 @@
 #include "views/CSDialog.h"
 
+#include <wx/combo.h>
 #include <wx/cshelp.h>
 #include <wx/menu.h>
 
 #include "ui/HelpRequest.h"
+#include "ui/TextEditMenu.h"
 
 namespace orbly::views {
 namespace {
@@ -37,16 +39,33 @@ void BindContextHelp(wxWindow& window, std::function<std::span<const HelpPair>()
         ui::ShowHelp(ContextOf(wxDynamicCast(event.GetEventObject(), wxWindow), table()));
     });
     window.Bind(wxEVT_CONTEXT_MENU, [&window, table](wxContextMenuEvent& event) {
-        auto* control = wxDynamicCast(event.GetEventObject(), wxWindow);
+        wxWindow* control = wxDynamicCast(event.GetEventObject(), wxWindow);
+        // A combo box's edit part stands for the combo box.
+        if (control != nullptr && wxDynamicCast(control->GetParent(), wxComboCtrl) != nullptr) {
+            control = control->GetParent();
+        }
         const std::uint32_t context = ContextOf(control, table());
-        if (context == 0) {
+        auto* entry = dynamic_cast<wxTextEntry*>(control);
+        if (context == 0 && entry == nullptr) {
             event.Skip();
             return;
         }
+        // A text field keeps its editing commands beside "What's This?".
         wxMenu menu;
-        menu.Append(kWhatsThis, "&What's This?");
-        if (window.GetPopupMenuSelectionFromUser(menu) == kWhatsThis) {
+        if (entry != nullptr) {
+            ui::AppendTextEditItems(menu, *control, *entry);
+        }
+        if (context != 0) {
+            if (entry != nullptr) {
+                menu.AppendSeparator();
+            }
+            menu.Append(kWhatsThis, "&What's This?");
+        }
+        const int chosen = window.GetPopupMenuSelectionFromUser(menu);
+        if (chosen == kWhatsThis) {
             ui::ShowHelp(context);
+        } else if (entry != nullptr) {
+            ui::RunTextEditItem(chosen, *control, *entry);
         }
     });
 }

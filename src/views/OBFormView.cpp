@@ -10,6 +10,7 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include "core/CommandIds.h"
@@ -162,6 +163,12 @@ void COBFormView::CreateControls() {
     m_address = static_cast<wxTextCtrl*>(Control(form::kAddressText));
     m_notes = static_cast<wxTextCtrl*>(Control(form::kNotes));
     m_members = static_cast<wxListCtrl*>(Control(form::kMemberList));
+    for (ui::CAutoCompleteCombo* combo : {m_name, m_voice, m_fax, m_email, m_web}) {
+        m_typingUndo.push_back(std::make_unique<ui::CFieldUndo>(*combo, *combo));
+    }
+    for (wxTextCtrl* text : {m_address, m_notes}) {
+        m_typingUndo.push_back(std::make_unique<ui::CFieldUndo>(*text, *text));
+    }
     SetMinSize(ConvertDialogToPixels(wxSize(kFormWidth, kFormHeight)));
 }
 
@@ -185,6 +192,15 @@ void COBFormView::BindControls() {
             m_ui.PostCommand(command);
         });
     }
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        const int modifiers = event.GetModifiers();
+        if (event.GetKeyCode() == WXK_TAB &&
+            (modifiers == wxMOD_NONE || modifiers == wxMOD_SHIFT) &&
+            MoveAmongFields(modifiers == wxMOD_NONE)) {
+            return;
+        }
+        event.Skip();
+    });
     m_members->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { GotoEntry(); });
     m_members->Bind(wxEVT_LIST_KEY_DOWN, [this](wxListEvent& event) {
         if (event.GetKeyCode() == WXK_DELETE) {
@@ -210,6 +226,26 @@ void COBFormView::BindControls() {
             TrackGroupWindowMenu();
         }
     });
+}
+
+bool COBFormView::MoveAmongFields(bool forward) {
+    const std::array<wxWindow*, 7> fields{m_name, m_voice,   m_fax,  m_email,
+                                          m_web,  m_address, m_notes};
+    const wxWindow* focus = wxWindow::FindFocus();
+    // A combo field's focus is in its edit part.
+    const auto current = std::find_if(fields.begin(), fields.end(), [focus](const wxWindow* field) {
+        return focus != nullptr && (focus == field || focus->GetParent() == field);
+    });
+    if (current == fields.end()) {
+        return false;
+    }
+    const auto index = current - fields.begin();
+    const auto next = forward ? index + 1 : index - 1;
+    if (next < 0 || next >= static_cast<long>(fields.size())) {
+        return false;
+    }
+    fields[static_cast<std::size_t>(next)]->SetFocus();
+    return true;
 }
 
 wxWindow* COBFormView::Control(int id) const {
@@ -400,6 +436,9 @@ void COBFormView::WriteControls() {
     m_notes->ChangeValue(Shown(m_fields.notes));
     if (!m_chooser->SetStringSelection(OneLine(m_chooserText))) {
         m_chooser->SetSelection(wxNOT_FOUND);
+    }
+    for (const auto& field : m_typingUndo) {
+        field->Forget();
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "core/CommandTable.h"
 #include "core/ContactForm.h"
 #include "core/EditCommands.h"
+#include "ui/FieldUndo.h"
 #include "views/OBView.h"
 
 class wxChoice;
@@ -105,6 +107,10 @@ public:
 private:
     void CreateControls();
     void BindControls();
+    // Tab and Shift+Tab within the fields go to the next or previous field in the form's order
+    // (name, voice, fax, email, web address, address, notes), past the buttons and the address
+    // chooser; false when the focus is not in a field or leaves the last one.
+    bool MoveAmongFields(bool forward);
     void LoadDataInControls(std::uint32_t id);
     void ClearForm();
     void LeaveGroupMode();
@@ -135,6 +141,7 @@ private:
     wxChoice* m_chooser = nullptr;
     wxTextCtrl* m_address = nullptr;
     wxTextCtrl* m_notes = nullptr;
+    std::vector<std::unique_ptr<ui::CFieldUndo>> m_typingUndo;  // one per text field
     wxListCtrl* m_members = nullptr;
     CTooltipEditWindow* m_message = nullptr;
 

@@ -1,5 +1,6 @@
 // The main window driven by real key presses (through the X server's test extension), as a
 // user types: Enter, Tab and Ctrl+Z in the contact form.
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include "core/CommandIds.h"
@@ -23,6 +24,12 @@ protected:
         wxUIActionSimulator sim;
         sim.Text(text);
         Pump(10);
+    }
+    static wxString FieldText(int id) {
+        if (auto* combo = dynamic_cast<ui::CAutoCompleteCombo*>(Form().Control(id))) {
+            return combo->GetValue();
+        }
+        return static_cast<wxTextCtrl*>(Form().Control(id))->GetValue();
     }
     static void Key(int key, int modifiers = wxMOD_NONE) {
         wxUIActionSimulator sim;
@@ -56,6 +63,60 @@ TEST_F(KeyboardTest, EnterInTheNameFieldJumpsToTheCompletedContact) {
         EXPECT_EQ(Frame().GetCurItemData(), c.contact) << c.typed;
         EXPECT_FALSE(App().Doc().IsModified());
     }
+}
+
+TEST_F(KeyboardTest, TabGoesThroughTheFieldsInOrder) {
+    // Tab moves from field to field, past the buttons and the address chooser, so that what is
+    // typed after each Tab lands in the next field; Shift+Tab goes back.
+    Frame().ExecuteCommand(cmd::ID_NEW_CONTACT);
+    Pump();
+    const int order[] = {views::form::kName,  views::form::kVoice, views::form::kFax,
+                         views::form::kEmail, views::form::kWeb,   views::form::kAddressText,
+                         views::form::kNotes};
+    Form().NameField()->SetFocus();
+    Pump();
+    Keys("Zora Quint");
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        Key(WXK_TAB);
+        Keys("x");
+    }
+    for (const int field : order) {
+        EXPECT_TRUE(FieldText(field).EndsWith("x") || field == views::form::kName) << field;
+    }
+    EXPECT_EQ(FieldText(views::form::kName), "Zora Quint");
+    Key(WXK_TAB, wxMOD_SHIFT);
+    Keys("y");
+    EXPECT_TRUE(FieldText(views::form::kAddressText).Contains("y"));
+}
+
+TEST_F(KeyboardTest, CtrlZTakesBackTypingInAFieldAWordAtATime) {
+    ASSERT_TRUE(Tree().SelectItemData(421));  // Luca Bianchi
+    const wxString stored = FieldText(views::form::kNotes);
+    auto* notes = static_cast<wxTextCtrl*>(Form().Control(views::form::kNotes));
+    notes->SetFocus();
+    notes->SetInsertionPointEnd();
+    Pump();
+    EXPECT_FALSE(Frame().GetCommandState(cmd::ID_EDIT_UNDO).enabled);  // nothing typed yet
+    Keys(" call back");
+    EXPECT_EQ(FieldText(views::form::kNotes), stored + " call back");
+    EXPECT_TRUE(Frame().GetCommandState(cmd::ID_EDIT_UNDO).enabled);
+    Key('Z', wxMOD_CONTROL);
+    EXPECT_EQ(FieldText(views::form::kNotes), stored + " call ");
+    Key('Z', wxMOD_CONTROL);
+    EXPECT_EQ(FieldText(views::form::kNotes), stored);
+
+    // In the name field too; loading another contact forgets what was typed.
+    Form().NameField()->SetFocus();
+    Form().NameField()->SetInsertionPointEnd();
+    Pump();
+    Keys("x");
+    Key('Z', wxMOD_CONTROL);
+    EXPECT_EQ(FieldText(views::form::kName), "Luca Bianchi");
+    Keys("y");
+    ASSERT_TRUE(Tree().SelectItemData(309));
+    Form().NameField()->SetFocus();
+    Pump();
+    EXPECT_FALSE(Frame().GetCommandState(cmd::ID_EDIT_UNDO).enabled);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ packages=(
   xdg-utils
   clang libclang-rt-14-dev
   shared-mime-info adwaita-icon-theme librsvg2-common
-  xvfb xauth x11-utils fonts-dejavu-core
+  xvfb xauth x11-utils fonts-dejavu-core openbox
 )
 
 missing=()

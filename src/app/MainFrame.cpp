@@ -23,6 +23,7 @@
 #include "platform/Shortcut.h"
 #include "ui/CommandImages.h"
 #include "ui/TabWindow.h"
+#include "ui/WindowPlacement.h"
 #include "ui/WxIds.h"
 #include "ui/WxText.h"
 #include "views/OBFormView.h"
@@ -576,17 +577,22 @@ void CMainFrame::SaveWindowState() {
 
 void CMainFrame::LoadWindowPosition() {
     const auto placement = m_app.WindowStore().ReadWindowPlacement();
+    std::optional<wxRect> restored;
     if (placement && m_app.Settings().bSaveWindowState == 1) {
         const wxRect normal(wxPoint(placement->left, placement->top),
                             wxPoint(placement->right - 1, placement->bottom - 1));
         if (normal.width > 0 && normal.height > 0) {
             SetSize(normal);
             m_normalRect = normal;
+            restored = normal;
         }
         m_restoredMaximized = RestoresMaximized(*placement);
         if (m_restoredMaximized) {
             Maximize();
         }
+    }
+    if (restored && !m_restoredMaximized) {
+        ui::KeepPlacement(*this, restored->GetPosition());
     }
     if (nWinState != CWindowSettings::kHidden) {
         Show();

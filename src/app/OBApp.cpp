@@ -130,6 +130,11 @@ bool COBApp::OpenStartBook(const std::string& path) {
 void COBApp::FirstRunSteps() {
     m_windowSettings->SetFirstExec(0);
     {
+        // The main window is mapped before its dialog, or the window manager may stack the
+        // window that appears last, the main window, over the dialog that keeps it waiting.
+        if (m_frame->IsShown()) {
+            wxYield();
+        }
         CDlgDisclaimer disclaimer(m_frame->IsShown() ? m_frame : nullptr);
         disclaimer.ShowModal();
     }

@@ -92,13 +92,17 @@ MsgResult CWxDocumentUi::MessageBox(const std::string& text, MsgIcon icon, MsgBu
     }
 }
 
-std::optional<std::string> CWxDocumentUi::AskSavePath(const std::string& suggestedName) {
-    wxFileDialog dialog(Parent(), "Save As", wxEmptyString, ui::Utf8(suggestedName),
+std::optional<std::string> CWxDocumentUi::AskSavePath(const std::string& suggestedName,
+                                                      const std::string& folder) {
+    wxFileDialog dialog(Parent(), "Save As", ui::Utf8(folder), ui::Utf8(suggestedName),
                         ui::Text(StringId::OpenFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK) {
         return std::nullopt;
     }
     std::string path = dialog.GetPath().utf8_string();
+    if (path.empty()) {
+        return std::nullopt;
+    }
     // A name typed without an extension gets the book's.
     const auto slash = path.find_last_of('/');
     if (path.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos) {

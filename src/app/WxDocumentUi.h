@@ -18,7 +18,8 @@ public:
     void SetFrame(CMainFrame* frame) { m_frame = frame; }
 
     MsgResult MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons) override;
-    std::optional<std::string> AskSavePath(const std::string& suggestedName) override;
+    std::optional<std::string> AskSavePath(const std::string& suggestedName,
+                                           const std::string& folder) override;
     AutoSaveChoice AskAutoSaveWarning() override;
     bool AskEntryExists(const CData& stored) override;
     bool ConfirmDragToGroup(const std::string& contactName, const std::string& groupName) override;

@@ -13,7 +13,9 @@ namespace orbly::cli {
 class CliUi : public IDocumentUi {
 public:
     MsgResult MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons) override;
-    std::optional<std::string> AskSavePath(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> AskSavePath(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
     AutoSaveChoice AskAutoSaveWarning() override { return AutoSaveChoice::DisableAutoSave; }
     // A contact whose name exists is added anyway: nothing the user gave is dropped.
     bool AskEntryExists(const CData&) override { return true; }

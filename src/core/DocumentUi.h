@@ -37,8 +37,9 @@ public:
     // A message box with the application title as its caption.
     virtual MsgResult MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons) = 0;
 
-    // The "Save As" file dialog; nothing when the user cancels.
-    virtual std::optional<std::string> AskSavePath(const std::string& suggestedName) = 0;
+    // The "Save As" file dialog, starting in `folder`; nothing when the user cancels.
+    virtual std::optional<std::string> AskSavePath(const std::string& suggestedName,
+                                                   const std::string& folder) = 0;
 
     // The "Auto Save Warning" dialog shown when an untitled book cannot be saved automatically.
     virtual AutoSaveChoice AskAutoSaveWarning() = 0;

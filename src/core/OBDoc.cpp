@@ -6,6 +6,7 @@
 #include "core/Archive.h"
 #include "core/CommandIds.h"
 #include "core/FileErrorMessage.h"
+#include "core/ProgramFiles.h"
 #include "core/StringTable.h"
 
 namespace orbly {
@@ -243,8 +244,9 @@ bool COBDoc::OnOpenDocument(const std::string& path) {
         Serialize(ar);
     } catch (const CArchiveException&) {
         BecomeEmptyUntitled();
-        m_ui.MessageBox(std::string(LoadString(StringId::UnexpectedFormat)), MsgIcon::Warning,
-                        MsgButtons::Ok);
+        // The file's name first: at start-up the message comes before any window names it.
+        m_ui.MessageBox(path + "\n\n" + std::string(LoadString(StringId::UnexpectedFormat)),
+                        MsgIcon::Warning, MsgButtons::Ok);
         return false;
     } catch (const platform::FileError& error) {
         BecomeEmptyUntitled();
@@ -316,7 +318,7 @@ bool COBDoc::OnSaveDocument(const std::string& path) {
 bool COBDoc::DoSave(const std::string& path) {
     std::string target = path;
     if (target.empty()) {
-        const auto chosen = m_ui.AskSavePath(GetTitle());
+        const auto chosen = m_ui.AskSavePath(GetTitle(), SaveAsFolder(m_strPathName));
         if (!chosen || chosen->empty()) {
             return false;
         }

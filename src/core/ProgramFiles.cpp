@@ -1,6 +1,8 @@
 #include "core/ProgramFiles.h"
 
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 #include "core/SystemErrors.h"
 #include "platform/File.h"
@@ -14,6 +16,17 @@ std::string GetAppDirectory() {
 
 std::string GetFullPath(const std::string& name) {
     return platform::ProgramFile(name);
+}
+
+std::string SaveAsFolder(const std::string& bookPath) {
+    const auto slash = bookPath.find_last_of('/');
+    if (slash == std::string::npos) {
+        return platform::DocumentsDirectory();
+    }
+    const std::string folder = bookPath.substr(0, slash + 1);
+    std::error_code ec;
+    const bool inProgramFolder = std::filesystem::equivalent(folder, GetAppDirectory(), ec);
+    return inProgramFolder ? platform::DocumentsDirectory() : folder;
 }
 
 std::string GetUserPathForDocs() {

@@ -16,6 +16,10 @@ std::string GetFullPath(const std::string& name);
 // when missing.
 std::string GetUserPathForDocs();
 
+// Where Save As starts: the book's own folder, or the user's documents folder for an untitled
+// book and for one in the program folder (the sample book), which is no place for the user's.
+std::string SaveAsFolder(const std::string& bookPath);
+
 // The names of the files in `directory` matching `pattern` ("*.rtf"), in the order the system
 // lists them, without their extension when `stripExtension`. A search that cannot start is
 // reported with Retry and Cancel, except a missing folder when `quiet`. False on Cancel.

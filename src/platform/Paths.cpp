@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 namespace orbly::platform {
@@ -65,11 +66,38 @@ std::string ConfigDirectory() {
     return XdgConfigHome() + "Orbly/";
 }
 
-std::string SystemDirectory() { return ConfigDirectory() + "system/"; }
+std::string SystemDirectory() {
+    return ConfigDirectory() + "system/";
+}
 
-std::string AutostartDirectory() { return XdgConfigHome() + "autostart/"; }
+std::string AutostartDirectory() {
+    return XdgConfigHome() + "autostart/";
+}
 
-std::string ProgramsDirectory() { return XdgDataHome() + "applications/"; }
+std::string ProgramsDirectory() {
+    return XdgDataHome() + "applications/";
+}
+
+std::string DocumentsDirectory() {
+    // user-dirs.dirs holds shell-style lines: XDG_DOCUMENTS_DIR="$HOME/Documents".
+    const std::string home = HomeDirectory();
+    std::ifstream dirs(XdgConfigHome() + "user-dirs.dirs");
+    const std::string key = "XDG_DOCUMENTS_DIR=\"";
+    for (std::string line; std::getline(dirs, line);) {
+        if (line.rfind(key, 0) != 0 || line.size() < key.size() + 1 || line.back() != '"') {
+            continue;
+        }
+        std::string value = line.substr(key.size(), line.size() - key.size() - 1);
+        if (value.rfind("$HOME", 0) == 0) {
+            value = home + value.substr(5);
+        }
+        std::error_code ec;
+        if (!value.empty() && value[0] == '/' && std::filesystem::is_directory(value, ec)) {
+            return WithSlash(value);
+        }
+    }
+    return WithSlash(home);
+}
 
 bool MakeDirectories(const std::string& path) {
     std::error_code ec;

@@ -25,6 +25,10 @@ std::string AutostartDirectory();
 // The XDG applications folder (the Start menu's Programs folder), with a trailing '/'.
 std::string ProgramsDirectory();
 
+// The user's documents folder (XDG_DOCUMENTS_DIR of the user's folder list), with a trailing
+// '/'; the home folder when there is none.
+std::string DocumentsDirectory();
+
 // Creates a folder and its parents; true when it exists afterwards.
 bool MakeDirectories(const std::string& path);
 

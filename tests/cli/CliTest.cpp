@@ -104,7 +104,7 @@ TEST_F(CliTest, RefusedBooksExitWithTheProgramsMessage) {
         std::string err;
     };
     const Case cases[] = {
-        {{"dump", dir.File("short.adr")}, "Unexpected file format.\n"},
+        {{"dump", dir.File("short.adr")}, dir.File("short.adr") + "\n\nUnexpected file format.\n"},
         {{"dump", dir.File("foreign.adr")}, "Invalid data file\nPlease re-install the program\n"},
         {{"dump", dir.File("missing.adr")}, dir.File("missing.adr") + " was not found.\n"},
         {{"resave", dir.File("foreign.adr"), dir.File("out.adr")},

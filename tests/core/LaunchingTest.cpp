@@ -224,6 +224,32 @@ TEST(ProgramFiles, PathsAndListings) {
                                     "/*.rtf\n\nThe file(s) were not found.");
 }
 
+TEST(ProgramFiles, SaveAsStartsInTheBooksFolderOrTheDocumentsFolder) {
+    test::TempDir dir;
+    test::ScopedEnv env;
+    env.UseHome(dir.File("home"));
+    env.Set("XDG_CONFIG_HOME", dir.File("home/.config"));
+    env.Set("ORBLY_PROGRAM_DIR", dir.File("program"));
+    std::filesystem::create_directories(dir.File("program"));
+    std::filesystem::create_directories(dir.File("home/.config"));
+    const std::string home = dir.File("home/");
+    // Without a documents folder in the user's folder list: the home folder.
+    EXPECT_EQ(SaveAsFolder(""), home);
+    std::filesystem::create_directories(dir.File("home/Dokumente"));
+    test::WriteFile(dir.File("home/.config/user-dirs.dirs"),
+                    "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+                    "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+    struct Case {
+        std::string book;
+        std::string folder;
+    };
+    for (const Case& c : {Case{"", home + "Dokumente/"},
+                          Case{dir.File("program/Sample Address Book.adr"), home + "Dokumente/"},
+                          Case{dir.File("books/Family.adr"), dir.File("books/")}}) {
+        EXPECT_EQ(SaveAsFolder(c.book), c.folder) << c.book;
+    }
+}
+
 TEST(ProgramRegistry, OpenCommandsOfFileClasses) {
     test::TempDir dir;
     test::ScopedEnv env;

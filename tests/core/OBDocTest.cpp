@@ -377,7 +377,8 @@ TEST_F(OBDocTest, DamagedFilesLeaveAnEmptyUntitledBook) {
         WriteFile(path, c.bytes);
         EXPECT_FALSE(doc.OnOpenDocument(path));
         ASSERT_EQ(ui.shown.size(), 1u);
-        EXPECT_EQ(ui.shown[0].text, c.message);
+        const bool damaged = c.message == "Unexpected file format.";
+        EXPECT_EQ(ui.shown[0].text, damaged ? path + "\n\n" + c.message : c.message);
         EXPECT_TRUE(doc.Contacts().Empty());
         EXPECT_TRUE(settings.arrPrefixes.empty());
         EXPECT_EQ(doc.GetPathName(), "");

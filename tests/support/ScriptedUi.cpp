@@ -20,8 +20,10 @@ MsgResult ScriptedUi::MessageBox(const std::string& text, MsgIcon icon, MsgButto
     return answer;
 }
 
-std::optional<std::string> ScriptedUi::AskSavePath(const std::string& suggestedName) {
+std::optional<std::string> ScriptedUi::AskSavePath(const std::string& suggestedName,
+                                                   const std::string& folder) {
     askedSavePath.push_back(suggestedName);
+    savePathFolders.push_back(folder);
     if (savePaths.empty()) {
         ADD_FAILURE() << "unexpected Save As dialog";
         return std::nullopt;

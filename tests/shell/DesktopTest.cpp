@@ -1,0 +1,62 @@
+// The main window under a window manager, as it lives on a desktop: where it reopens, and where
+// Save As starts.
+#include <wx/filedlg.h>
+
+#include <filesystem>
+
+#include "platform/Paths.h"
+#include "shell/ShellFixture.h"
+
+namespace orbly::test {
+namespace {
+
+class DesktopTest : public ShellTest {
+protected:
+    void SetUp() override { NotFirstRun(); }
+
+    // Where the window is once the window manager has placed it: wx reports the position it
+    // asked for until the manager's answer arrives, so this waits a while in any case.
+    static wxPoint Placed() {
+        for (int i = 0; i < 40; ++i) {
+            Pump(1);
+            wxMilliSleep(25);
+        }
+        return Frame().GetPosition();
+    }
+};
+
+TEST_F(DesktopTest, TheWindowReopensWhereItWasLeft) {
+    ASSERT_TRUE(Start({SampleInProgramDir()}));
+    const wxPoint left(321, 234);
+    Frame().Move(left);
+    ASSERT_EQ(Placed(), left);
+    Stop();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Placed(), left);
+}
+
+// Notes the folder the Save As dialog starts in, and cancels it.
+class SaveAsFolder : public wxExpectModalBase<wxFileDialog> {
+public:
+    explicit SaveAsFolder(std::string& folder) : m_folder(folder) {}
+
+protected:
+    int OnInvoked(wxFileDialog* dialog) const override {
+        m_folder = dialog->GetDirectory().utf8_string();
+        return wxID_CANCEL;
+    }
+
+private:
+    std::string& m_folder;
+};
+
+TEST_F(DesktopTest, SaveAsOfTheSampleBookStartsInTheDocumentsFolder) {
+    ASSERT_TRUE(Start({SampleInProgramDir()}));
+    std::string folder;
+    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_FILE_SAVE_AS), SaveAsFolder(folder));
+    EXPECT_TRUE(std::filesystem::equivalent(folder, platform::DocumentsDirectory())) << folder;
+    EXPECT_EQ(App().Doc().GetPathName(), program + "Sample Address Book.adr");
+}
+
+}  // namespace
+}  // namespace orbly::test

@@ -31,6 +31,7 @@ using ui::Typed;
 
 void COBFormView::RegisterCommands(CCommandTable& commands) {
     using namespace cmd;
+    EnableButtonsAsCommands(commands);
     commands.Add(ID_NEW_CONTACT, [this](int) { OnCommandNew(); });
     commands.Add(ID_FIND, [this](int) { OnCommandFind(); });
     commands.Add(
@@ -63,8 +64,12 @@ void COBFormView::RegisterCommands(CCommandTable& commands) {
                 commands.Execute(command, args);
             });
         },
-        [](int id) {
-            return CommandState{RouteValueCommand(id).has_value(), false};
+        [&commands](int id) {
+            // A value command is offered when the assistant it hands the value to can run.
+            const auto route = RouteValueCommand(id);
+            return CommandState{
+                route.has_value() && commands.State(InfoFor(route->assistant).command).enabled,
+                false};
         });
     commands.Add(kGotoMemberCommand, [this](int) { GotoEntry(); });
 }

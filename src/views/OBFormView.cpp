@@ -228,6 +228,15 @@ void COBFormView::BindControls() {
     });
 }
 
+void COBFormView::EnableButtonsAsCommands(const CCommandTable& commands) {
+    for (const auto& [button, command] : kActionButtons) {
+        Control(button)->Bind(wxEVT_UPDATE_UI,
+                              [&commands, command = command](wxUpdateUIEvent& event) {
+                                  event.Enable(commands.State(command).enabled);
+                              });
+    }
+}
+
 bool COBFormView::MoveAmongFields(bool forward) {
     const std::array<wxWindow*, 7> fields{m_name, m_voice,   m_fax,  m_email,
                                           m_web,  m_address, m_notes};

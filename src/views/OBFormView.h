@@ -107,6 +107,8 @@ public:
 private:
     void CreateControls();
     void BindControls();
+    // The action buttons (dial, fax, email, web, letter) are enabled as the commands they run.
+    void EnableButtonsAsCommands(const CCommandTable& commands);
     // Tab and Shift+Tab within the fields go to the next or previous field in the form's order
     // (name, voice, fax, email, web address, address, notes), past the buttons and the address
     // chooser; false when the focus is not in a field or leaves the last one.

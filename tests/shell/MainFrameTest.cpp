@@ -10,6 +10,7 @@
 
 #include "app/HelpWindow.h"
 #include "app/MenuLayout.h"
+#include "core/Assistants.h"
 #include "platform/File.h"
 #include "platform/Shortcut.h"
 #include "shell/ShellFixture.h"
@@ -17,6 +18,7 @@
 #include "ui/WxIds.h"
 #include "views/DirectoryTreeCtrl.h"
 #include "views/DlgConfirmSave.h"
+#include "views/FormTemplate.h"
 
 namespace orbly::test {
 namespace {
@@ -335,6 +337,26 @@ TEST_F(MainFrameTest, UnhandledCommandsShowDisabled) {
     for (const int command : {cmd::ID_FILE_PRINT_FLOW, cmd::ID_IMPORT, cmd::ID_CONFIG_WIZARD}) {
         EXPECT_FALSE(Frame().GetCommandState(command).enabled) << command;
         EXPECT_FALSE(Frame().ExecuteCommand(command));
+    }
+    // The form's action buttons and the value commands follow the commands they run.
+    ASSERT_TRUE(Tree().SelectItemData(101));  // a contact with every kind of value
+    Pump();
+    const std::pair<int, int> buttons[] = {{views::form::kDialButton, cmd::ID_DIAL},
+                                           {views::form::kFaxButton, cmd::ID_SEND_FAX},
+                                           {views::form::kEmailButton, cmd::ID_SEND_MAIL},
+                                           {views::form::kWebButton, cmd::ID_VISIT_WEBSITE},
+                                           {views::form::kLetterButton, cmd::ID_WRITE_LETTER}};
+    for (const auto& [button, command] : buttons) {
+        EXPECT_EQ(Frame().FormView()->Control(button)->IsEnabled(),
+                  Frame().GetCommandState(command).enabled)
+            << button;
+    }
+    for (const Assistant assistant :
+         {Assistant::Dialer, Assistant::Email, Assistant::Web, Assistant::Letters}) {
+        const AssistantInfo& info = InfoFor(assistant);
+        EXPECT_EQ(Frame().GetCommandState(info.firstValueCommand).enabled,
+                  Frame().GetCommandState(info.command).enabled)
+            << info.command;
     }
 }
 

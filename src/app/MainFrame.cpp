@@ -2,8 +2,10 @@
 
 #include <wx/aui/auibar.h>
 #include <wx/cshelp.h>
+#include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/settings.h>
 #include <wx/splitter.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
@@ -144,6 +146,11 @@ void AddAcceleratorTexts(wxMenu& menu, const std::vector<MenuEntry>& entries) {
     }
 }
 
+}  // namespace
+
+namespace {
+// Room a toolbar band takes beside its tools: the gripper and the gaps between bands.
+constexpr int kToolbarGripperAndGap = 8;
 }  // namespace
 
 CMainFrame::CMainFrame(COBApp& app)
@@ -575,8 +582,39 @@ void CMainFrame::SaveWindowState() {
     m_app.WindowStore().SetWinState(nWinState);
 }
 
+void CMainFrame::FitToContent() {
+    // The directory as wide as its names (within reason), the form whole beside it, and every
+    // toolbar band in full.
+    const int treeWidth = std::clamp(pTreeView->WidthToShowNames(), 160, 360);
+    m_aui.Update();
+    const wxSize frame = GetSize();
+    const wxSize pane = m_splitter->GetSize();
+    const wxSize form = pFormView->DesignSize();
+    const int scrollbar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
+    int width = frame.x - pane.x + treeWidth + m_splitter->GetSashSize() + form.x + scrollbar;
+    const int height = frame.y - pane.y + form.y + 8;
+    std::map<int, int> rows;  // toolbar row -> width of its bands
+    for (const auto& [id, toolbar] : m_toolbars) {
+        const wxAuiPaneInfo& info = m_aui.GetPane(toolbar);
+        rows[info.dock_row] += toolbar->GetBestSize().x + 2 * kToolbarGripperAndGap;
+    }
+    for (const auto& [row, bands] : rows) {
+        width = std::max(width, bands + (frame.x - GetClientSize().x));
+    }
+    const wxRect screen = wxDisplay(wxDisplay::GetFromWindow(this) == wxNOT_FOUND
+                                        ? 0u
+                                        : static_cast<unsigned>(wxDisplay::GetFromWindow(this)))
+                              .GetClientArea();
+    SetSize(std::min(width, screen.width), std::min(height, screen.height));
+    m_splitter->SetSashPosition(treeWidth);
+    m_normalRect = GetRect();
+}
+
 void CMainFrame::LoadWindowPosition() {
     const auto placement = m_app.WindowStore().ReadWindowPlacement();
+    if (!placement && !m_app.WindowStore().CX()) {
+        FitToContent();  // the first start: nothing stored yet
+    }
     std::optional<wxRect> restored;
     if (placement && m_app.Settings().bSaveWindowState == 1) {
         const wxRect normal(wxPoint(placement->left, placement->top),

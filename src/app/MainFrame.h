@@ -59,6 +59,9 @@ public:
 
     // Applies the saved placement and shows the window as nWinState says.
     void LoadWindowPosition();
+    // On the first start: a size that shows the toolbars, the directory's names and the whole
+    // form.
+    void FitToContent();
     void SaveWindowState();
     // The question before the session ends: true when the program may end.
     bool QueryEndSession();

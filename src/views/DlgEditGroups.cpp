@@ -132,7 +132,7 @@ CDlgEditGroups::CDlgEditGroups(wxWindow* parent, COBDoc& doc, std::uint32_t show
         {kRemoveAll, "<<", kPictureMoveAllOut},
     };
     for (const auto& [id, label, picture] : arrowButtons) {
-        arrows->Add(MakePictureButton(this, id, label, picture), 0, wxEXPAND | wxBOTTOM, 6);
+        arrows->Add(MakePictureOnlyButton(this, id, label, picture), 0, wxEXPAND | wxBOTTOM, 6);
     }
     middle->Add(arrows, 0, wxALIGN_CENTRE_VERTICAL | wxLEFT | wxRIGHT, 8);
     auto* right = new wxBoxSizer(wxVERTICAL);

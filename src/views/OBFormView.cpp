@@ -85,7 +85,7 @@ private:
 }  // namespace
 
 COBFormView::COBFormView(wxWindow* parent, COBDoc& doc, CViewList& views, IDocumentUi& ui)
-    : wxPanel(parent, wxID_ANY), m_doc(doc), m_views(views), m_ui(ui) {
+    : wxScrolled<wxPanel>(parent, wxID_ANY), m_doc(doc), m_views(views), m_ui(ui) {
     CreateControls();
     BindControls();
     Bind(wxEVT_SIZE, &COBFormView::OnSize, this);
@@ -169,7 +169,10 @@ void COBFormView::CreateControls() {
     for (wxTextCtrl* text : {m_address, m_notes}) {
         m_typingUndo.push_back(std::make_unique<ui::CFieldUndo>(*text, *text));
     }
-    SetMinSize(ConvertDialogToPixels(wxSize(kFormWidth, kFormHeight)));
+    // Narrower or lower than the form, the pane scrolls instead of cutting the fields off.
+    m_designSize = ConvertDialogToPixels(wxSize(kFormWidth, kFormHeight));
+    SetScrollRate(10, 10);
+    SetVirtualSize(m_designSize);
 }
 
 void COBFormView::BindControls() {
@@ -471,7 +474,8 @@ void COBFormView::OnSize(wxSizeEvent& event) {
             }
         }
     }
-    const int width = event.GetSize().x;
+    const int width = GetClientSize().x;
+    SetVirtualSize(std::max(width, m_designSize.x), m_designSize.y);
     const bool wide = width > m_designWidths[form::kProperties];
     auto setWidth = [this](int id, int w) {
         wxWindow* control = Control(id);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <wx/panel.h>
+#include <wx/scrolwin.h>
 
 #include <cstdint>
 #include <map>
@@ -38,7 +39,7 @@ namespace orbly::views {
 class COBTreeView;
 class CTooltipEditWindow;
 
-class COBFormView final : public wxPanel, public COBView {
+class COBFormView final : public wxScrolled<wxPanel>, public COBView {
 public:
     COBFormView(wxWindow* parent, COBDoc& doc, CViewList& views, IDocumentUi& ui);
     ~COBFormView() override;
@@ -48,6 +49,8 @@ public:
     // The commands the form runs: new, add, update, the further values, the menus' value
     // commands.
     void RegisterCommands(CCommandTable& commands);
+    // The size the form needs to show every field, in pixels.
+    wxSize DesignSize() const { return m_designSize; }
 
     void OnInitialUpdate() override;
     void OnUpdate(COBView* sender, long hint) override;
@@ -144,6 +147,7 @@ private:
     wxTextCtrl* m_address = nullptr;
     wxTextCtrl* m_notes = nullptr;
     std::vector<std::unique_ptr<ui::CFieldUndo>> m_typingUndo;  // one per text field
+    wxSize m_designSize;  // the form as laid out in dialog units, in pixels
     wxListCtrl* m_members = nullptr;
     CTooltipEditWindow* m_message = nullptr;
 

@@ -1,9 +1,12 @@
 #include "views/OBTreeView.h"
 
 #include <wx/clipbrd.h>
+#include <wx/dcclient.h>
 #include <wx/dnd.h>
 #include <wx/menu.h>
 #include <wx/utils.h>
+
+#include <algorithm>
 
 #include "core/CommandIds.h"
 #include "core/DirectoryMenus.h"
@@ -236,6 +239,34 @@ void COBTreeView::ExpandTree(const wxTreeItemId& start, ExpandAction action) {
             Collapse(*it);
         }
     }
+}
+
+int COBTreeView::WidthToShowNames() const {
+    // Measuring every name of a large book would take long: the longest few by characters.
+    std::vector<wxString> names;
+    wxTreeItemIdValue sections;
+    for (wxTreeItemId section = GetFirstChild(GetRootItem(), sections); section.IsOk();
+         section = GetNextChild(GetRootItem(), sections)) {
+        names.push_back(GetItemText(section));
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId item = GetFirstChild(section, cookie); item.IsOk();
+             item = GetNextChild(section, cookie)) {
+            names.push_back(GetItemText(item));
+        }
+    }
+    constexpr std::size_t kMeasured = 20;
+    const auto longest =
+        names.begin() + static_cast<std::ptrdiff_t>(std::min(kMeasured, names.size()));
+    std::partial_sort(names.begin(), longest, names.end(),
+                      [](const wxString& a, const wxString& b) { return a.length() > b.length(); });
+    wxClientDC dc(const_cast<COBTreeView*>(this));
+    dc.SetFont(GetFont().Bold());
+    int widest = 0;
+    for (auto it = names.begin(); it != longest; ++it) {
+        widest = std::max(widest, dc.GetTextExtent(*it).x);
+    }
+    // Two levels of indent, the expander, the picture and a margin.
+    return widest + 2 * static_cast<int>(GetIndent()) + 16 + 24;
 }
 
 std::uint32_t COBTreeView::GetCurSelItemData() const {

@@ -40,6 +40,8 @@ public:
     void Refresh();
     // Expands or collapses every item as bExpandAddressBook says.
     void ExpandAddressBook();
+    // The pane width that shows the longest names whole.
+    int WidthToShowNames() const;
     // The item datum of the selection, 0 when nothing is selected.
     std::uint32_t GetCurSelItemData() const;
     // One blank and the book's title: the main window's caption follows it.

@@ -10,4 +10,10 @@ wxButton* MakePictureButton(wxWindow* parent, int id, const wxString& label, int
     return button;
 }
 
+wxButton* MakePictureOnlyButton(wxWindow* parent, int id, const wxString& label, int picture) {
+    auto* button = new wxButton(parent, id, label, wxDefaultPosition, wxDefaultSize, wxBU_NOTEXT);
+    button->SetBitmap(ui::PictureBitmap(picture, wxSize(16, 16)));
+    return button;
+}
+
 }  // namespace orbly::views

@@ -17,5 +17,7 @@ inline constexpr int kPictureMoveAllIn = 1210;
 inline constexpr int kPictureMoveAllOut = 1211;
 
 wxButton* MakePictureButton(wxWindow* parent, int id, const wxString& label, int picture);
+// A button showing only its picture; the label stays its name for screen readers.
+wxButton* MakePictureOnlyButton(wxWindow* parent, int id, const wxString& label, int picture);
 
 }  // namespace orbly::views

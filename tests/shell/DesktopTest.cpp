@@ -1,9 +1,11 @@
 // The main window under a window manager, as it lives on a desktop: where it reopens, and where
 // Save As starts.
 #include <wx/filedlg.h>
+#include <wx/toolbar.h>
 
 #include <filesystem>
 
+#include "app/MenuLayout.h"
 #include "platform/Paths.h"
 #include "shell/ShellFixture.h"
 
@@ -33,6 +35,26 @@ TEST_F(DesktopTest, TheWindowReopensWhereItWasLeft) {
     Stop();
     ASSERT_TRUE(Start());
     EXPECT_EQ(Placed(), left);
+}
+
+TEST_F(DesktopTest, TheFirstStartShowsTheWholeFormTheNamesAndEveryToolbar) {
+    ASSERT_TRUE(Start({SampleInProgramDir()}));
+    Placed();
+    views::COBFormView& form = *Frame().FormView();
+    EXPECT_GE(form.GetClientSize().x, form.DesignSize().x);
+    EXPECT_GE(form.GetClientSize().y, form.DesignSize().y);
+    EXPECT_GE(Tree().GetClientSize().x, std::min(Tree().WidthToShowNames(), 360));
+    for (const app::ToolbarLayout& layout : app::Toolbars()) {
+        const wxToolBar* toolbar = Frame().Toolbar(layout.id);
+        EXPECT_GE(toolbar->GetSize().x, toolbar->GetBestSize().x) << layout.name;
+    }
+    // Made smaller, the form scrolls rather than cutting its fields off.
+    Frame().SetSize(500, 380);
+    Pump();
+    EXPECT_GT(form.GetVirtualSize().y, form.GetClientSize().y);
+    int rows = 0;
+    form.GetScrollPixelsPerUnit(nullptr, &rows);
+    EXPECT_GT(rows, 0);
 }
 
 // Notes the folder the Save As dialog starts in, and cancels it.

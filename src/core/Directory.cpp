@@ -59,10 +59,7 @@ void COBDoc::LoadTreeData(IDirectoryTree& tree) const {
     m_mapContacts.Walk([&](std::uint32_t id, const CData& contact) {
         std::string text = DirectoryText(GetDisplayName(contact.GetName()));
         if (!text.empty()) {
-            const char first = text[0];
-            const std::size_t section = first >= 'A' && first <= 'Z'
-                                            ? static_cast<std::size_t>(first - 'A')
-                                            : static_cast<std::size_t>(kOtherSection);
+            const std::size_t section = SectionOf(text);
             entries.push_back({section, std::move(text), id,
                                !AssistantValues(contact, m_settings.nActiveView).empty()});
         }
@@ -92,7 +89,7 @@ IDirectoryTree::Item COBDoc::AddItemToTree(IDirectoryTree& tree, std::uint32_t i
     if (text.empty()) {
         return 0;
     }
-    const auto section = GetParentHandle(tree, text[0]);
+    const auto section = GetParentHandle(tree, SectionOf(text));
     if (section == 0) {
         return 0;
     }
@@ -103,9 +100,8 @@ IDirectoryTree::Item COBDoc::AddItemToTree(IDirectoryTree& tree, std::uint32_t i
     return item;
 }
 
-IDirectoryTree::Item COBDoc::GetParentHandle(const IDirectoryTree& tree, char first) const {
-    const std::uint32_t wanted =
-        (first >= 'A' && first <= 'Z') ? static_cast<std::uint32_t>(first - 'A') : kOtherSection;
+IDirectoryTree::Item COBDoc::GetParentHandle(const IDirectoryTree& tree,
+                                             std::uint32_t wanted) const {
     for (std::size_t i = 0; i < tree.ChildCount(IDirectoryTree::kRoot); ++i) {
         const auto item = tree.ChildAt(IDirectoryTree::kRoot, i);
         if (tree.ItemData(item) == wanted) {
@@ -125,7 +121,7 @@ IDirectoryTree::Item COBDoc::GetHandleFromItemData(const IDirectoryTree& tree,
     if (text.empty()) {
         return 0;
     }
-    const auto section = GetParentHandle(tree, text[0]);
+    const auto section = GetParentHandle(tree, SectionOf(text));
     // Depth first, children before later siblings, never leaving the section.
     std::vector<IDirectoryTree::Item> pending{section};
     while (!pending.empty() && section != 0) {

@@ -3,7 +3,9 @@
 // parentheses behind it.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orbly {
@@ -16,6 +18,10 @@ std::string FormDisplayName(const std::string& name, OrganizeBy organizeBy,
 
 // The text a directory item shows for a display name: trimmed, a first letter a-z upper-cased.
 std::string DirectoryText(const std::string& displayName);
+
+// The section a directory text is filed under: 0-25 for the letters A-Z, also for a first
+// letter with an accent or a stroke ("Élodie" under E, "Łódź" under L), else kOtherSection.
+std::uint32_t SectionOf(std::string_view directoryText);
 
 // Removes spaces at both ends.
 std::string TrimSpaces(const std::string& text);

@@ -99,8 +99,8 @@ public:
     // The contact's item under its section; 0 when its display name is empty.
     IDirectoryTree::Item AddItemToTree(IDirectoryTree& tree, std::uint32_t id,
                                        const CData& contact) const;
-    // The section item for a first character: A-Z their letter, anything else " Other".
-    IDirectoryTree::Item GetParentHandle(const IDirectoryTree& tree, char first) const;
+    // The item of a section (0-25 the letters, kOtherSection " Other").
+    IDirectoryTree::Item GetParentHandle(const IDirectoryTree& tree, std::uint32_t section) const;
     // The item of an existing contact, searched only in the section its display name is filed
     // under; 0 when it is not there.
     IDirectoryTree::Item GetHandleFromItemData(const IDirectoryTree& tree, std::uint32_t id) const;

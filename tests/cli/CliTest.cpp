@@ -137,14 +137,16 @@ TEST_F(CliTest, TreeOfTheSampleBook) {
 
     const CliRun asEntered = Cli({"tree", ORBLY_SAMPLE_BOOK});  // the user's defaults: 0, dialer
     ASSERT_EQ(asEntered.status, 0);
-    // Names beginning with a digit, an underscore or an accented letter go to " Other".
+    // Names beginning with a digit or an underscore go to " Other"; an accented letter is
+    // filed under its base letter.
     const auto other = asEntered.out.find("26\t Other\n");
     ASSERT_NE(other, std::string::npos);
-    for (const char* name :
-         {"  197\t3M Service Desk\tbold\n", "  213\t24-Hour Locksmith\tbold\n",
-          "  517\t\xC3\x89lodie Marchand\tbold\n", "  661\t_Office Printer Hotline\tbold\n"}) {
+    for (const char* name : {"  197\t3M Service Desk\tbold\n", "  213\t24-Hour Locksmith\tbold\n",
+                             "  661\t_Office Printer Hotline\tbold\n"}) {
         EXPECT_GT(asEntered.out.find(name), other) << name;
     }
+    EXPECT_NE(asEntered.out.find("4\t  \n  517\t\xC3\x89lodie Marchand\tbold\n"),
+              std::string::npos);
     EXPECT_EQ(Cli({"tree", ORBLY_SAMPLE_BOOK, "--organize", "7"}).status, 2);
 }
 

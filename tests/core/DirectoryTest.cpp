@@ -47,7 +47,8 @@ TEST_F(Directory, FilesContactsUnderTheirSections) {
     EXPECT_EQ(sectionOf(smith), 18u);
     EXPECT_EQ(tree.ItemText(tree.Find(berg)), "Berg, Anna (Dr.)");
     EXPECT_EQ(sectionOf(berg), 1u);
-    for (const auto other : {digit, quote, accent, only}) {
+    EXPECT_EQ(sectionOf(accent), 4u);  // filed under its base letter, E
+    for (const auto other : {digit, quote, only}) {
         EXPECT_EQ(sectionOf(other), kOtherSection) << doc.GetEntry(other)->GetName();
     }
     EXPECT_EQ(tree.Find(blank), 0u);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ItemKind.h"
 #include "core/SortStringArray.h"
 
 namespace orbly {
@@ -25,8 +26,8 @@ TEST(DisplayName, FormsNamesByOrganisation) {
         {"Mr. John Smith", OrganizeBy::LastName, "Smith, John (Mr.)"},
         {"John Smith III", OrganizeBy::FirstName, "John Smith (III)"},
         {" John Smith Jr.", OrganizeBy::LastName, " John Smith Jr."},  // leading space
-        {"Jr. Jones Jr.", OrganizeBy::FirstName, "Jr. Jones Jr."},      // first Jr. not at end
-        {"John Smith jr.", OrganizeBy::FirstName, "John Smith jr."},    // postfixes are exact
+        {"Jr. Jones Jr.", OrganizeBy::FirstName, "Jr. Jones Jr."},     // first Jr. not at end
+        {"John Smith jr.", OrganizeBy::FirstName, "John Smith jr."},   // postfixes are exact
         {"Dr. Jr.", OrganizeBy::FirstName, " (Dr./Jr.)"},
         {"Dr. Jr.", OrganizeBy::LastName, " (Dr./Jr.)"},
     };
@@ -42,6 +43,30 @@ TEST(DisplayName, DirectoryText) {
     EXPECT_EQ(DirectoryText(" (Dr./Jr.)"), "(Dr./Jr.)");
     EXPECT_EQ(DirectoryText("   "), "");
     EXPECT_EQ(DirectoryText("\xE9tienne"), "\xE9tienne");
+}
+
+TEST(DisplayName, AccentedAndStrokedLettersAreFiledUnderTheirBaseLetter) {
+    struct Case {
+        const char* text;
+        std::uint32_t section;
+    };
+    const Case cases[] = {
+        {"\xC9lodie", 4},       // Élodie, stored in Windows-1252
+        {"\xC3\x89lodie", 4},   // Élodie, stored as UTF-8
+        {"\xC3\x81lvarez", 0},  // Álvarez
+        {"\xC5\x81\xC3\xB3"
+         "d\xC5\xBA",
+         11},                   // Łódź, only in UTF-8
+        {"\xC3\xB8rsted", 14},  // ørsted: lower case too
+        {"zoe", 25},
+        {"3M", kOtherSection},
+        {"\xE2\x82\xAC uro", kOtherSection},                          // € is no letter
+        {"\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1", kOtherSection},  // Greek Αθήνα
+        {"", kOtherSection},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SectionOf(c.text), c.section) << c.text;
+    }
 }
 
 TEST(SortStringArray, IgnoresLetterCase) {

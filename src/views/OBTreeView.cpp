@@ -138,6 +138,15 @@ COBTreeView::COBTreeView(wxWindow* parent, COBDoc& doc, CViewList& views, IDocum
         }
     });
     Bind(wxEVT_MOTION, &COBTreeView::OnMotion, this);
+    // The tree control asks for the tip of the item under the mouse, after the motion handler
+    // above has read it.
+    Bind(wxEVT_TREE_ITEM_GETTOOLTIP, [this](wxTreeEvent& event) {
+        if (event.GetItem() != m_tipItem) {
+            m_tipItem = event.GetItem();
+            m_tipText = ui::Shown(m_doc.GetTipText(CDirectoryTreeCtrl::DataOf(*this, m_tipItem)));
+        }
+        event.SetToolTip(m_tipText);
+    });
     SetDropTarget(new CTreeDropTarget(*this, doc, ui));
     m_views.Attach(*this);
 }
@@ -538,12 +547,10 @@ void COBTreeView::OnMotion(wxMouseEvent& event) {
         return;
     }
     m_tipItem = item;
-    if (!item.IsOk()) {
-        UnsetToolTip();
-        return;
+    if (item.IsOk()) {
+        // The document shows a contact's tip in the form's message area as well.
+        m_tipText = ui::Shown(m_doc.GetTipText(CDirectoryTreeCtrl::DataOf(*this, item)));
     }
-    // The document shows a contact's tip in the form's message area as well.
-    SetToolTip(ui::Shown(m_doc.GetTipText(CDirectoryTreeCtrl::DataOf(*this, item))));
 }
 
 void COBTreeView::OnTimer(wxTimerEvent& /*event*/) {

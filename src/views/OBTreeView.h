@@ -104,6 +104,7 @@ private:
     CDirectoryTreeCtrl m_directory;
     wxTimer m_autosave;
     wxTreeItemId m_tipItem;
+    wxString m_tipText;  // the tip of m_tipItem
     bool m_rebuilding = false;
     bool m_autosaveRunning = false;
     bool m_initialised = false;

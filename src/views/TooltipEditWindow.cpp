@@ -5,7 +5,7 @@ namespace orbly::views {
 CTooltipEditWindow::CTooltipEditWindow(wxWindow* parent, int id, const wxPoint& pos,
                                        const wxSize& size, wxWindow* covered)
     : wxTextCtrl(parent, id, wxEmptyString, pos, size,
-                 wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP | wxTE_NO_VSCROLL),
+                 wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP),
       m_covered(covered),
       m_timer(this, kTimer) {
     Bind(wxEVT_TIMER, &CTooltipEditWindow::OnTimer, this, kTimer);

@@ -107,7 +107,7 @@ wxMenu* BuildMenu(const std::vector<MenuEntry>& entries) {
                 // Menus show the commands' toolbar pictures beside their texts.
                 auto* item = new wxMenuItem(menu, ui::ToWxId(entry.id), label, help);
                 if (ui::HasCommandBitmap(entry.id)) {
-                    item->SetBitmap(ui::CommandBitmap(entry.id));
+                    item->SetBitmap(ui::CommandImage(entry.id));
                 }
                 menu->Append(item);
                 break;
@@ -264,7 +264,7 @@ void CMainFrame::CreateBars() {
                     ? wxITEM_CHECK
                     : wxITEM_NORMAL;
             toolbar->AddTool(ui::ToWxId(command), Utf8(CommandTipText(command)),
-                             ui::CommandBitmap(command), Utf8(CommandTipText(command)), kind);
+                             ui::CommandImage(command), Utf8(CommandTipText(command)), kind);
             toolbar->SetToolLongHelp(ui::ToWxId(command), Utf8(CommandStatusText(command)));
         }
         toolbar->Realize();

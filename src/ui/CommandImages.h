@@ -1,13 +1,20 @@
-// The program's own small pictures, drawn rather than loaded: toolbar and menu images of the
-// commands, the pictures of the form's action buttons, the mode tabs' icons and the tray icon.
+// The program's small pictures: toolbar and menu images of the commands (from the icon theme
+// where it has them, else drawn), the pictures of the form's action buttons, the mode tabs' icons
+// and the tray icon.
 #pragma once
 
 #include <wx/bitmap.h>
+#include <wx/bmpbndl.h>
 #include <wx/icon.h>
 
 namespace orbly::ui {
 
-// A 16 by 16 image for a command; a plain square for a command without its own picture.
+// A command's picture: the desktop icon theme's icon for what it does, which follows the
+// user's theme and scales on HiDPI screens; our own drawn picture where the theme has none.
+wxBitmapBundle CommandImage(int command);
+// The theme icon name a command looks up, or nullptr when it uses its drawn picture.
+const char* CommandThemeIcon(int command);
+// The drawn 16 by 16 picture of a command; a plain square for one without a picture of its own.
 wxBitmap CommandBitmap(int command);
 // Whether the command has a picture of its own (toolbar commands do; menus show them too).
 bool HasCommandBitmap(int command);

@@ -1,3 +1,4 @@
+#include <wx/artprov.h>
 #include <wx/choice.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -14,6 +15,7 @@
 #include "platform/File.h"
 #include "platform/Shortcut.h"
 #include "shell/ShellFixture.h"
+#include "ui/CommandImages.h"
 #include "ui/TabWindow.h"
 #include "ui/WxIds.h"
 #include "views/DirectoryTreeCtrl.h"
@@ -330,6 +332,25 @@ TEST_F(MainFrameTest, HelpOpensAtTheTopicOfThePartAskedAbout) {
     Tree().GetEventHandler()->ProcessEvent(help);
     Pump();
     EXPECT_EQ(App().Help().CurrentPage(), "directory.html");
+}
+
+TEST_F(MainFrameTest, EveryToolbarCommandHasAPictureFromTheIconThemeWhereItHasOne) {
+    int themed = 0;
+    for (const app::ToolbarLayout& layout : app::Toolbars()) {
+        for (const int command : layout.buttons) {
+            if (command == 0) {
+                continue;
+            }
+            EXPECT_TRUE(ui::HasCommandBitmap(command)) << command;
+            EXPECT_TRUE(ui::CommandImage(command).IsOk()) << command;
+            if (const char* name = ui::CommandThemeIcon(command)) {
+                // The desktop's theme (Adwaita here) has the icon the command asks for.
+                EXPECT_TRUE(wxArtProvider::GetBitmapBundle(name, wxART_TOOLBAR).IsOk()) << name;
+                ++themed;
+            }
+        }
+    }
+    EXPECT_GT(themed, 0);
 }
 
 TEST_F(MainFrameTest, UnhandledCommandsShowDisabled) {

@@ -7,7 +7,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   libwxgtk3.2-dev libjpeg62-turbo-dev
-  xdg-utils
+  xdg-utils desktop-file-utils appstream
   clang libclang-rt-14-dev
   shared-mime-info adwaita-icon-theme librsvg2-common
   xvfb xauth x11-utils fonts-dejavu-core openbox

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <system_error>
 
 #include "core/StringTable.h"
 #include "exchange/TextLines.h"
 #include "platform/File.h"
+#include "platform/Paths.h"
 #include "platform/Registry.h"
 #include "platform/Shortcut.h"
 
@@ -94,6 +96,20 @@ AppInfo GetAppInfo() {
     return info;
 }
 
+std::string SampleBookForUser(const std::string& sample, bool programFolderWritable,
+                              const std::string& dataDirectory) {
+    if (programFolderWritable || !platform::FileExists(sample)) {
+        return sample;
+    }
+    const std::string copy = dataDirectory + "Sample Address Book.adr";
+    std::error_code ec;
+    if (!platform::FileExists(copy) && (!platform::MakeDirectories(dataDirectory) ||
+                                        !std::filesystem::copy_file(sample, copy, ec))) {
+        return sample;
+    }
+    return copy;
+}
+
 std::string ChooseBookToOpen(const std::string& commandLineFile, bool firstRun, bool firstInstance,
                              const CSettings& settings, const std::string& programDirectory) {
     if (!commandLineFile.empty()) {
@@ -101,8 +117,11 @@ std::string ChooseBookToOpen(const std::string& commandLineFile, bool firstRun, 
     }
     std::string chosen;
     if (firstRun) {
-        chosen = !settings.strLastFile.empty() ? settings.strLastFile
-                                               : programDirectory + "Sample Address Book.adr";
+        chosen = !settings.strLastFile.empty()
+                     ? settings.strLastFile
+                     : SampleBookForUser(programDirectory + "Sample Address Book.adr",
+                                         platform::IsWritableDirectory(programDirectory),
+                                         platform::DataDirectory());
     } else if (firstInstance) {
         chosen = settings.strLastFile;
     }

@@ -25,6 +25,12 @@ struct AppInfo {
 };
 AppInfo GetAppInfo();
 
+// The sample book as the user opens it: from the program folder when the user may write there,
+// else from a copy in the user's data folder, made the first time, so that the book the user
+// changes can be saved. The program folder's sample when no copy can be made.
+std::string SampleBookForUser(const std::string& sample, bool programFolderWritable,
+                              const std::string& dataDirectory);
+
 // The book start-up opens, or "" for a new empty book. A file named on the command line wins;
 // a first run takes the last book or the sample book; a first instance reopens the last book.
 // Only files that exist are chosen.

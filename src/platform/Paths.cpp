@@ -78,6 +78,14 @@ std::string ProgramsDirectory() {
     return XdgDataHome() + "applications/";
 }
 
+std::string DataDirectory() {
+    return XdgDataHome() + "Orbly/";
+}
+
+bool IsWritableDirectory(const std::string& path) {
+    return ::access(path.c_str(), W_OK | X_OK) == 0;
+}
+
 std::string DocumentsDirectory() {
     // user-dirs.dirs holds shell-style lines: XDG_DOCUMENTS_DIR="$HOME/Documents".
     const std::string home = HomeDirectory();

@@ -25,6 +25,12 @@ std::string AutostartDirectory();
 // The XDG applications folder (the Start menu's Programs folder), with a trailing '/'.
 std::string ProgramsDirectory();
 
+// The program's folder for the user's data ("Orbly" in the XDG data home), with a trailing '/'.
+std::string DataDirectory();
+
+// Whether the running user may create files in the folder.
+bool IsWritableDirectory(const std::string& path);
+
 // The user's documents folder (XDG_DOCUMENTS_DIR of the user's folder list), with a trailing
 // '/'; the home folder when there is none.
 std::string DocumentsDirectory();

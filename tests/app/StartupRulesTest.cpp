@@ -87,6 +87,25 @@ TEST_F(StartupRules, LinksGoToTheDesktopFolders) {
               "the shortcut manually");
 }
 
+TEST_F(StartupRules, ASampleBookInAReadOnlyProgramFolderIsOpenedFromTheUsersCopy) {
+    const std::string sample = dir.File("program/Sample Address Book.adr");
+    std::filesystem::create_directories(dir.File("program"));
+    test::WriteFile(sample, "the sample");
+    const std::string data = dir.File("data/Orbly/");
+    EXPECT_EQ(SampleBookForUser(sample, true, data), sample);
+    EXPECT_FALSE(std::filesystem::exists(data));
+    // Read-only: copied once, and the copy (with the user's changes) is kept afterwards.
+    const std::string copy = data + "Sample Address Book.adr";
+    EXPECT_EQ(SampleBookForUser(sample, false, data), copy);
+    EXPECT_EQ(test::ReadFile(copy), "the sample");
+    test::WriteFile(copy, "changed by the user");
+    EXPECT_EQ(SampleBookForUser(sample, false, data), copy);
+    EXPECT_EQ(test::ReadFile(copy), "changed by the user");
+    // No copy can be made: the program folder's book, which the user can still look at.
+    test::WriteFile(dir.File("blocked"), "");
+    EXPECT_EQ(SampleBookForUser(sample, false, dir.File("blocked/Orbly/")), sample);
+}
+
 TEST_F(StartupRules, WhichBookToOpen) {
     CSettings settings(dir.File("ob.opt"));
     const std::string programDir = dir.Path() + "/";

@@ -161,7 +161,7 @@ CMainFrame::CMainFrame(COBApp& app)
     SetSize(wxRect(pos, size));
     nWinState =
         m_app.Settings().bSaveWindowState == 1 ? store.WinState() : CWindowSettings::kShowNormal;
-    SetIcon(ui::AppIcon(32));
+    SetIcons(ui::AppIcons());
     m_normalRect = GetRect();
 
     m_aui.SetManagedWindow(this);

@@ -142,8 +142,9 @@ void COBApp::FirstRunSteps() {
     m_frame->PostCommand(cmd::ID_CONFIG_WIZARD);
     if (!m_info.strProgramsLink.empty()) {
         platform::CShortcut link;
+        link.SetDisplayName(kProgramName);
         link.Create(m_info.strProgramsLink, platform::ProgramFile("orbly"), GetAppDirectory(), "",
-                    "", "", 0, 0, 5);
+                    "", kProgramIcon, 0, 0, 5);
     }
 }
 

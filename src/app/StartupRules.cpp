@@ -136,7 +136,8 @@ void CreateShortcut(const AppInfo& info, IDocumentUi& ui, const std::string& pro
         return;
     }
     platform::CShortcut link;
-    link.Create(info.strStartupLink, programFile, programDirectory, "", "", "", 0, 0, 5);
+    link.SetDisplayName(kProgramName);
+    link.Create(info.strStartupLink, programFile, programDirectory, "", "", kProgramIcon, 0, 0, 5);
     if (!platform::FileExists(link.LinkFile())) {
         ui.MessageBox(std::string(LoadString(StringId::StartupLinkFailed)), MsgIcon::Error,
                       MsgButtons::Ok);

@@ -31,6 +31,10 @@ AppInfo GetAppInfo();
 std::string SampleBookForUser(const std::string& sample, bool programFolderWritable,
                               const std::string& dataDirectory);
 
+// The name and the theme icon the program's links show, as its menu entry does.
+inline constexpr const char* kProgramName = "Orbly";
+inline constexpr const char* kProgramIcon = "org.orbly.Orbly";
+
 // The book start-up opens, or "" for a new empty book. A file named on the command line wins;
 // a first run takes the last book or the sample book; a first instance reopens the last book.
 // Only files that exist are chosen.

@@ -95,7 +95,9 @@ bool CShortcut::Create(const std::string& linkPath, const std::string& target,
         exec += ' ' + args;
     }
     std::string entry = "[Desktop Entry]\nType=Application\nVersion=1.0\n";
-    entry += "Name=" + EscapeValue(BaseName(m_strLinkFile)) + '\n';
+    entry +=
+        "Name=" + EscapeValue(m_displayName.empty() ? BaseName(m_strLinkFile) : m_displayName) +
+        '\n';
     if (!description.empty()) {
         entry += "Comment=" + EscapeValue(description) + '\n';
     }

@@ -15,6 +15,10 @@ public:
                 const std::string& arguments, const std::string& iconFile, int iconIndex,
                 int hotkey, int showCommand);
 
+    // The name menus and session managers show for the link (Name=); without one, the link's
+    // base name. Set before Create.
+    void SetDisplayName(std::string name) { m_displayName = std::move(name); }
+
     // The file written by the last Create.
     const std::string& LinkFile() const { return m_strLinkFile; }
 
@@ -24,6 +28,7 @@ public:
     static std::string QuoteExecArgument(const std::string& argument);
 
 private:
+    std::string m_displayName;
     std::string m_strLinkFile;
     std::string m_strTarget;
     std::string m_strWorkingDirectory;

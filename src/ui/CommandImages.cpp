@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "AppIconSvg.h"
+
 namespace orbly::ui {
 namespace {
 
@@ -182,9 +184,19 @@ wxBitmap PictureBitmap(int picture, const wxSize& size) {
     }
 }
 
+wxIconBundle AppIcons() {
+    wxIconBundle icons;
+    for (const int size : {16, 24, 32, 48, 64, 128}) {
+        icons.AddIcon(AppIcon(size));
+    }
+    return icons;
+}
+
 wxIcon AppIcon(int size) {
     wxIcon icon;
-    icon.CopyFromBitmap(Badge(wxSize(size, size), Colour(kFile), "O"));
+    const wxBitmapBundle picture = wxBitmapBundle::FromSVG(kAppIconSvg, wxSize(size, size));
+    icon.CopyFromBitmap(picture.IsOk() ? picture.GetBitmap(wxSize(size, size))
+                                       : Badge(wxSize(size, size), Colour(kFile), "O"));
     return icon;
 }
 

@@ -6,6 +6,7 @@
 #include <wx/bitmap.h>
 #include <wx/bmpbndl.h>
 #include <wx/icon.h>
+#include <wx/iconbndl.h>
 
 namespace orbly::ui {
 
@@ -27,5 +28,7 @@ wxBitmap PictureBitmap(int picture, const wxSize& size);
 
 // The program's icon (resource 1106), for the tray and the window.
 wxIcon AppIcon(int size = 32);
+// The program's icon in the sizes window managers and task bars pick from.
+wxIconBundle AppIcons();
 
 }  // namespace orbly::ui

@@ -69,9 +69,13 @@ TEST_F(StartupRules, LinksGoToTheDesktopFolders) {
 
     CreateShortcut(info, ui, "/opt/orbly/orbly", "/opt/orbly/");
     EXPECT_TRUE(ui.shown.empty());
-    EXPECT_NE(test::ReadFile(dir.File("config/autostart/Shortcut to Orbly 1.2.desktop"))
-                  .find("\nExec=/opt/orbly/orbly\n"),
-              std::string::npos);
+    // The file keeps the link's name; menus and session managers show the program's.
+    const std::string entry =
+        test::ReadFile(dir.File("config/autostart/Shortcut to Orbly 1.2.desktop"));
+    for (const char* line :
+         {"\nExec=/opt/orbly/orbly\n", "\nName=Orbly\n", "\nIcon=org.orbly.Orbly\n"}) {
+        EXPECT_NE(entry.find(line), std::string::npos) << line;
+    }
 
     AppInfo nowhere = info;
     nowhere.strStartupLink.clear();

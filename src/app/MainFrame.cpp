@@ -162,6 +162,9 @@ CMainFrame::CMainFrame(COBApp& app)
     nWinState =
         m_app.Settings().bSaveWindowState == 1 ? store.WinState() : CWindowSettings::kShowNormal;
     SetIcons(ui::AppIcons());
+    // Smaller than this the window shows too little to use; the bound also keeps the menu bar
+    // from being squeezed below its own width while the window manager decorates the window.
+    SetMinSize(FromDIP(wxSize(480, 360)));
     m_normalRect = GetRect();
 
     m_aui.SetManagedWindow(this);

@@ -23,11 +23,13 @@ std::string Join(const std::vector<std::string>& cells, const std::string& separ
 }
 
 std::vector<std::string> PrimaryValues(const CData& c) {
-    return {c.GetName(), c.GetPhone(), c.GetFax(), c.GetEmail(),
+    return {c.GetName(), c.GetPhone(),   c.GetFax(),  c.GetEmail(),
             c.GetURL(),  c.GetAddress(), c.GetNotes()};
 }
 
-std::string RtfDocument(const std::string& body) { return "{\\rtf { " + body + "}}"; }
+std::string RtfDocument(const std::string& body) {
+    return "{\\rtf { " + body + "}}";
+}
 
 }  // namespace
 
@@ -38,9 +40,13 @@ CopyFlags CopyFlagsForKeys(bool ctrl, bool shift) {
     return ctrl ? CopyFlags::EmailAddress : CopyFlags::AllFields;
 }
 
-std::string FilterCsvCell(const std::string& text) { return Replace(text, "\r\n,"); }
+std::string FilterCsvCell(const std::string& text) {
+    return Replace(text, "\r\n,");
+}
 
-std::string GetFilteredString(const std::string& text) { return Replace(text, "\r\n"); }
+std::string GetFilteredString(const std::string& text) {
+    return Replace(text, "\r\n");
+}
 
 std::string GetFilteredString(const CStringList& values) {
     std::string out;
@@ -67,8 +73,7 @@ std::string PrepareClipboardData(const CData& contact, ClipboardFormat format, C
         case CopyFlags::EmailAddress: {
             const std::string email = contact.GetEmail();
             return "\"" + contact.GetName() + "\" <" +
-                   (email.empty() ? std::string(LoadString(StringId::NoEmailStored)) : email) +
-                   ">";
+                   (email.empty() ? std::string(LoadString(StringId::NoEmailStored)) : email) + ">";
         }
         case CopyFlags::AddressLabel: {
             const std::string address = contact.GetAddress();

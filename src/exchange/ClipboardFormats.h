@@ -12,7 +12,7 @@
 
 namespace orbly::exchange {
 
-enum class ClipboardFormat { Csv = 0, Text = 1, Rtf = 2 };                  // eClipboardDataFormat
+enum class ClipboardFormat { Csv = 0, Text = 1, Rtf = 2 };                   // eClipboardDataFormat
 enum class CopyFlags { AllFields = 0, EmailAddress = 1, AddressLabel = 2 };  // eCopyFlags
 
 // The copy flag a drag uses for the keys held when it starts.

@@ -88,7 +88,9 @@ void ApplyField(CData& contact, CsvTarget target, const std::string& value,
     };
     switch (target) {
         case CsvTarget::Name:
-            contact.SetName(value);
+            if (!value.empty()) {  // an empty name column leaves the name alone
+                contact.SetName(value);
+            }
             break;
         case CsvTarget::Phone:
             front(contact.GetPhoneArr());
@@ -128,6 +130,32 @@ void ApplyField(CData& contact, CsvTarget target, const std::string& value,
         case CsvTarget::None:
             break;
     }
+}
+
+// Whether a CSV line leaves a quoted field open, starting inside one or not. A quote opens a
+// field only at the field's start; inside, two quotes stand for one and a single one closes it.
+// A quote anywhere else (Tom 19" Screen) is an ordinary character.
+bool EndsInsideQuotes(std::string_view line, bool inside) {
+    bool atFieldStart = !inside;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (inside) {
+            if (c == '"') {
+                if (i + 1 < line.size() && line[i + 1] == '"') {
+                    ++i;
+                } else {
+                    inside = false;
+                }
+            }
+        } else if (c == '"' && atFieldStart) {
+            inside = true;
+        } else {
+            atFieldStart = c == ',';
+            continue;
+        }
+        atFieldStart = false;
+    }
+    return inside;
 }
 
 }  // namespace
@@ -263,14 +291,15 @@ std::optional<CsvFile> ReadCsvFile(std::string_view bytes) {
     std::string line;
     while (reader.ReadLine(line)) {
         std::string record = line;
-        // Quotes and commas are counted as lines are added, not over the whole record again.
-        auto quotes = std::count(line.begin(), line.end(), '"');
+        // The quote state and the commas are followed as lines are added, not over the whole
+        // record again.
+        bool inside = EndsInsideQuotes(line, false);
         auto commas = static_cast<std::size_t>(std::count(line.begin(), line.end(), ','));
-        if (quotes % 2 == 1) {
-            // A quoted field spans lines: read on while quotes are open or commas are missing.
-            while ((commas < headerCommas || quotes % 2 == 1) && reader.ReadLine(line)) {
+        if (inside) {
+            // A quoted field spans lines: read on while it is open or commas are missing.
+            while ((commas < headerCommas || inside) && reader.ReadLine(line)) {
                 record += "\r\n" + line;
-                quotes += std::count(line.begin(), line.end(), '"');
+                inside = EndsInsideQuotes(line, inside);
                 commas += static_cast<std::size_t>(std::count(line.begin(), line.end(), ','));
             }
         }

@@ -15,7 +15,18 @@
 
 namespace orbly::exchange {
 
-enum class CsvTarget { None, Name, Phone, Fax, Email, WebUrl, Address, Notes, AddressMerge, NotesMerge };
+enum class CsvTarget {
+    None,
+    Name,
+    Phone,
+    Fax,
+    Email,
+    WebUrl,
+    Address,
+    Notes,
+    AddressMerge,
+    NotesMerge
+};
 
 // "Name", "Phone", "Fax", "Email", "Web URL", "Address", "Notes", "Address (Merge)",
 // "Notes (Merge)", "None".

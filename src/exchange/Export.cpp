@@ -51,11 +51,17 @@ std::string TextFileBytes(const std::string& text) {
     return bytes;
 }
 
+// A value as one CSV field: quoted when it holds a comma, a line break or a quote, with each
+// quote inside doubled, so that every CSV reader finds the same fields.
 std::string CsvValue(const std::string& value) {
-    if (value.find_first_of(",\r\n") != std::string::npos) {
-        return '"' + value + '"';
+    if (value.find_first_of(",\r\n\"") == std::string::npos) {
+        return value;
     }
-    return value;
+    std::string quoted = "\"";
+    for (const char c : value) {
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    }
+    return quoted + '"';
 }
 
 std::string CsvNotes(std::string notes) {
@@ -143,7 +149,7 @@ std::string CsvExportText(const COBDoc& doc, const std::vector<std::uint32_t>& i
         GetCSVLines(fields.web, c->GetURLArr(), web, line);
         GetCSVLines(fields.postal, c->GetAddressArr(), postal, line);
         if (fields.notes) {
-            line += ", " + CsvNotes(c->GetNotes());
+            line += ", " + CsvValue(CsvNotes(c->GetNotes()));
         }
         text += line + '\n';
     }

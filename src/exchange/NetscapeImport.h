@@ -25,8 +25,8 @@ std::vector<NetscapeEntry> ReadNetscapeEntries(std::string_view page);
 // Stores a contact of that name, address and notes unless a stored contact already holds them
 // (same name and notes, the address among its addresses). Returns the identifier either way;
 // 0 when the book is full. Asks nothing.
-std::uint32_t AddEntryImportNetscape(COBDoc& doc, const std::string& name,
-                                     const std::string& email, const std::string& notes);
+std::uint32_t AddEntryImportNetscape(COBDoc& doc, const std::string& name, const std::string& email,
+                                     const std::string& notes);
 
 // Finds the address book through the registry value and imports it. False, after the message,
 // when the value is missing.

@@ -6,16 +6,22 @@ bool CTextLineReader::ReadLine(std::string& line) {
     if (m_pos >= m_bytes.size()) {
         return false;
     }
-    auto end = m_bytes.find('\n', m_pos);
+    // A line ends at LF, at CR LF (also CR CR LF, as some converters write), or at a CR alone
+    // (old Mac files).
+    const auto end = m_bytes.find_first_of("\r\n", m_pos);
     if (end == std::string::npos) {
-        end = m_bytes.size();
+        line.assign(m_bytes, m_pos, std::string::npos);
+        m_pos = m_bytes.size();
+        return true;
     }
-    std::size_t stop = end;
-    if (stop > m_pos && m_bytes[stop - 1] == '\r') {
-        --stop;
-    }
-    line.assign(m_bytes, m_pos, stop - m_pos);
+    line.assign(m_bytes, m_pos, end - m_pos);
     m_pos = end + 1;
+    if (m_bytes[end] == '\r') {
+        const auto afterReturns = m_bytes.find_first_not_of('\r', end);
+        if (afterReturns != std::string::npos && m_bytes[afterReturns] == '\n') {
+            m_pos = afterReturns + 1;
+        }
+    }
     return true;
 }
 

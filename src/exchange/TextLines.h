@@ -1,5 +1,5 @@
-// Reading a file as text, line by line, as the importers do: a line ends at a line feed, and a
-// carriage return just before it belongs to the line break.
+// Reading a file as text, line by line, as the importers do: a line ends at a line feed, at a
+// carriage return alone, or at carriage returns followed by a line feed.
 #pragma once
 
 #include <string>

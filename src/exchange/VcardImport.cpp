@@ -1,6 +1,8 @@
 #include "exchange/VcardImport.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/TextCompare.h"
 #include "exchange/NameIndex.h"
@@ -30,9 +32,23 @@ struct Property {
     bool hasColon = false;
 };
 
+// The first of `wanted` in `text` from `from` that is not inside double quotes: parameter
+// values in quotes may hold ':' ';' and ','.
+std::size_t FindUnquoted(const std::string& text, char wanted, std::size_t from = 0) {
+    bool quoted = false;
+    for (std::size_t i = from; i < text.size(); ++i) {
+        if (text[i] == '"') {
+            quoted = !quoted;
+        } else if (text[i] == wanted && !quoted) {
+            return i;
+        }
+    }
+    return std::string::npos;
+}
+
 Property Split(const std::string& line) {
     Property p;
-    const auto colon = line.find(':');
+    const auto colon = FindUnquoted(line, ':');
     p.hasColon = colon != std::string::npos;
     const std::string head = line.substr(0, colon);
     p.value = p.hasColon ? line.substr(colon + 1) : "";
@@ -57,7 +73,7 @@ std::string Param(const Property& p, const std::string& key) {
     const std::string wanted = key + "=";
     std::size_t pos = 0;
     while (pos <= p.params.size()) {
-        const auto end = p.params.find(';', pos);
+        const auto end = FindUnquoted(p.params, ';', pos);
         const std::string part =
             p.params.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
         if (part.rfind(wanted, 0) == 0) {
@@ -191,8 +207,10 @@ class CCardReader {
 public:
     explicit CCardReader(CContentLines& lines) : m_lines(lines) {}
 
-    // Reads one card after its BEGIN line; nothing when it has no name.
+    // Reads one card after its BEGIN line; nothing when it has no name. The whole card is read
+    // before any value is decoded: its VERSION line, wherever it stands, decides how.
     std::optional<CData> Read() {
+        std::vector<std::pair<Property, std::string>> properties;
         std::string line;
         while (m_lines.Read(line)) {
             Property p = Split(line);
@@ -214,7 +232,10 @@ public:
             if (p.name == "VERSION") {
                 m_modern = p.value.rfind("2.", 0) != 0;
             }
-            Apply(p, line);
+            properties.emplace_back(std::move(p), std::move(line));
+        }
+        for (const auto& [property, text] : properties) {
+            Apply(property, text);
         }
         if (m_contact.GetName().empty() && !m_structuredName.empty()) {
             m_contact.SetName(m_structuredName);

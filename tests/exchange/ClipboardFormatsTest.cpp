@@ -22,8 +22,9 @@ TEST_F(Clipboard, ContactTemplates) {
               "\"Ann Lee\" <ann@x>");
     EXPECT_EQ(PrepareClipboardData(c, ClipboardFormat::Text, CopyFlags::AddressLabel),
               "Ann Lee\r\n1 Elm\r\nTown\t");
-    EXPECT_EQ(PrepareClipboardData(c, ClipboardFormat::Rtf, CopyFlags::AllFields),
-              "Ann Lee \\tab 555 \\tab  \\tab ann@x \\tab  \\tab 1 Elm\r\nTown \\tab a, b\r\nc \\par");
+    EXPECT_EQ(
+        PrepareClipboardData(c, ClipboardFormat::Rtf, CopyFlags::AllFields),
+        "Ann Lee \\tab 555 \\tab  \\tab ann@x \\tab  \\tab 1 Elm\r\nTown \\tab a, b\r\nc \\par");
 
     CData bare;
     bare.SetName("Bare");

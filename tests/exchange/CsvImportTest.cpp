@@ -17,12 +17,18 @@ CData Import(const std::string& file) {
 
 TEST(CsvImport, DefaultMappingFirstHitWins) {
     const std::pair<const char*, const char*> cases[] = {
-        {"First Name", "Name"},           {"Company Name", "Name"},
-        {"E-mail Address", "Email"},      {"Home Phone", "Phone"},
-        {"Business Fax", "Fax"},          {"Web Page", "Web URL"},
-        {"Home Street", "Address (Merge)"}, {"Business Postal Code", "Address (Merge)"},
-        {"Company", "Notes (Merge)"},     {"Pager", "Phone"},
-        {"Notes", "Notes"},               {"Personal URL", "Web URL"},
+        {"First Name", "Name"},
+        {"Company Name", "Name"},
+        {"E-mail Address", "Email"},
+        {"Home Phone", "Phone"},
+        {"Business Fax", "Fax"},
+        {"Web Page", "Web URL"},
+        {"Home Street", "Address (Merge)"},
+        {"Business Postal Code", "Address (Merge)"},
+        {"Company", "Notes (Merge)"},
+        {"Pager", "Phone"},
+        {"Notes", "Notes"},
+        {"Personal URL", "Web URL"},
     };
     for (const auto& [column, target] : cases) {
         ASSERT_TRUE(DefaultTarget(column).has_value()) << column;
@@ -96,6 +102,41 @@ TEST(CsvImport, OddFilesEndCleanly) {
     const std::string longLine = "Name,Notes\nBig," + std::string(10 << 20, 'x') + "\n";
     const auto big = ReadCsvFile(longLine);
     EXPECT_EQ(CsvContacts(*big, DefaultMapping(big->columns))[0].GetNotes().size(), 10u << 20);
+}
+
+TEST(CsvImport, FaultsFoundInRealFiles) {
+    struct Case {
+        const char* what;
+        std::string file;
+        std::vector<std::pair<std::string, List>> contacts;  // name and phones, in file order
+    };
+    const Case cases[] = {
+        {"a quoted empty column mapped to the name keeps the name",
+         "Name,Nickname,Phone\n\"Ann Lee\",\"\",\"555-1\"\n",
+         {{"Ann Lee", {"555-1"}}}},
+        {"lines ending in CR alone (old Mac files)",
+         "Name,Phone\rAnn,1\rBob,2\r",
+         {{"Ann", {"1"}}, {"Bob", {"2"}}}},
+        {"lines ending in CR CR LF leave no CR in a value",
+         "Name,Phone\r\r\nAnn,1\r\r\nBob,2\r\r\n",
+         {{"Ann", {"1"}}, {"Bob", {"2"}}}},
+        {"a quote inside an unquoted field is an ordinary character",
+         "Name,Phone\nTom 19\" Screen,111\nAnn,222\n",
+         {{"Tom 19\" Screen", {"111"}}, {"Ann", {"222"}}}},
+        {"a quoted field over two lines is still one record",
+         "Name,Phone\n\"Ann\r\nLee\",1\nBob,2\n",
+         {{"Ann\r\nLee", {"1"}}, {"Bob", {"2"}}}},
+    };
+    for (const Case& c : cases) {
+        const auto csv = ReadCsvFile(c.file);
+        ASSERT_TRUE(csv) << c.what;
+        const auto contacts = CsvContacts(*csv, DefaultMapping(csv->columns));
+        std::vector<std::pair<std::string, List>> got;
+        for (const CData& contact : contacts) {
+            got.emplace_back(contact.GetName(), contact.GetPhoneArr());
+        }
+        EXPECT_EQ(got, c.contacts) << c.what;
+    }
 }
 
 class CsvAdding : public test::ExchangeTest {};

@@ -23,12 +23,15 @@ TEST_F(Export, CsvColumnsQuotingAndNotes) {
     const auto a = Add("Ann", {}, {"12 Main St\r\nSpringfield"}, "one, two\r\nthree");
     const auto b = Add("Bob", {"1"});
     const auto c = Add("van der Berg, Pieter", {"1", "2", "3"});
-    const std::string text = CsvExportText(doc, {a, b, c}, CsvFields{});
+    // A value with a quote is quoted, the quote doubled, so every CSV reader agrees on it.
+    const auto d = Add("Tom \"TJ\" Lee", {}, {}, "19\" screen");
+    const std::string text = CsvExportText(doc, {a, b, c, d}, CsvFields{});
     EXPECT_EQ(text,
               "Name,Phone 1,Phone 2,Phone 3,Address 1, Notes\n"
               "Ann,,,,\"12 Main St\r\nSpringfield\", one' two\t\tthree\n"
               "Bob,1,,,, \n"
-              "\"van der Berg, Pieter\",1,2,3,, \n");
+              "\"van der Berg, Pieter\",1,2,3,, \n"
+              "\"Tom \"\"TJ\"\" Lee\",,,,, \"19\"\" screen\"\n");
 
     const std::string path = dir.File("out.csv");
     ASSERT_TRUE(ExportSelectedCSVFormat(doc, ui, path, {a, b, c}, CsvFields{}));

@@ -28,6 +28,42 @@ TEST(VcardImport, LineRules) {
     EXPECT_TRUE(c.GetFaxArr().empty());
 }
 
+TEST(VcardImport, FaultsFoundInRealFiles) {
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string name, notes;
+        List addresses;
+    };
+    const Case cases[] = {
+        {"CR CR LF line ends leave no CR in a value",
+         "BEGIN:VCARD\r\r\nVERSION:3.0\r\r\nFN:Name Surname\r\r\nNOTE:n\r\r\nEND:VCARD\r\r\n",
+         "Name Surname",
+         "n",
+         {}},
+        {"lines ending in CR alone",
+         "BEGIN:VCARD\rVERSION:2.1\rFN:Ann\rNOTE:n\rEND:VCARD\r",
+         "Ann",
+         "n",
+         {}},
+        {"VERSION after the values still decides their decoding",
+         "BEGIN:VCARD\nFN:Ann\nNOTE:a\\nb\\, c\nVERSION:3.0\nEND:VCARD\n",
+         "Ann",
+         "a\r\nb, c",
+         {}},
+        {"a colon inside a quoted parameter value",
+         "BEGIN:VCARD\nVERSION:3.0\nFN:Ann\nADR;LABEL=\"Rear: door 2\":;;1 Main St;Town\n"
+         "END:VCARD\n",
+         "Ann", "", List{"1 Main St\r\nTown"}},
+    };
+    for (const Case& c : cases) {
+        const CData card = One(c.file);
+        EXPECT_EQ(card.GetName(), c.name) << c.what;
+        EXPECT_EQ(card.GetNotes(), c.notes) << c.what;
+        EXPECT_EQ(card.GetAddressArr(), c.addresses) << c.what;
+    }
+}
+
 TEST(VcardImport, QuotedPrintableAndCharsets) {
     const CData qp =
         One("BEGIN:VCARD\nVERSION:2.1\nFN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:J=C3=BCrgen\n"

@@ -1,5 +1,6 @@
 #include "exchange/VcardImport.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -237,8 +238,26 @@ public:
         for (const auto& [property, text] : properties) {
             Apply(property, text);
         }
-        if (m_contact.GetName().empty() && !m_structuredName.empty()) {
-            m_contact.SetName(m_structuredName);
+        // Preferred values come first, whatever their place in the card.
+        for (auto& [list, preferred] : {std::pair{&m_contact.GetPhoneArr(), m_preferredPhone},
+                                        std::pair{&m_contact.GetEmailArr(), m_preferredEmail}}) {
+            if (const auto it = std::find(list->begin(), list->end(), preferred);
+                !preferred.empty() && it != list->end()) {
+                std::rotate(list->begin(), it, it + 1);
+            }
+        }
+        // Addresses given only as labels.
+        if (m_contact.GetAddressArr().empty()) {
+            for (auto it = m_labels.rbegin(); it != m_labels.rend(); ++it) {
+                m_contact.GetAddressArr().push_back(*it);
+            }
+        }
+        // A card without a name (a company's, an email-only one) is named by what it has.
+        for (const std::string* name :
+             {&m_structuredName, &m_organisation, &m_nickname, &m_firstEmail}) {
+            if (m_contact.GetName().empty() && !name->empty()) {
+                m_contact.SetName(*name);
+            }
         }
         if (m_contact.GetName().empty()) {
             return std::nullopt;
@@ -294,10 +313,26 @@ private:
                 }
             }
             m_notes += joined + "\r\n";
+            if (m_organisation.empty()) {
+                m_organisation = joined;
+            }
         } else if (p.name == "TITLE") {
             m_notes += Plain(p) + "\r\n";
         } else if (p.name == "NOTE") {
+            // Several notes, each on its own line.
+            if (!m_notes.empty() && m_notes.size() >= 2 &&
+                m_notes.compare(m_notes.size() - 2, 2, "\r\n") != 0) {
+                m_notes += "\r\n";
+            }
             m_notes += Plain(p);
+        } else if (p.name == "NICKNAME") {
+            if (m_nickname.empty()) {
+                m_nickname = Plain(p);
+            }
+        } else if (p.name == "LABEL") {
+            if (const std::string label = Plain(p); !label.empty()) {
+                m_labels.push_back(label);
+            }
         } else if (p.name == "TEL") {
             const auto lastColon = line.rfind(':');
             std::string number = lastColon == std::string::npos ? "" : line.substr(lastColon + 1);
@@ -315,8 +350,14 @@ private:
             } else if (upperLine.find("PAGER") != std::string::npos) {
                 number += " Pager";
             }
-            CStringList& voice = m_contact.GetPhoneArr();
-            voice.insert(voice.begin(), number);
+            // Fax numbers go to the fax list, the rest to the voice numbers.
+            CStringList& numbers =
+                HasType(p, "FAX") ? m_contact.GetFaxArr() : m_contact.GetPhoneArr();
+            numbers.insert(numbers.begin(), number);
+            if (IsPreferred(p) && &numbers == &m_contact.GetPhoneArr() &&
+                m_preferredPhone.empty()) {
+                m_preferredPhone = number;
+            }
         } else if (p.name == "ADR") {
             std::string label;
             if (HasType(p, "WORK")) {
@@ -344,8 +385,21 @@ private:
                 CStringList& list =
                     p.name == "URL" ? m_contact.GetURLArr() : m_contact.GetEmailArr();
                 list.insert(list.begin(), value);
+                if (p.name == "EMAIL") {
+                    if (m_firstEmail.empty()) {
+                        m_firstEmail = value;
+                    }
+                    if (IsPreferred(p) && m_preferredEmail.empty()) {
+                        m_preferredEmail = value;
+                    }
+                }
             }
         }
+    }
+
+    // Marked as the preferred value: "TYPE=PREF" (2.1, 3.0) or "PREF=1" (4.0).
+    static bool IsPreferred(const Property& p) {
+        return HasType(p, "PREF") || !Param(p, "PREF").empty();
     }
 
     // A type word among the parameters: "ADR;WORK", "ADR;TYPE=WORK", "ADR;TYPE=work,pref".
@@ -364,6 +418,9 @@ private:
     CData m_contact;
     std::string m_notes;
     std::string m_structuredName;
+    std::string m_organisation, m_nickname, m_firstEmail;  // names for a card without one
+    std::string m_preferredPhone, m_preferredEmail;
+    std::vector<std::string> m_labels;
     bool m_modern = false;  // version 3.0 or 4.0: UTF-8 and backslash escapes
 };
 

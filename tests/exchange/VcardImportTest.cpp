@@ -22,10 +22,34 @@ TEST(VcardImport, LineRules) {
     EXPECT_EQ(c.GetName(), "Ann Lee");
     EXPECT_EQ(c.GetNotes(), "Acme\r\nBoss\r\n");
     EXPECT_EQ(c.GetEmailArr(), (List{"second@x", "first@x"}));
-    EXPECT_EQ(c.GetPhoneArr(), (List{"555-0102 Cellular", "555-0101 Home", "555-0100 Work"}));
+    EXPECT_EQ(c.GetPhoneArr(), (List{"555-0102 Cellular", "555-0100 Work"}));
+    EXPECT_EQ(c.GetFaxArr(), List{"555-0101 Home"});  // a fax number goes to the fax list
     EXPECT_EQ(c.GetAddressArr(), List{"Home: 12 Elm St\r\nSpringfield\r\nIL\r\n10001\r\nUSA"});
     EXPECT_EQ(c.GetURLArr(), List{"http://x"});
-    EXPECT_TRUE(c.GetFaxArr().empty());
+}
+
+TEST(VcardImport, NothingTheCardHoldsIsLost) {
+    // A company card has no FN or N: its organisation names it, else its nickname, else its
+    // first email address; its values come along.
+    const CData company = One("BEGIN:VCARD\nVERSION:3.0\nORG:Acme Ltd;Sales\nTEL:555\nEND:VCARD\n");
+    EXPECT_EQ(company.GetName(), "Acme Ltd, Sales");
+    EXPECT_EQ(company.GetPhoneArr(), List{"555"});
+    EXPECT_EQ(One("BEGIN:VCARD\nNICKNAME:Bo\nEMAIL:b@x\nEND:VCARD\n").GetName(), "Bo");
+    EXPECT_EQ(One("BEGIN:VCARD\nEMAIL:a@x\nEMAIL:b@x\nEND:VCARD\n").GetName(), "a@x");
+
+    // The preferred number and address come first, wherever they stand in the card.
+    const CData pref =
+        One("BEGIN:VCARD\nVERSION:4.0\nFN:Ann\nTEL;PREF=1:111\nTEL:222\nEMAIL;TYPE=pref:a@x\n"
+            "EMAIL:b@x\nEND:VCARD\n");
+    EXPECT_EQ(pref.GetPhoneArr(), (List{"111", "222"}));
+    EXPECT_EQ(pref.GetEmailArr(), (List{"a@x", "b@x"}));
+
+    // An address given only as a label; several notes, each on a line of its own.
+    const CData label =
+        One("BEGIN:VCARD\nVERSION:3.0\nFN:Ann\nLABEL:1 Main St\\nTown\nNOTE:one\nNOTE:two\n"
+            "END:VCARD\n");
+    EXPECT_EQ(label.GetAddressArr(), List{"1 Main St\r\nTown"});
+    EXPECT_EQ(label.GetNotes(), "one\r\ntwo");
 }
 
 TEST(VcardImport, FaultsFoundInRealFiles) {
@@ -112,7 +136,8 @@ TEST_F(VcardFiles, ImportAddsEachCardAskingForDuplicates) {
     ASSERT_EQ(added.size(), 1u);
     const CData* larry = doc.GetEntry(added[0]);
     EXPECT_EQ(larry->GetName(), "Lawrence Sica");
-    EXPECT_EQ(larry->GetPhoneArr(), (List{"858-793-4060 Work", "858-793-4069"}));
+    EXPECT_EQ(larry->GetPhoneArr(), List{"858-793-4060 Work"});
+    EXPECT_EQ(larry->GetFaxArr(), List{"858-793-4069"});
     EXPECT_EQ(larry->GetAddressArr(),
               List{"2444b Carmel Valley Rd\r\nDel Mar\r\nCA\r\n92014\r\nUSA"});
     EXPECT_EQ(larry->GetNotes(), "Interactivate, Inc.\r\nSystems Administrator\r\n");
@@ -134,7 +159,8 @@ TEST_F(VcardFiles, RealFilesKeepTheirValues) {
     EXPECT_EQ(folded.GetName(), "Tim Howes");
     EXPECT_EQ(folded.GetAddress(),
               "Office: 501 E. Middlefield Rd.\r\nMountain View\r\nCA\r\n 94043\r\nU.S.A.");
-    EXPECT_EQ(folded.GetPhone(), "+1-415-528-4164 Work");
+    EXPECT_EQ(folded.GetPhone(), "+1-415-937-3419 Work");
+    EXPECT_EQ(folded.GetFax(), "+1-415-528-4164 Work");
 
     const auto qpAddress = One(Data("turba_dimitris.vcf"));
     EXPECT_EQ(qpAddress.GetName(), "Dimitris Daskopoulos");

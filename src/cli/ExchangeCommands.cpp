@@ -175,6 +175,12 @@ int CommandImport(const Args& args) {
             for (const auto& [column, target] : overrides) {
                 mapping[column] = target;
             }
+            if (!exchange::MapsAName(mapping)) {
+                std::cerr << text::ToUtf8(FormatString(StringId::CsvHasNoNameColumn, {file}))
+                          << '\n';
+                ok = false;
+                continue;
+            }
             report = exchange::AddImportedContacts(book.doc, exchange::CsvContacts(*csv, mapping),
                                                    merge);
         } else if (kind == "vcf") {

@@ -327,6 +327,9 @@ constexpr Entry kStrings[] = {
     {StringId::FileFolderNotWritable,
      "%1 cannot be saved: its folder does not let Orbly write the new copy beside it. Use File "
      "| Save As to save the book in another folder."},
+    {StringId::CsvHasNoNameColumn,
+     "%1 has no column for the contacts' names (such as Name, Full Name, or First Name and Last "
+     "Name): nothing was imported from it."},
     {StringId::BookLocked,
      "%1 is being changed by another program (another Orbly, or orbly-cli). Try again when it "
      "is done."},

@@ -259,6 +259,7 @@ enum class StringId : int {
     FileFolderNotWritable = 44148,  // %1 the file whose folder refuses a new file
     BookLocked = 44146,             // %1 the book another program is changing
     BookChangedOnDisk = 44147,      // %1 the book, changed on disk since it was read
+    CsvHasNoNameColumn = 44149,     // %1 the CSV file without a column for the name
     FileEndOfFile = 61718,
     UnnamedFile = 61719,
     IdleMessage = 61720,  // status bar text while nothing happens

@@ -16,7 +16,7 @@ struct TargetText {
     std::string_view name;
 };
 
-constexpr std::array<TargetText, 10> kTargetNames = {{
+constexpr std::array<TargetText, 11> kTargetNames = {{
     {CsvTarget::Name, "Name"},
     {CsvTarget::Phone, "Phone"},
     {CsvTarget::Fax, "Fax"},
@@ -26,6 +26,7 @@ constexpr std::array<TargetText, 10> kTargetNames = {{
     {CsvTarget::Notes, "Notes"},
     {CsvTarget::AddressMerge, "Address (Merge)"},
     {CsvTarget::NotesMerge, "Notes (Merge)"},
+    {CsvTarget::NameMerge, "Name (Merge)"},
     {CsvTarget::None, "None"},
 }};
 
@@ -122,6 +123,12 @@ void ApplyField(CData& contact, CsvTarget target, const std::string& value,
             }
             break;
         }
+        case CsvTarget::NameMerge:
+            if (!value.empty()) {
+                const std::string& name = contact.GetName();
+                contact.SetName(name.empty() ? value : name + " " + value);
+            }
+            break;
         case CsvTarget::NotesMerge:
             if (!value.empty()) {
                 mergedNotes += (mergedNotes.empty() ? "" : "\r\n") + value;
@@ -135,7 +142,7 @@ void ApplyField(CData& contact, CsvTarget target, const std::string& value,
 // Whether a CSV line leaves a quoted field open, starting inside one or not. A quote opens a
 // field only at the field's start; inside, two quotes stand for one and a single one closes it.
 // A quote anywhere else (Tom 19" Screen) is an ordinary character.
-bool EndsInsideQuotes(std::string_view line, bool inside) {
+bool EndsInsideQuotes(std::string_view line, bool inside, char separator) {
     bool atFieldStart = !inside;
     for (std::size_t i = 0; i < line.size(); ++i) {
         const char c = line[i];
@@ -150,7 +157,7 @@ bool EndsInsideQuotes(std::string_view line, bool inside) {
         } else if (c == '"' && atFieldStart) {
             inside = true;
         } else {
-            atFieldStart = c == ',';
+            atFieldStart = c == separator;
             continue;
         }
         atFieldStart = false;
@@ -185,10 +192,23 @@ const std::vector<CsvTarget>& ChoosableTargets() {
     return targets;
 }
 
-std::vector<std::string> DoImportCSVFields(std::string_view headerLine) {
+char DetectSeparator(std::string_view headerLine) {
+    char best = ',';
+    auto most = std::count(headerLine.begin(), headerLine.end(), ',');
+    for (const char candidate : {';', '\t'}) {
+        const auto count = std::count(headerLine.begin(), headerLine.end(), candidate);
+        if (count > most) {
+            best = candidate;
+            most = count;
+        }
+    }
+    return best;
+}
+
+std::vector<std::string> DoImportCSVFields(std::string_view headerLine, char separator) {
     std::vector<std::string> columns;
     for (;;) {
-        const auto comma = headerLine.find(',');
+        const auto comma = headerLine.find(separator);
         columns.emplace_back(headerLine.substr(0, comma));
         if (comma == std::string_view::npos) {
             return columns;
@@ -208,15 +228,48 @@ std::optional<CsvTarget> DefaultTarget(const std::string& columnName) {
 }
 
 CsvMapping DefaultMapping(const std::vector<std::string>& columns) {
+    // Column names that hold the whole name, and those that hold a part of it.
+    const auto whole = [](const std::string& lower) {
+        return lower == "name" || lower == "display name" || lower == "full name";
+    };
+    const auto part = [](const std::string& lower) {
+        for (const char* name : {"first name", "given name", "middle name", "additional name",
+                                 "last name", "family name", "surname"}) {
+            if (lower == name) {
+                return true;
+            }
+        }
+        return false;
+    };
+    bool hasWhole = false;
+    bool hasParts = false;
+    for (const auto& column : columns) {
+        const std::string lower = ToLowerAscii(column);
+        hasWhole = hasWhole || whole(lower);
+        hasParts = hasParts || part(lower);
+    }
     CsvMapping mapping;
     for (const auto& column : columns) {
-        mapping[column] = DefaultTarget(column).value_or(CsvTarget::None);
+        const std::string lower = ToLowerAscii(column);
+        CsvTarget target = DefaultTarget(column).value_or(CsvTarget::None);
+        if (target == CsvTarget::Name && (hasWhole || hasParts)) {
+            target = whole(lower)               ? CsvTarget::Name
+                     : !hasWhole && part(lower) ? CsvTarget::NameMerge
+                                                : CsvTarget::None;
+        }
+        mapping[column] = target;
     }
     return mapping;
 }
 
+bool MapsAName(const CsvMapping& mapping) {
+    return std::any_of(mapping.begin(), mapping.end(), [](const auto& entry) {
+        return entry.second == CsvTarget::Name || entry.second == CsvTarget::NameMerge;
+    });
+}
+
 CData DoImportCSVContact(const std::string& record, const std::vector<std::string>& columns,
-                         const CsvMapping& mapping) {
+                         const CsvMapping& mapping, char separator) {
     CData contact;
     std::string mergedNotes;
     std::size_t position = 0;
@@ -245,12 +298,12 @@ CData DoImportCSVContact(const std::string& record, const std::vector<std::strin
                 }
                 break;
             }
-            // Text between the closing quote and the next comma is kept with the value.
-            const auto comma = record.find(',', pos);
+            // Text between the closing quote and the next separator is kept with the value.
+            const auto comma = record.find(separator, pos);
             value.append(record, pos, comma == std::string::npos ? std::string::npos : comma - pos);
             pos = comma == std::string::npos ? record.size() : comma;
         } else {
-            const auto comma = record.find(',', pos);
+            const auto comma = record.find(separator, pos);
             value.assign(record, pos, comma == std::string::npos ? std::string::npos : comma - pos);
             present = !value.empty();
             pos = comma == std::string::npos ? record.size() : comma;
@@ -285,22 +338,24 @@ std::optional<CsvFile> ReadCsvFile(std::string_view bytes) {
         return std::nullopt;
     }
     CsvFile file;
-    file.columns = DoImportCSVFields(header);
+    file.separator = DetectSeparator(header);
+    const char separator = file.separator;
+    file.columns = DoImportCSVFields(header, separator);
     const auto headerCommas =
-        static_cast<std::size_t>(std::count(header.begin(), header.end(), ','));
+        static_cast<std::size_t>(std::count(header.begin(), header.end(), separator));
     std::string line;
     while (reader.ReadLine(line)) {
         std::string record = line;
         // The quote state and the commas are followed as lines are added, not over the whole
         // record again.
-        bool inside = EndsInsideQuotes(line, false);
-        auto commas = static_cast<std::size_t>(std::count(line.begin(), line.end(), ','));
+        bool inside = EndsInsideQuotes(line, false, separator);
+        auto commas = static_cast<std::size_t>(std::count(line.begin(), line.end(), separator));
         if (inside) {
             // A quoted field spans lines: read on while it is open or commas are missing.
             while ((commas < headerCommas || inside) && reader.ReadLine(line)) {
                 record += "\r\n" + line;
-                inside = EndsInsideQuotes(line, inside);
-                commas += static_cast<std::size_t>(std::count(line.begin(), line.end(), ','));
+                inside = EndsInsideQuotes(line, inside, separator);
+                commas += static_cast<std::size_t>(std::count(line.begin(), line.end(), separator));
             }
         }
         NormaliseLineBreaks(record);
@@ -313,7 +368,7 @@ std::vector<CData> CsvContacts(const CsvFile& file, const CsvMapping& mapping) {
     std::vector<CData> contacts;
     contacts.reserve(file.records.size());
     for (const auto& record : file.records) {
-        contacts.push_back(DoImportCSVContact(record, file.columns, mapping));
+        contacts.push_back(DoImportCSVContact(record, file.columns, mapping, file.separator));
     }
     return contacts;
 }

@@ -25,19 +25,24 @@ enum class CsvTarget {
     Address,
     Notes,
     AddressMerge,
-    NotesMerge
+    NotesMerge,
+    NameMerge  // first, middle and last name columns joined with blanks
 };
 
 // "Name", "Phone", "Fax", "Email", "Web URL", "Address", "Notes", "Address (Merge)",
-// "Notes (Merge)", "None".
+// "Notes (Merge)", "Name (Merge)", "None".
 std::string_view TargetName(CsvTarget target);
 // The target of a name as TargetName writes it; any other text is None.
 CsvTarget TargetFromName(std::string_view name);
 // The targets a user can choose for a column ("Select field").
 const std::vector<CsvTarget>& ChoosableTargets();
 
-// The column names of a header line: split at every comma, taken exactly as written.
-std::vector<std::string> DoImportCSVFields(std::string_view headerLine);
+// The column names of a header line: split at every separator, taken exactly as written.
+std::vector<std::string> DoImportCSVFields(std::string_view headerLine, char separator = ',');
+
+// The separator a file uses, told from its header line: the comma, or a semicolon or a tab
+// when the header holds more of them (as spreadsheets write in some countries).
+char DetectSeparator(std::string_view headerLine);
 
 // The target the mapping page proposes for a column name; nothing for no proposal.
 std::optional<CsvTarget> DefaultTarget(const std::string& columnName);
@@ -45,16 +50,22 @@ std::optional<CsvTarget> DefaultTarget(const std::string& columnName);
 // Column name -> target. A column missing from the map is ignored.
 using CsvMapping = std::map<std::string, CsvTarget>;
 // The proposals for every column, None where there is none; a repeated name keeps the later.
+// The name comes from a column called exactly "Name", "Display Name" or "Full Name" when there
+// is one, else from the first, middle and last name columns joined; other columns whose name
+// holds "name" (Nickname, Assistant's Name) then propose nothing.
 CsvMapping DefaultMapping(const std::vector<std::string>& columns);
+// Whether the mapping gives the contacts a name at all.
+bool MapsAName(const CsvMapping& mapping);
 
 // One record of the file turned into a contact through the mapping.
 CData DoImportCSVContact(const std::string& record, const std::vector<std::string>& columns,
-                         const CsvMapping& mapping);
+                         const CsvMapping& mapping, char separator = ',');
 
 // A file read up to the point where the user maps the columns.
 struct CsvFile {
     std::vector<std::string> columns;
     std::vector<std::string> records;  // each record's text, line breaks normalised
+    char separator = ',';
 };
 
 // Splits a file into its header and records. Nothing when the file is empty. A UTF-16 file

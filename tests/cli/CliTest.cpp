@@ -282,6 +282,15 @@ TEST_F(CliTest, ExportImportAndClip) {
         EXPECT_EQ(c["notes"], "");
     }
 
+    // A file with no column for the name says so and imports nothing.
+    const std::string nameless = dir.File("nameless.csv");
+    WriteFile(nameless, "Phone,Email\n555,a@x\n");
+    const std::string emptyBefore = ReadFile(empty);
+    const CliRun refused = Cli({"import", "csv", empty, nameless});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("has no column for the contacts' names"), std::string::npos);
+    EXPECT_EQ(ReadFile(empty), emptyBefore);
+
     WriteFile(dir.File("card.vcf"),
               "BEGIN:VCARD\nVERSION:3.0\nFN:Zed Card\nEMAIL:z@x\nEND:VCARD\n");
     const CliRun card = Cli({"import", "vcf", empty, dir.File("card.vcf")});

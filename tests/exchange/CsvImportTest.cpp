@@ -104,6 +104,45 @@ TEST(CsvImport, OddFilesEndCleanly) {
     EXPECT_EQ(CsvContacts(*big, DefaultMapping(big->columns))[0].GetNotes().size(), 10u << 20);
 }
 
+TEST(CsvImport, TheNameColumnIsChosenByItsName) {
+    struct Case {
+        std::string header, row;
+        std::string name;  // "" when the file has no column for the name
+    };
+    const Case cases[] = {
+        // An exact name column wins over any column that merely holds "name".
+        {"Nickname,Name,Assistant's Name", "Bo,Ann Lee,Carl", "Ann Lee"},
+        {"Full Name,Company Name", "Ann Lee,Acme", "Ann Lee"},
+        // Else the parts, joined in column order.
+        {"First Name,Middle Name,Last Name,Nickname", "Ann,M.,Lee,Bo", "Ann M. Lee"},
+        {"Given Name,Family Name", "Ann,", "Ann"},
+        // No better column: the first rule stands.
+        {"Company Name,Phone", "Acme,1", "Acme"},
+        {"Phone,Email", "1,a@x", ""},
+    };
+    for (const Case& c : cases) {
+        const auto csv = ReadCsvFile(c.header + "\n" + c.row + "\n");
+        ASSERT_TRUE(csv);
+        const CsvMapping mapping = DefaultMapping(csv->columns);
+        EXPECT_EQ(MapsAName(mapping), !c.name.empty()) << c.header;
+        EXPECT_EQ(CsvContacts(*csv, mapping).at(0).GetName(), c.name) << c.header;
+    }
+}
+
+TEST(CsvImport, SemicolonsAndTabsSeparateWhenTheHeaderSaysSo) {
+    for (const char* file :
+         {"Name;Phone;Notes\nAnn Lee;555;\"a;b\"\n", "Name\tPhone\tNotes\nAnn Lee\t555\t\"a;b\"\n",
+          "Name,Phone,Notes\nAnn Lee,555,\"a;b\"\n"}) {
+        const auto csv = ReadCsvFile(file);
+        ASSERT_TRUE(csv);
+        EXPECT_EQ(csv->columns, (std::vector<std::string>{"Name", "Phone", "Notes"})) << file;
+        const CData c = CsvContacts(*csv, DefaultMapping(csv->columns)).at(0);
+        EXPECT_EQ(c.GetName(), "Ann Lee") << file;
+        EXPECT_EQ(c.GetPhoneArr(), List{"555"}) << file;
+        EXPECT_EQ(c.GetNotes(), "a;b") << file;
+    }
+}
+
 TEST(CsvImport, FaultsFoundInRealFiles) {
     struct Case {
         const char* what;

@@ -4,6 +4,7 @@
 
 #include "core/Archive.h"
 #include "core/TextCompare.h"
+#include "platform/TextEncoding.h"
 
 namespace orbly {
 
@@ -164,7 +165,7 @@ bool CData::Merge(const CData& other) {
     changed |= MergeField(other.m_arrURL, m_arrURL);
     changed |= MergeField(other.m_arrAddress, m_arrAddress);
     if (!EqualsNoCase(m_strNotes, other.m_strNotes)) {
-        m_strNotes += other.m_strNotes;
+        m_strNotes = text::Join(m_strNotes, other.m_strNotes);
         changed = true;
     }
     return changed;

@@ -119,19 +119,20 @@ void ApplyField(CData& contact, CsvTarget target, const std::string& value,
             if (addresses.empty()) {
                 addresses.push_back(value);
             } else {
-                addresses[addresses.size() == 1 ? 0 : 1] += "\r\n" + value;
+                std::string& address = addresses[addresses.size() == 1 ? 0 : 1];
+                address = text::Join(address, value, "\r\n");
             }
             break;
         }
         case CsvTarget::NameMerge:
             if (!value.empty()) {
                 const std::string& name = contact.GetName();
-                contact.SetName(name.empty() ? value : name + " " + value);
+                contact.SetName(name.empty() ? value : text::Join(name, value, " "));
             }
             break;
         case CsvTarget::NotesMerge:
             if (!value.empty()) {
-                mergedNotes += (mergedNotes.empty() ? "" : "\r\n") + value;
+                mergedNotes = mergedNotes.empty() ? value : text::Join(mergedNotes, value, "\r\n");
             }
             break;
         case CsvTarget::None:
@@ -320,7 +321,7 @@ CData DoImportCSVContact(const std::string& record, const std::vector<std::strin
     }
     if (!mergedNotes.empty()) {
         const std::string& notes = contact.GetNotes();
-        contact.SetNotes(notes.empty() ? mergedNotes : notes + "\r\n" + mergedNotes);
+        contact.SetNotes(notes.empty() ? mergedNotes : text::Join(notes, mergedNotes, "\r\n"));
     }
     return contact;
 }

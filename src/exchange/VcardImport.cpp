@@ -312,19 +312,19 @@ private:
                     joined += (joined.empty() ? "" : ", ") + part;
                 }
             }
-            m_notes += joined + "\r\n";
+            m_notes = text::Join(m_notes, joined, "") + "\r\n";
             if (m_organisation.empty()) {
                 m_organisation = joined;
             }
         } else if (p.name == "TITLE") {
-            m_notes += Plain(p) + "\r\n";
+            m_notes = text::Join(m_notes, Plain(p)) + "\r\n";
         } else if (p.name == "NOTE") {
             // Several notes, each on its own line.
             if (!m_notes.empty() && m_notes.size() >= 2 &&
                 m_notes.compare(m_notes.size() - 2, 2, "\r\n") != 0) {
                 m_notes += "\r\n";
             }
-            m_notes += Plain(p);
+            m_notes = text::Join(m_notes, Plain(p));
         } else if (p.name == "NICKNAME") {
             if (m_nickname.empty()) {
                 m_nickname = Plain(p);

@@ -158,6 +158,30 @@ std::u32string ToCodePoints(std::string_view stored) {
     return cps;
 }
 
+std::string Join(std::string_view first, std::string_view second, std::string_view separator) {
+    // A piece is UTF-8 when it has a high byte and is valid UTF-8, else Windows-1252 (or ASCII,
+    // which reads the same either way).
+    const auto isUtf8 = [](std::string_view piece) {
+        return HasHighByte(piece) && IsValidUtf8(piece);
+    };
+    std::string joined;
+    const bool mixed = (isUtf8(first) && HasHighByte(second) && !isUtf8(second)) ||
+                       (isUtf8(second) && HasHighByte(first) && !isUtf8(first));
+    if (mixed) {
+        joined = ToUtf8(first) + std::string(separator) + ToUtf8(second);
+        return joined;
+    }
+    joined.reserve(first.size() + separator.size() + second.size());
+    joined.append(first).append(separator).append(second);
+    // Two Windows-1252 pieces can happen to form valid UTF-8 only together; they stay
+    // Windows-1252 by their own reading, which the joined text must keep.
+    if (HasHighByte(joined) && IsValidUtf8(joined) && !isUtf8(first) && !isUtf8(second) &&
+        (HasHighByte(first) || HasHighByte(second))) {
+        return ToUtf8(first) + std::string(separator) + ToUtf8(second);
+    }
+    return joined;
+}
+
 std::string FromUtf8(std::string_view utf8) {
     if (!HasHighByte(utf8) || !IsValidUtf8(utf8)) {
         return std::string(utf8);

@@ -26,6 +26,11 @@ std::string ToUtf8(std::string_view stored);
 // Stored bytes -> Unicode code points, by the same rule as ToUtf8.
 std::u32string ToCodePoints(std::string_view stored);
 
+// Two stored texts joined into one, with an ASCII `separator` between them. Pieces stored in
+// different forms (one Windows-1252, one UTF-8) are brought to one form first, so that the
+// whole decodes as each piece did on its own.
+std::string Join(std::string_view first, std::string_view second, std::string_view separator = "");
+
 // UTF-8 typed by the user -> bytes to store. Invalid UTF-8 input is stored as it is.
 std::string FromUtf8(std::string_view utf8);
 

@@ -1,6 +1,7 @@
 #include "exchange/VcardImport.h"
 
 #include "exchange/ExchangeFixture.h"
+#include "platform/TextEncoding.h"
 
 namespace orbly::exchange {
 namespace {
@@ -50,6 +51,14 @@ TEST(VcardImport, NothingTheCardHoldsIsLost) {
             "END:VCARD\n");
     EXPECT_EQ(label.GetAddressArr(), List{"1 Main St\r\nTown"});
     EXPECT_EQ(label.GetNotes(), "one\r\ntwo");
+
+    // An organisation that fits Windows-1252 and a note that does not: the notes read as both.
+    const CData mixed =
+        One("BEGIN:VCARD\nVERSION:3.0\nFN:Ann\nORG:Caf\xC3\xA9 Z\xC3\xBCrich\n"
+            "NOTE:\xD0\x9F\xD1\x80\xD0\xB8\n"
+            "END:VCARD\n");
+    EXPECT_EQ(text::ToUtf8(mixed.GetNotes()),
+              "Caf\xC3\xA9 Z\xC3\xBCrich\r\n\xD0\x9F\xD1\x80\xD0\xB8");
 }
 
 TEST(VcardImport, FaultsFoundInRealFiles) {

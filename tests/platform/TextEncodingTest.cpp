@@ -60,5 +60,29 @@ TEST(TextEncoding, ConvertsUtf16) {
     EXPECT_EQ(FromUtf16(std::u16string(1, char16_t(0xD800)) + u"x"), "?x");
 }
 
+TEST(TextEncoding, JoinedTextsDecodeAsTheirPiecesDid) {
+    const std::string cafe = "Caf\xE9 Z\xFCrich";                                   // 1252
+    const std::string privet = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82";  // UTF-8
+    struct Case {
+        std::string first, second, shown;
+    };
+    const Case cases[] = {
+        {cafe, privet, "Caf\xC3\xA9 Z\xC3\xBCrich\r\n" + privet},
+        {privet, cafe, privet + "\r\nCaf\xC3\xA9 Z\xC3\xBCrich"},
+        {cafe, "plain", "Caf\xC3\xA9 Z\xC3\xBCrich\r\nplain"},
+        {privet, "plain", privet + "\r\nplain"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ToUtf8(Join(c.first, c.second, "\r\n")), c.shown);
+    }
+    EXPECT_EQ(Join("ab", "cd"), "abcd");
+    // Two Windows-1252 pieces that would read as UTF-8 ("AéB") only together stay "AÃ©B".
+    EXPECT_EQ(ToUtf8(Join("A\xC3",
+                          "\xA9"
+                          "B")),
+              "A\xC3\x83\xC2\xA9"
+              "B");
+}
+
 }  // namespace
 }  // namespace orbly::text

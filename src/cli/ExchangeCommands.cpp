@@ -60,7 +60,11 @@ void PrintReport(const COBDoc& doc, const std::string& file, const exchange::Imp
         out << "merged\t" << id << '\t' << name(id) << '\n';
     }
     out << file << ": " << r.added.size() << " added, " << r.merged.size() << " merged, "
-        << r.skipped << " skipped\n";
+        << r.skipped << " skipped";
+    if (r.bookFull > 0) {
+        out << " (" << r.bookFull << " of them because the book is full)";
+    }
+    out << '\n';
 }
 
 }  // namespace
@@ -156,7 +160,8 @@ int CommandImport(const Args& args) {
     }
     for (const auto& file : files) {
         exchange::ImportReport report;
-        if (kind == "csv") {
+        if (kind == "csv" || kind == "vcf") {
+            // A file that cannot be read is said, for every format.
             std::string bytes;
             try {
                 bytes = platform::ReadWholeFile(file);
@@ -164,6 +169,11 @@ int CommandImport(const Args& args) {
                 std::cerr << text::ToUtf8(std::string(LoadString(StringId::CouldNotOpenFile)))
                           << ": " << file << '\n';
                 ok = false;
+                continue;
+            }
+            if (kind == "vcf") {
+                report = exchange::ImportVCards(book.doc, bytes);
+                PrintReport(book.doc, file, report, imported);
                 continue;
             }
             const auto csv = exchange::ReadCsvFile(bytes);
@@ -183,8 +193,6 @@ int CommandImport(const Args& args) {
             }
             report = exchange::AddImportedContacts(book.doc, exchange::CsvContacts(*csv, mapping),
                                                    merge);
-        } else if (kind == "vcf") {
-            report.added = exchange::ImportVCFFile(book.doc, file);
         } else if (!exchange::ImportOwnFormat(book.doc, book.ui, file, &report)) {
             ok = false;
         }

@@ -327,6 +327,9 @@ constexpr Entry kStrings[] = {
     {StringId::FileFolderNotWritable,
      "%1 cannot be saved: its folder does not let Orbly write the new copy beside it. Use File "
      "| Save As to save the book in another folder."},
+    {StringId::ImportBookFull,
+     "The address book is full (it holds 9899 contacts, the most it can hold): %1 contacts "
+     "were not imported."},
     {StringId::CsvHasNoNameColumn,
      "%1 has no column for the contacts' names (such as Name, Full Name, or First Name and Last "
      "Name): nothing was imported from it."},

@@ -260,6 +260,7 @@ enum class StringId : int {
     BookLocked = 44146,             // %1 the book another program is changing
     BookChangedOnDisk = 44147,      // %1 the book, changed on disk since it was read
     CsvHasNoNameColumn = 44149,     // %1 the CSV file without a column for the name
+    ImportBookFull = 44150,         // %1 how many contacts an import could not add
     FileEndOfFile = 61718,
     UnnamedFile = 61719,
     IdleMessage = 61720,  // status bar text while nothing happens

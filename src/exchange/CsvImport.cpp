@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/ContactForm.h"
 #include "core/TextCompare.h"
 #include "exchange/NameIndex.h"
 #include "exchange/TextLines.h"
@@ -378,6 +379,12 @@ ImportReport AddImportedContacts(COBDoc& doc, std::vector<CData> contacts, bool 
     ImportReport report;
     CNameIndex names(doc);
     for (auto& contact : contacts) {
+        // A record without a name (a blank line, binary junk) would give a contact that the
+        // directory cannot show: it is left out and counted.
+        if (TrimmedName(contact.GetName()).empty()) {
+            ++report.skipped;
+            continue;
+        }
         if (merge) {
             // The first stored contact of that name in walk order takes the imported values.
             if (const auto same = names.Find(contact.GetName()); !same.empty()) {
@@ -387,6 +394,11 @@ ImportReport AddImportedContacts(COBDoc& doc, std::vector<CData> contacts, bool 
                 continue;
             }
         }
+        if (BookIsFull(doc)) {
+            ++report.bookFull;
+            ++report.skipped;
+            continue;
+        }
         const std::uint32_t id = AddIndexed(doc, names, std::move(contact));
         if (id != 0) {
             report.added.push_back(id);
@@ -394,6 +406,7 @@ ImportReport AddImportedContacts(COBDoc& doc, std::vector<CData> contacts, bool 
             ++report.skipped;
         }
     }
+    TellBookFull(doc, report.bookFull);
     return report;
 }
 

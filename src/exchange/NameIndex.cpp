@@ -30,6 +30,17 @@ void CNameIndex::Add(std::uint32_t id, const std::string& name) {
     known.insert(place, id);
 }
 
+bool BookIsFull(const COBDoc& doc) {
+    return doc.Contacts().Count() >= kLastContactId - kFirstContactId + 1;
+}
+
+void TellBookFull(COBDoc& doc, int notImported) {
+    if (notImported > 0) {
+        doc.Ui().MessageBox(FormatString(StringId::ImportBookFull, {std::to_string(notImported)}),
+                            MsgIcon::Error, MsgButtons::Ok);
+    }
+}
+
 std::uint32_t AddIndexed(COBDoc& doc, CNameIndex& index, CData&& contact) {
     const std::string name = contact.GetName();
     const std::uint32_t id = doc.AddEntryAsking(std::move(contact), false, index.Find(name));

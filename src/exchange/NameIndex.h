@@ -26,6 +26,11 @@ private:
     std::unordered_map<std::string, std::vector<std::uint32_t>> m_ids;
 };
 
+// Whether the book holds as many contacts as it can: an import then stops adding.
+bool BookIsFull(const COBDoc& doc);
+// Says once how many contacts an import could not add because the book was full (none: nothing).
+void TellBookFull(COBDoc& doc, int notImported);
+
 // Adds a contact as AddEntry does (no sound), asking about the namesakes the index knows, and
 // keeps the index up to date. Returns the identifier, or 0.
 std::uint32_t AddIndexed(COBDoc& doc, CNameIndex& index, CData&& contact);

@@ -464,14 +464,24 @@ std::vector<std::uint32_t> ImportVCFFile(COBDoc& doc, const std::string& path) {
     } catch (const platform::FileError&) {
         return {};
     }
-    std::vector<std::uint32_t> added;
+    return ImportVCards(doc, bytes).added;
+}
+
+ImportReport ImportVCards(COBDoc& doc, std::string_view bytes) {
+    ImportReport report;
     CNameIndex names(doc);
     for (auto& card : ReadVCards(bytes)) {
-        if (const std::uint32_t id = AddIndexed(doc, names, std::move(card)); id != 0) {
-            added.push_back(id);
+        if (BookIsFull(doc)) {
+            ++report.bookFull;
+            ++report.skipped;
+        } else if (const std::uint32_t id = AddIndexed(doc, names, std::move(card)); id != 0) {
+            report.added.push_back(id);
+        } else {
+            ++report.skipped;
         }
     }
-    return added;
+    TellBookFull(doc, report.bookFull);
+    return report;
 }
 
 bool IsVCardFileName(const std::string& path) {

@@ -9,6 +9,7 @@
 
 #include "core/Data.h"
 #include "core/OBDoc.h"
+#include "exchange/ImportReport.h"
 
 namespace orbly::exchange {
 
@@ -19,6 +20,9 @@ std::vector<CData> ReadVCards(std::string_view text);
 // applies). Returns the identifiers of the contacts added; empty when the file cannot be read,
 // is not a vCard file, or no card was added.
 std::vector<std::uint32_t> ImportVCFFile(COBDoc& doc, const std::string& path);
+// The same for a file's bytes already read: what was added and what was left out. Once the
+// book is full, the cards left are counted and said once.
+ImportReport ImportVCards(COBDoc& doc, std::string_view bytes);
 
 // True for a dropped file the vCard importer takes: its name ends in ".vcf", in any case.
 bool IsVCardFileName(const std::string& path);

@@ -295,6 +295,12 @@ TEST_F(CliTest, ExportImportAndClip) {
               "BEGIN:VCARD\nVERSION:3.0\nFN:Zed Card\nEMAIL:z@x\nEND:VCARD\n");
     const CliRun card = Cli({"import", "vcf", empty, dir.File("card.vcf")});
     EXPECT_NE(card.out.find("\tZed Card\n"), std::string::npos);
+    // A file that cannot be read is said and fails, whatever its format.
+    for (const char* kind : {"vcf", "csv"}) {
+        const CliRun missing = Cli({"import", kind, empty, dir.File("missing.file")});
+        EXPECT_EQ(missing.status, 1) << kind;
+        EXPECT_NE(missing.err.find("missing.file"), std::string::npos) << kind;
+    }
     EXPECT_EQ(Cli({"import", "netscape", empty}).status, 1);  // no address book registered
 
     const CliRun two = Cli({"export-selected", "adr", book, dir.File("two.adr"), "101", "117"});

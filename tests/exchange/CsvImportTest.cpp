@@ -204,5 +204,33 @@ TEST_F(CsvAdding, MergeOrAsk) {
     EXPECT_EQ(doc.Contacts().Count(), 2u);
 }
 
+TEST_F(CsvAdding, NamelessRecordsAndAFullBookAreCountedAndSaidOnce) {
+    // Records without a name (blank lines, binary junk) are left out, not merged into one.
+    CData nameless;
+    nameless.GetPhoneArr() = {"555"};
+    CData blanks;
+    blanks.SetName("  ");
+    const auto left = AddImportedContacts(doc, {nameless, blanks, nameless}, true);
+    EXPECT_EQ(left.skipped, 3);
+    EXPECT_TRUE(doc.Contacts().Empty());
+
+    // A full book: the rest is counted, and the user told once how many were not imported.
+    for (std::uint32_t id = kFirstContactId; id <= kLastContactId; ++id) {
+        CData c;
+        c.SetName("Person " + std::to_string(id));
+        doc.Contacts().SetAt(id, std::move(c));
+    }
+    std::vector<CData> more(3);
+    for (std::size_t i = 0; i < more.size(); ++i) {
+        more[i].SetName("New " + std::to_string(i));
+    }
+    const auto full = AddImportedContacts(doc, more, false);
+    EXPECT_TRUE(full.added.empty());
+    EXPECT_EQ(full.skipped, 3);
+    EXPECT_EQ(full.bookFull, 3);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_NE(ui.shown[0].text.find("3 contacts were not imported"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace orbly::exchange

@@ -1,6 +1,8 @@
 // dump, resave, tree and tip: commands on an address book file.
+#include <filesystem>
 #include <iostream>
 #include <optional>
+#include <system_error>
 
 #include "cli/BookJson.h"
 #include "cli/CliUi.h"
@@ -44,6 +46,21 @@ int CommandDump(const Args& args) {
     }
     std::cout << BookToJson(doc).dump(2) << '\n';
     return 0;
+}
+
+int CommandNew(const Args& args) {
+    if (args.size() != 1) {
+        return 2;
+    }
+    if (std::error_code ec; std::filesystem::exists(std::filesystem::symlink_status(args[0], ec))) {
+        std::cerr << args[0] << " already exists; a new book is never written over a file.\n";
+        return 1;
+    }
+    CSettings settings;
+    CliUi ui;
+    COBDoc doc(settings, ui);
+    doc.OnNewDocument();
+    return doc.OnSaveDocument(args[0]) ? 0 : 1;
 }
 
 int CommandResave(const Args& args) {

@@ -10,6 +10,7 @@ namespace orbly::cli {
 
 using Args = std::vector<std::string>;
 
+int CommandNew(const Args& args);
 int CommandDump(const Args& args);
 int CommandResave(const Args& args);
 int CommandTree(const Args& args);

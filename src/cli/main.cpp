@@ -9,7 +9,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: orbly-cli dump BOOK.adr              print the address book as JSON\n"
+    "usage: orbly-cli new BOOK.adr               write an empty address book (never over a file)\n"
+    "       orbly-cli dump BOOK.adr              print the address book as JSON\n"
     "       orbly-cli resave IN.adr OUT.adr      open IN and save it to OUT\n"
     "       orbly-cli tree BOOK.adr [--organize 0|1|2] [--mode 0|1|2|3]\n"
     "                                            print the directory as the window shows it\n"
@@ -28,15 +29,11 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"dump", orbly::cli::CommandDump},
-    {"resave", orbly::cli::CommandResave},
-    {"tree", orbly::cli::CommandTree},
-    {"tip", orbly::cli::CommandTip},
-    {"options", orbly::cli::CommandOptions},
-    {"export", orbly::cli::CommandExport},
-    {"export-selected", orbly::cli::CommandExportSelected},
-    {"import", orbly::cli::CommandImport},
-    {"clip", orbly::cli::CommandClip},
+    {"new", orbly::cli::CommandNew},       {"dump", orbly::cli::CommandDump},
+    {"resave", orbly::cli::CommandResave}, {"tree", orbly::cli::CommandTree},
+    {"tip", orbly::cli::CommandTip},       {"options", orbly::cli::CommandOptions},
+    {"export", orbly::cli::CommandExport}, {"export-selected", orbly::cli::CommandExportSelected},
+    {"import", orbly::cli::CommandImport}, {"clip", orbly::cli::CommandClip},
 };
 
 }  // namespace

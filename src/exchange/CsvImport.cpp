@@ -307,6 +307,11 @@ CData DoImportCSVContact(const std::string& record, const std::vector<std::strin
         } else {
             const auto comma = record.find(separator, pos);
             value.assign(record, pos, comma == std::string::npos ? std::string::npos : comma - pos);
+            // Blanks around an unquoted value are layout (", Notes"), not part of it.
+            const auto first = value.find_first_not_of(' ');
+            value = first == std::string::npos
+                        ? std::string()
+                        : value.substr(first, value.find_last_not_of(' ') - first + 1);
             present = !value.empty();
             pos = comma == std::string::npos ? record.size() : comma;
         }
@@ -319,6 +324,12 @@ CData DoImportCSVContact(const std::string& record, const std::vector<std::strin
         ++position;
         more = pos < record.size();  // at a comma: another field follows
         ++pos;
+    }
+    // Each value went in front of the ones before it; the lists are turned round so that the
+    // values keep the order of their columns ("Phone 1" first, as a CSV export writes it).
+    for (CStringList* list : {&contact.GetPhoneArr(), &contact.GetFaxArr(), &contact.GetEmailArr(),
+                              &contact.GetURLArr(), &contact.GetAddressArr()}) {
+        std::reverse(list->begin(), list->end());
     }
     if (!mergedNotes.empty()) {
         const std::string& notes = contact.GetNotes();

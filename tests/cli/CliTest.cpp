@@ -272,7 +272,9 @@ TEST_F(CliTest, ExportImportAndClip) {
 
     // Into an empty book everything is added, with the mapping overridden for one column.
     const std::string empty = dir.File("empty.adr");
-    WriteFile(empty, "");
+    ASSERT_EQ(Cli({"new", empty}).status, 0);
+    EXPECT_EQ(Cli({"new", empty}).status, 1);  // never over a file
+    EXPECT_TRUE(nlohmann::json::parse(Cli({"dump", empty}).out)["contacts"].empty());
     const CliRun added = Cli({"import", "csv", empty, csv, "--map", " Notes=None"});
     ASSERT_EQ(added.status, 0) << added.err;
     EXPECT_NE(added.out.find(": 36 added, 0 merged, 0 skipped\n"), std::string::npos);

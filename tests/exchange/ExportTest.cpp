@@ -42,7 +42,7 @@ TEST_F(Export, CsvColumnsQuotingAndNotes) {
 }
 
 TEST_F(Export, CsvRoundTripKeepsNamesAndValues) {
-    Add("Ann Lee", {"+1 555 0100", "+1 555 0199"}, {"1 Elm\r\nTown", "PO Box 4"});
+    Add("Ann Lee", {"+1 555 0100", "+1 555 0199"}, {"1 Elm\r\nTown", "PO Box 4"}, "Met in Rome");
     Add("van der Berg, Pieter", {"+31 20"}, {});
     Add("Quote \"Q\" Man", {}, {"Flat 2, 3 Road"});
     const std::string path = dir.File("round.csv");
@@ -58,12 +58,10 @@ TEST_F(Export, CsvRoundTripKeepsNamesAndValues) {
             original = c.GetName() == back.GetName() ? &c : original;
         });
         ASSERT_NE(original, nullptr) << back.GetName();
-        // Later columns go to the front on import: the same values, in reverse order.
-        List phones = back.GetPhoneArr(), addresses = back.GetAddressArr();
-        std::reverse(phones.begin(), phones.end());
-        std::reverse(addresses.begin(), addresses.end());
-        EXPECT_EQ(phones, original->GetPhoneArr());
-        EXPECT_EQ(addresses, original->GetAddressArr());
+        // The same values in the same order (the first stays the primary), the same notes.
+        EXPECT_EQ(back.GetPhoneArr(), original->GetPhoneArr());
+        EXPECT_EQ(back.GetAddressArr(), original->GetAddressArr());
+        EXPECT_EQ(back.GetNotes(), original->GetNotes());
     }
 }
 

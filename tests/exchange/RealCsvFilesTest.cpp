@@ -46,7 +46,8 @@ TEST_F(RealCsv, OutlookAndGmail) {
     ASSERT_GE(gmail.size(), 2u);
     EXPECT_EQ(gmail[0].GetName(), "John Doe");
     EXPECT_EQ(gmail[1].GetName(), "Jeniffer Doe");
-    EXPECT_EQ(gmail[0].GetEmailArr(), (CStringList{"john.doe@example.com", "john@example.com"}));
+    // In the order of their columns: the first address first.
+    EXPECT_EQ(gmail[0].GetEmailArr(), (CStringList{"john@example.com", "john.doe@example.com"}));
     EXPECT_NE(gmail[0].GetNotes().find("Example, Corp."), std::string::npos);
 }
 

@@ -121,11 +121,14 @@ int CommandImport(const Args& args) {
     }
     const std::string& kind = args[0];
     bool merge = true;
+    bool dryRun = false;
     std::vector<std::string> files;
     std::vector<std::pair<std::string, exchange::CsvTarget>> overrides;
     for (std::size_t i = 2; i < args.size(); ++i) {
         if (args[i] == "--no-merge") {
             merge = false;
+        } else if (args[i] == "--dry-run") {
+            dryRun = true;
         } else if (args[i] == "--map" && i + 1 < args.size()) {
             const std::string& rule = args[++i];
             const auto eq = rule.rfind('=');
@@ -197,6 +200,11 @@ int CommandImport(const Args& args) {
             ok = false;
         }
         PrintReport(book.doc, file, report, imported);
+    }
+    // A dry run reports what the import would do and leaves the book's file as it was.
+    if (dryRun) {
+        std::cout << imported.str() << "dry run: " << args[1] << " was not changed\n";
+        return ok ? 0 : 1;
     }
     // What was imported is reported only once it is in the book's file.
     if (book.doc.IsModified() && !book.doc.OnSaveDocument(args[1])) {

@@ -19,7 +19,8 @@ constexpr const char* kUsage =
     "       orbly-cli options reset [FILE]       write the default settings\n"
     "       orbly-cli export text|csv|adr BOOK.adr OUT\n"
     "       orbly-cli export-selected csv|adr BOOK.adr OUT ID...\n"
-    "       orbly-cli import csv|vcf|adr BOOK.adr FILE... [--no-merge] [--map COLUMN=TARGET]...\n"
+    "       orbly-cli import csv|vcf|adr BOOK.adr FILE... [--no-merge] [--dry-run]\n"
+    "                                            [--map COLUMN=TARGET]...\n"
     "       orbly-cli import netscape BOOK.adr   (the address book the registry store names)\n"
     "       orbly-cli clip csv|text|rtf BOOK.adr ID [--flag 0|1|2]\n";
 

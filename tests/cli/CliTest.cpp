@@ -264,6 +264,14 @@ TEST_F(CliTest, ExportImportAndClip) {
     EXPECT_EQ(exported.out, "Successfully exported the selected entries into CSV format.\n");
     EXPECT_EQ(ReadFile(csv).substr(0, 13), "Name,Phone 1,");
 
+    // A dry run reports what an import would do and leaves the book as it was.
+    const std::string untouched = ReadFile(book);
+    const CliRun dry = Cli({"import", "csv", book, csv, "--dry-run"});
+    ASSERT_EQ(dry.status, 0) << dry.err;
+    EXPECT_NE(dry.out.find(": 0 added, 36 merged, 0 skipped\n"), std::string::npos);
+    EXPECT_NE(dry.out.find("dry run: " + book + " was not changed\n"), std::string::npos);
+    EXPECT_EQ(ReadFile(book), untouched);
+
     // Importing the book's own export merges every contact into itself.
     const CliRun merged = Cli({"import", "csv", book, csv});
     ASSERT_EQ(merged.status, 0) << merged.err;

@@ -67,10 +67,26 @@ void PrintReport(const COBDoc& doc, const std::string& file, const exchange::Imp
     out << '\n';
 }
 
+// "--vcard 3.0" or "--vcard 4.0" at the end of the arguments (4.0 when absent); removes it.
+std::optional<exchange::VcardVersion> VcardVersionArg(Args& args) {
+    if (args.size() >= 2 && args[args.size() - 2] == "--vcard") {
+        const std::string version = args.back();
+        args.resize(args.size() - 2);
+        if (version == "3.0") {
+            return exchange::VcardVersion::V3;
+        }
+        return version == "4.0" ? std::optional(exchange::VcardVersion::V4) : std::nullopt;
+    }
+    return exchange::VcardVersion::V4;
+}
+
 }  // namespace
 
-int CommandExport(const Args& args) {
-    if (args.size() != 3 || (args[0] != "text" && args[0] != "csv" && args[0] != "adr")) {
+int CommandExport(const Args& given) {
+    Args args = given;
+    const auto version = VcardVersionArg(args);
+    if (!version || args.size() != 3 ||
+        (args[0] != "text" && args[0] != "csv" && args[0] != "adr" && args[0] != "vcf")) {
         return 2;
     }
     OpenBook book(args[1]);
@@ -83,14 +99,19 @@ int CommandExport(const Args& args) {
     } else if (args[0] == "csv") {
         done = exchange::ExportSelectedCSVFormat(book.doc, book.ui, args[2],
                                                  book.doc.Contacts().Ids(), exchange::CsvFields{});
+    } else if (args[0] == "vcf") {
+        done = exchange::ExportSelectedVcardFormat(book.doc, book.ui, args[2],
+                                                   book.doc.Contacts().Ids(), *version);
     } else {
         done = exchange::ExportOwnFormat(book.doc, book.ui, args[2]);
     }
     return done ? 0 : 1;
 }
 
-int CommandExportSelected(const Args& args) {
-    if (args.size() < 4 || (args[0] != "csv" && args[0] != "adr")) {
+int CommandExportSelected(const Args& given) {
+    Args args = given;
+    const auto version = VcardVersionArg(args);
+    if (!version || args.size() < 4 || (args[0] != "csv" && args[0] != "adr" && args[0] != "vcf")) {
         return 2;
     }
     const auto ids = Identifiers(args, 3);
@@ -103,6 +124,10 @@ int CommandExportSelected(const Args& args) {
     }
     if (args[0] == "adr") {
         return exchange::ExportSelectedOBFormat(book.doc, book.ui, args[2], ids) ? 0 : 1;
+    }
+    if (args[0] == "vcf") {
+        return exchange::ExportSelectedVcardFormat(book.doc, book.ui, args[2], ids, *version) ? 0
+                                                                                              : 1;
     }
     const CSettings& s = book.settings;
     const exchange::CsvFields fields{true,

@@ -50,6 +50,7 @@ constexpr Entry kStrings[] = {
      "Could not open the file for writing, Make sure the target is not write protected and "
      "enough space is available"},
     {StringId::ExportedCsv, "Successfully exported the selected entries into CSV format."},
+    {StringId::ExportedVcard, "Successfully exported the selected entries into vCard format."},
     {StringId::CouldNotOpenFile, "Could not open file"},
     {StringId::NetscapeNotFound,
      "Cannot find Netscape address book\nMake sure that Netscape 3.0 mail is properly installed "

@@ -36,6 +36,7 @@ enum class StringId : int {
     ExportCopyFailed = 44033,
     CannotOpenForWriting = 44034,
     ExportedCsv = 44035,
+    ExportedVcard = 44151,
     CouldNotOpenFile = 44036,
     NetscapeNotFound = 44037,
     CannotOpenRequested = 44038,

@@ -202,6 +202,19 @@ bool ExportSelectedCSVFormat(const COBDoc& doc, IDocumentUi& ui, const std::stri
     return true;
 }
 
+bool ExportSelectedVcardFormat(const COBDoc& doc, IDocumentUi& ui, const std::string& path,
+                               const std::vector<std::uint32_t>& ids, VcardVersion version) {
+    if (!CanCreate(path)) {
+        Tell(ui, StringId::CannotOpenForWriting, MsgIcon::Error);
+        return false;
+    }
+    if (!WriteFile(ui, path, VcardsOf(doc, ids, version))) {
+        return false;
+    }
+    Tell(ui, StringId::ExportedVcard, MsgIcon::Information);
+    return true;
+}
+
 bool ExportSelectedOBFormat(COBDoc& doc, IDocumentUi& ui, const std::string& path,
                             const std::vector<std::uint32_t>& ids) {
     if (!CanCreate(path)) {

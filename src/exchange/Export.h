@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/OBDoc.h"
+#include "exchange/VcardExport.h"
 
 namespace orbly::exchange {
 
@@ -43,6 +44,9 @@ bool ExportTextFormat(const COBDoc& doc, IDocumentUi& ui, const std::string& pat
 bool ExportOwnFormat(COBDoc& doc, IDocumentUi& ui, const std::string& path);
 bool ExportSelectedCSVFormat(const COBDoc& doc, IDocumentUi& ui, const std::string& path,
                              const std::vector<std::uint32_t>& ids, const CsvFields& fields);
+// The listed contacts as a vCard file.
+bool ExportSelectedVcardFormat(const COBDoc& doc, IDocumentUi& ui, const std::string& path,
+                               const std::vector<std::uint32_t>& ids, VcardVersion version);
 // An address book file of the listed contacts with the book's prefixes and postfixes, no groups.
 bool ExportSelectedOBFormat(COBDoc& doc, IDocumentUi& ui, const std::string& path,
                             const std::vector<std::uint32_t>& ids);

@@ -211,7 +211,7 @@ public:
     // Reads one card after its BEGIN line; nothing when it has no name. The whole card is read
     // before any value is decoded: its VERSION line, wherever it stands, decides how.
     std::optional<CData> Read() {
-        std::vector<std::pair<Property, std::string>> properties;
+        std::vector<Property> properties;
         std::string line;
         while (m_lines.Read(line)) {
             Property p = Split(line);
@@ -233,12 +233,18 @@ public:
             if (p.name == "VERSION") {
                 m_modern = p.value.rfind("2.", 0) != 0;
             }
-            properties.emplace_back(std::move(p), std::move(line));
+            properties.push_back(std::move(p));
         }
-        for (const auto& [property, text] : properties) {
-            Apply(property, text);
+        for (const Property& property : properties) {
+            Apply(property);
         }
-        // Preferred values come first, whatever their place in the card.
+        // Each value went in front of the ones before it: turned round, the values keep the
+        // card's order. Then the preferred values come first, wherever they stood.
+        for (CStringList* list :
+             {&m_contact.GetPhoneArr(), &m_contact.GetFaxArr(), &m_contact.GetEmailArr(),
+              &m_contact.GetURLArr(), &m_contact.GetAddressArr()}) {
+            std::reverse(list->begin(), list->end());
+        }
         for (auto& [list, preferred] : {std::pair{&m_contact.GetPhoneArr(), m_preferredPhone},
                                         std::pair{&m_contact.GetEmailArr(), m_preferredEmail}}) {
             if (const auto it = std::find(list->begin(), list->end(), preferred);
@@ -290,7 +296,7 @@ private:
         return m_modern ? Unescape(text) : text;
     }
 
-    void Apply(const Property& p, const std::string& line) {
+    void Apply(const Property& p) {
         if (p.name == "FN") {
             m_contact.SetName(Plain(p));
         } else if (p.name == "N") {
@@ -334,20 +340,19 @@ private:
                 m_labels.push_back(label);
             }
         } else if (p.name == "TEL") {
-            const auto lastColon = line.rfind(':');
-            std::string number = lastColon == std::string::npos ? "" : line.substr(lastColon + 1);
-            if (IsQuotedPrintable(p)) {
-                number = p.value;
+            // The number is the value (a "tel:" address without its scheme); its kind comes from
+            // the parameters, never from the number's own text.
+            std::string number = Plain(p);
+            if (ToUpperAscii(number.substr(0, 4)) == "TEL:") {
+                number.erase(0, 4);
             }
-            number = Text(p, number);
-            const std::string upperLine = ToUpperAscii(line);
-            if (upperLine.find("WORK") != std::string::npos) {
+            if (HasType(p, "WORK")) {
                 number += " Work";
-            } else if (upperLine.find("HOME") != std::string::npos) {
+            } else if (HasType(p, "HOME")) {
                 number += " Home";
-            } else if (upperLine.find("CELL") != std::string::npos) {
+            } else if (HasType(p, "CELL")) {
                 number += " Cellular";
-            } else if (upperLine.find("PAGER") != std::string::npos) {
+            } else if (HasType(p, "PAGER")) {
                 number += " Pager";
             }
             // Fax numbers go to the fax list, the rest to the voice numbers.
@@ -369,6 +374,9 @@ private:
             std::size_t first = 0;
             while (first < parts.size() && parts[first].empty()) {
                 ++first;
+            }
+            while (parts.size() > first && parts.back().empty()) {
+                parts.pop_back();  // "1 Main St;Town;;;" ends at the town
             }
             std::string address;
             for (std::size_t i = first; i < parts.size(); ++i) {

@@ -313,6 +313,16 @@ TEST_F(CliTest, ExportImportAndClip) {
     }
     EXPECT_EQ(Cli({"import", "netscape", empty}).status, 1);  // no address book registered
 
+    // The whole book as vCards, read back into a new book.
+    const std::string cards = dir.File("book.vcf");
+    ASSERT_EQ(Cli({"export", "vcf", book, cards, "--vcard", "3.0"}).status, 0);
+    EXPECT_EQ(ReadFile(cards).substr(0, 26), "BEGIN:VCARD\r\nVERSION:3.0\r\n");
+    const std::string fromCards = dir.File("from-cards.adr");
+    ASSERT_EQ(Cli({"new", fromCards}).status, 0);
+    EXPECT_NE(Cli({"import", "vcf", fromCards, cards}).out.find(": 36 added, 0 merged, 0 skipped"),
+              std::string::npos);
+    EXPECT_EQ(Cli({"export", "vcf", book, cards, "--vcard", "2.1"}).status, 2);
+
     const CliRun two = Cli({"export-selected", "adr", book, dir.File("two.adr"), "101", "117"});
     ASSERT_EQ(two.status, 0) << two.err;
     EXPECT_EQ(nlohmann::json::parse(Cli({"dump", dir.File("two.adr")}).out)["contacts"].size(), 2u);

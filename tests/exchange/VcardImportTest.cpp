@@ -22,8 +22,9 @@ TEST(VcardImport, LineRules) {
             "ADR;HOME:;;12 Elm St;Springfield;IL;10001;USA\r\nURL:http://x\r\nEND:VCARD\r\n");
     EXPECT_EQ(c.GetName(), "Ann Lee");
     EXPECT_EQ(c.GetNotes(), "Acme\r\nBoss\r\n");
-    EXPECT_EQ(c.GetEmailArr(), (List{"second@x", "first@x"}));
-    EXPECT_EQ(c.GetPhoneArr(), (List{"555-0102 Cellular", "555-0100 Work"}));
+    // Values keep the card's order.
+    EXPECT_EQ(c.GetEmailArr(), (List{"first@x", "second@x"}));
+    EXPECT_EQ(c.GetPhoneArr(), (List{"555-0100 Work", "555-0102 Cellular"}));
     EXPECT_EQ(c.GetFaxArr(), List{"555-0101 Home"});  // a fax number goes to the fax list
     EXPECT_EQ(c.GetAddressArr(), List{"Home: 12 Elm St\r\nSpringfield\r\nIL\r\n10001\r\nUSA"});
     EXPECT_EQ(c.GetURLArr(), List{"http://x"});
@@ -160,7 +161,7 @@ TEST_F(VcardFiles, RealFilesKeepTheirValues) {
     const auto outlook = One(Data("ezvcard_John_Doe_MS_OUTLOOK.vcf"));
     EXPECT_EQ(outlook.GetName(), "Mr. John Richter James Doe Sr.");
     EXPECT_EQ(outlook.GetEmail(), "john.doe@ibm.cm");
-    EXPECT_EQ(outlook.GetPhoneArr(), (List{"(905) 666-1234 Home", "(905) 555-1234 Work"}));
+    EXPECT_EQ(outlook.GetPhoneArr(), (List{"(905) 555-1234 Work", "(905) 666-1234 Home"}));
     EXPECT_EQ(outlook.GetURL(), "http://www.ibm.com");
     EXPECT_EQ(outlook.GetNotes().substr(0, 25), "IBM, Accounting\r\nMoney Co");
 

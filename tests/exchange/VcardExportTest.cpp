@@ -1,0 +1,87 @@
+// vCards written by the export: read back by the import, they give the same contacts; and they
+// are what other programs expect (folded lines, escapes, types and preferences).
+#include "exchange/VcardExport.h"
+
+#include "exchange/ExchangeFixture.h"
+#include "exchange/VcardImport.h"
+#include "platform/TextEncoding.h"
+
+namespace orbly::exchange {
+namespace {
+
+// A contact as text for comparing: every value decoded, in order.
+std::string Shown(const CData& c) {
+    std::string out = text::ToUtf8(c.GetName()) + "|" + text::ToUtf8(c.GetNotes());
+    for (const CStringList* list :
+         {&c.GetPhoneArr(), &c.GetFaxArr(), &c.GetEmailArr(), &c.GetURLArr(), &c.GetAddressArr()}) {
+        out += "|";
+        for (const std::string& value : *list) {
+            out += text::ToUtf8(value) + "^";
+        }
+    }
+    return out;
+}
+
+class VcardExport : public test::ExchangeTest {
+protected:
+    // Every contact of the book, written and read back, compared with the original.
+    void ExpectRoundTrip(VcardVersion version) {
+        const std::vector<std::uint32_t> ids = doc.Contacts().Ids();
+        const auto cards = ReadVCards(VcardsOf(doc, ids, version));
+        ASSERT_EQ(cards.size(), ids.size());
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            EXPECT_EQ(Shown(cards[i]), Shown(*doc.GetEntry(ids[i])));
+        }
+    }
+};
+
+TEST_F(VcardExport, TheSampleBookComesBackTheSame) {
+    ASSERT_TRUE(doc.OnOpenDocument(ORBLY_SAMPLE_BOOK));
+    ASSERT_GT(doc.Contacts().Count(), 30u);
+    for (const VcardVersion version : {VcardVersion::V4, VcardVersion::V3}) {
+        SCOPED_TRACE(version == VcardVersion::V4 ? "4.0" : "3.0");
+        ExpectRoundTrip(version);
+    }
+}
+
+TEST_F(VcardExport, AwkwardValuesComeBackTheSame) {
+    const auto awkward = Add("O'Neil; \"Jr\", Back\\slash", {"+1 (555) 010-0; ext. 2", "home 3"},
+                             {"Flat 2, 3 Road\r\nTown; County\r\n\\\\server", "PO Box 4"},
+                             "line one\r\nline two, with; marks \\n not a break");
+    CData& c = *doc.GetEntry(awkward);
+    c.GetFaxArr() = {"555-0199"};
+    c.GetEmailArr() = {"a@x", "b@x"};
+    c.GetURLArr() = {"http://x/?a=1,b=2;c"};
+    Add("Caf\xE9 M\xFCller", {}, {}, "Windows-1252 text");                      // stored as 1252
+    Add("\xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0 \xF0\x9F\x98\x80", {}, {}, "UTF-8");  // Анна 😀
+    Add(std::string(100, 'x') + "\xC3\xA9" + std::string(100, 'y'));            // folded twice
+    for (const VcardVersion version : {VcardVersion::V4, VcardVersion::V3}) {
+        ExpectRoundTrip(version);
+    }
+}
+
+TEST_F(VcardExport, CardsAreFoldedEscapedAndTyped) {
+    CData c;
+    c.SetName(std::string(80, 'n') + "\xE2\x82\xAC");  // a euro sign across the 75th octet
+    c.GetPhoneArr() = {"111", "222"};
+    c.GetFaxArr() = {"333"};
+    c.GetEmailArr() = {"a@x"};
+    c.SetNotes("a,b;c\r\nd");
+    const std::string card = VcardOf(c, VcardVersion::V4);
+    std::size_t start = 0;
+    for (std::size_t end; (end = card.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        const std::string line = card.substr(start, end - start);
+        EXPECT_LE(line.size(), 75u) << line;
+        EXPECT_TRUE(text::IsValidUtf8(line)) << line;  // no character cut in two
+    }
+    for (const char* expected :
+         {"\r\nVERSION:4.0\r\n", "\r\nTEL;VALUE=text;TYPE=voice;PREF=1:111\r\n",
+          "\r\nTEL;VALUE=text;TYPE=voice:222\r\n", "\r\nTEL;VALUE=text;TYPE=fax;PREF=1:333\r\n",
+          "\r\nEMAIL;PREF=1:a@x\r\n", "\r\nNOTE:a\\,b\\;c\\nd\r\n"}) {
+        EXPECT_NE(card.find(expected), std::string::npos) << expected;
+    }
+    EXPECT_NE(VcardOf(c, VcardVersion::V3).find("\r\nN:"), std::string::npos);  // 3.0 needs N
+}
+
+}  // namespace
+}  // namespace orbly::exchange

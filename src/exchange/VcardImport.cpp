@@ -232,6 +232,7 @@ public:
             }
             if (p.name == "VERSION") {
                 m_modern = p.value.rfind("2.", 0) != 0;
+                m_escapes = m_modern;
             }
             properties.push_back(std::move(p));
         }
@@ -293,7 +294,7 @@ private:
 
     std::string Plain(const Property& p) const {
         const std::string text = Text(p, p.value);
-        return m_modern ? Unescape(text) : text;
+        return m_escapes ? Unescape(text) : text;
     }
 
     void Apply(const Property& p) {
@@ -430,6 +431,9 @@ private:
     std::string m_preferredPhone, m_preferredEmail;
     std::vector<std::string> m_labels;
     bool m_modern = false;  // version 3.0 or 4.0: UTF-8 and backslash escapes
+    // Backslash escapes are read unless the card says it is version 2.1: a card without a
+    // VERSION line is written the modern way far more often than the old one.
+    bool m_escapes = true;
 };
 
 bool IsBeginLine(const std::string& line) {

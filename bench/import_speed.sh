@@ -38,7 +38,11 @@ with open(f"{out}/cards.vcf", "w", newline="") as v, open(f"{out}/rows.csv", "w"
 PY
 
 cpu() {  # the CPU seconds of one run of the command
-  /usr/bin/time -f "%U %S" -o "$work/time" "$@" >/dev/null 2>&1
+  if ! /usr/bin/time -f "%U %S" -o "$work/time" "$@" >/dev/null 2>"$work/stderr"; then
+    echo "failed: $*" >&2
+    cat "$work/stderr" >&2
+    exit 1
+  fi
   awk '{ printf "%.4f\n", $1 + $2 }' "$work/time"
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
@@ -46,7 +50,7 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 declare -A t
 for step in orbly_vcf abook_vcf orbly_csv python_csv; do
   for _ in $(seq "$runs"); do
-    rm -f "$work/book.adr"
+    rm -f "$work/book.adr" "$work/abook.csv"
     "$cli" new "$work/book.adr" >/dev/null
     case $step in
       orbly_vcf) cpu "$cli" import vcf "$work/book.adr" "$work/cards.vcf" ;;

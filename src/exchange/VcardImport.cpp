@@ -260,8 +260,13 @@ public:
             }
         }
         // A card without a name (a company's, an email-only one) is named by what it has.
-        for (const std::string* name :
-             {&m_structuredName, &m_organisation, &m_nickname, &m_firstEmail}) {
+        const std::string firstPhone =
+            m_contact.GetPhoneArr().empty() ? "" : m_contact.GetPhoneArr().front();
+        const std::string firstUrl =
+            m_contact.GetURLArr().empty() ? "" : m_contact.GetURLArr().front();
+        for (const std::string* name : std::initializer_list<const std::string*>{
+                 &m_structuredName, &m_organisation, &m_nickname, &m_firstEmail, &firstPhone,
+                 &firstUrl}) {
             if (m_contact.GetName().empty() && !name->empty()) {
                 m_contact.SetName(*name);
             }

@@ -38,6 +38,7 @@ TEST(VcardImport, NothingTheCardHoldsIsLost) {
     EXPECT_EQ(company.GetPhoneArr(), List{"555"});
     EXPECT_EQ(One("BEGIN:VCARD\nNICKNAME:Bo\nEMAIL:b@x\nEND:VCARD\n").GetName(), "Bo");
     EXPECT_EQ(One("BEGIN:VCARD\nEMAIL:a@x\nEMAIL:b@x\nEND:VCARD\n").GetName(), "a@x");
+    EXPECT_EQ(One("BEGIN:VCARD\nTEL:555-0100\nEND:VCARD\n").GetName(), "555-0100");
 
     // The preferred number and address come first, wherever they stand in the card.
     const CData pref =

@@ -212,6 +212,7 @@ public:
     // before any value is decoded: its VERSION line, wherever it stands, decides how.
     std::optional<CData> Read() {
         std::vector<Property> properties;
+        properties.reserve(16);
         std::string line;
         while (m_lines.Read(line)) {
             Property p = Split(line);
@@ -417,15 +418,22 @@ private:
     }
 
     // A type word among the parameters: "ADR;WORK", "ADR;TYPE=WORK", "ADR;TYPE=work,pref".
-    static bool HasType(const Property& p, const std::string& word) {
-        std::string params = p.params;
-        for (char& c : params) {
-            if (c == '=' || c == ',' || c == '"') {
-                c = ';';
+    static bool HasType(const Property& p, std::string_view word) {
+        // The parameters are words between ';' '=' ',' and '"'.
+        const std::string_view params = p.params;
+        std::size_t start = 0;
+        while (start <= params.size()) {
+            const auto end = params.find_first_of(";=,\"", start);
+            const auto length = (end == std::string_view::npos ? params.size() : end) - start;
+            if (params.substr(start, length) == word) {
+                return true;
             }
+            if (end == std::string_view::npos) {
+                break;
+            }
+            start = end + 1;
         }
-        params = ";" + params + ";";
-        return params.find(";" + word + ";") != std::string::npos;
+        return false;
     }
 
     CContentLines& m_lines;

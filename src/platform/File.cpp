@@ -310,11 +310,20 @@ void RemoveFile(const std::string& path) {
 
 std::string ReadWholeFile(const std::string& path) {
     FileReader reader(path);
-    std::string bytes;
-    char chunk[4096];
-    for (std::size_t n; (n = reader.Read(chunk, sizeof chunk)) > 0;) {
-        bytes.append(chunk, n);
+    // Read straight into a string of the file's size; a file that grows meanwhile is read on.
+    std::string bytes(static_cast<std::size_t>(reader.Size()), '\0');
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            bytes.resize(std::max<std::size_t>(bytes.size() * 2, 4096));
+        }
+        const std::size_t n = reader.Read(bytes.data() + filled, bytes.size() - filled);
+        if (n == 0) {
+            break;
+        }
+        filled += n;
     }
+    bytes.resize(filled);
     return bytes;
 }
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Importing 10,000 vCards and 10,000 CSV rows with orbly-cli, against two reference programs on
 # the same files in the same run: abook converting the vCards to CSV, and Python's csv module
-# merely parsing the rows. Whole processes, CPU time (user + system), median of RUNS runs.
+# merely parsing the rows. Whole processes, CPU time (perf task clock, else user + system),
+# median of RUNS runs.
+# It also imports the first 1,000 and 5,000 of the vCards, to show how the time grows.
 # Needs abook (apt-get install abook). Usage: bench/import_speed.sh [RUNS]   (default 5)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -36,8 +38,20 @@ with open(f"{out}/cards.vcf", "w", newline="") as v, open(f"{out}/rows.csv", "w"
         c.write(f"{name},{phone},{phone}9,{email},https://example.org/{i},"
                 f"\"{street}\r\nSpringfield IL 62701\",\"{note}\"\r\n")
 PY
+# The first 1,000 and 5,000 cards (every card is 11 lines long).
+head -n 11000 "$work/cards.vcf" > "$work/cards1000.vcf"
+head -n 55000 "$work/cards.vcf" > "$work/cards5000.vcf"
 
-cpu() {  # the CPU seconds of one run of the command
+cpu() {  # the CPU seconds of one run of the command: perf's task clock, else time's (10 ms steps)
+  if command -v perf >/dev/null && perf stat -x, -e task-clock -o "$work/time" true 2>/dev/null; then
+    if ! perf stat -x, -e task-clock -o "$work/time" "$@" >/dev/null 2>"$work/stderr"; then
+      echo "failed: $*" >&2
+      cat "$work/stderr" >&2
+      exit 1
+    fi
+    awk -F, '/task-clock/ { printf "%.4f\n", $1 / 1000 }' "$work/time"
+    return
+  fi
   if ! /usr/bin/time -f "%U %S" -o "$work/time" "$@" >/dev/null 2>"$work/stderr"; then
     echo "failed: $*" >&2
     cat "$work/stderr" >&2
@@ -48,12 +62,14 @@ cpu() {  # the CPU seconds of one run of the command
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 declare -A t
-for step in orbly_vcf abook_vcf orbly_csv python_csv; do
+for step in orbly_vcf abook_vcf orbly_csv python_csv orbly_vcf1000 orbly_vcf5000; do
   for _ in $(seq "$runs"); do
     rm -f "$work/book.adr" "$work/abook.csv"
     "$cli" new "$work/book.adr" >/dev/null
     case $step in
       orbly_vcf) cpu "$cli" import vcf "$work/book.adr" "$work/cards.vcf" ;;
+      orbly_vcf1000) cpu "$cli" import vcf "$work/book.adr" "$work/cards1000.vcf" ;;
+      orbly_vcf5000) cpu "$cli" import vcf "$work/book.adr" "$work/cards5000.vcf" ;;
       abook_vcf) cpu abook --convert --informat vcard --infile "$work/cards.vcf" \
                    --outformat csv --outfile "$work/abook.csv" ;;
       orbly_csv) cpu "$cli" import csv "$work/book.adr" "$work/rows.csv" ;;
@@ -69,3 +85,6 @@ printf '%-34s %8s\n' "orbly-cli import vcf" "${t[orbly_vcf]}" "abook --convert v
   "${t[abook_vcf]}" "orbly-cli import csv" "${t[orbly_csv]}" "python3 csv.reader" "${t[python_csv]}"
 awk -v a="${t[orbly_vcf]}" -v b="${t[abook_vcf]}" -v c="${t[orbly_csv]}" -v d="${t[python_csv]}" \
   'BEGIN { printf "vCard ratio (orbly / abook):  %.2f\nCSV ratio (orbly / python):   %.2f\n", a / b, c / d }'
+# A book holds at most 9,899 contacts, so the last 101 of the 10,000 cards are only read.
+printf 'vCard import growth: 1,000 cards %s s, 5,000 cards %s s, 10,000 cards %s s\n' \
+  "${t[orbly_vcf1000]}" "${t[orbly_vcf5000]}" "${t[orbly_vcf]}"

@@ -55,7 +55,7 @@ void DeletePendingFiles(const std::string& listPath, const std::vector<std::stri
     } catch (const platform::FileError&) {
         return;
     }
-    exchange::CTextLineReader lines(std::move(list));
+    exchange::CTextLineReader lines(list);
     std::string file;
     while (lines.ReadLine(file)) {
         if (!IsOwnRegularFile(file, ownFolders)) {

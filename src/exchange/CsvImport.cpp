@@ -339,13 +339,14 @@ CData DoImportCSVContact(const std::string& record, const std::vector<std::strin
 }
 
 std::optional<CsvFile> ReadCsvFile(std::string_view bytes) {
-    std::string text;
+    // UTF-16 files are converted first; any other file is read where it lies.
+    std::string converted;
+    std::string_view text = bytes;
     if (auto utf8 = text::Utf16FileToUtf8(bytes)) {
-        text = std::move(*utf8);
-    } else {
-        text = std::string(bytes);
+        converted = std::move(*utf8);
+        text = converted;
     }
-    CTextLineReader reader(std::string(WithoutUtf8Bom(text)));
+    CTextLineReader reader(WithoutUtf8Bom(text));
     std::string header;
     if (!reader.ReadLine(header)) {
         return std::nullopt;

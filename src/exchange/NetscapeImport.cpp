@@ -25,7 +25,7 @@ std::string UpTo(const std::string& line, std::size_t from, char stop) {
 std::vector<NetscapeEntry> ReadNetscapeEntries(std::string_view page) {
     std::vector<NetscapeEntry> entries;
     std::optional<NetscapeEntry> pending;
-    CTextLineReader lines{std::string(page)};
+    CTextLineReader lines{page};
     std::string line;
     while (lines.ReadLine(line)) {
         if (line.find("<DT><A HREF=\"mailto:") != std::string::npos) {

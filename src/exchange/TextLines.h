@@ -9,13 +9,14 @@ namespace orbly::exchange {
 
 class CTextLineReader {
 public:
-    explicit CTextLineReader(std::string bytes) : m_bytes(std::move(bytes)) {}
+    // Reads lines out of text the caller keeps alive for the reader's lifetime.
+    explicit CTextLineReader(std::string_view bytes) : m_bytes(bytes) {}
     // The next line without its line break; false at the end of the text.
     bool ReadLine(std::string& line);
     bool AtEnd() const { return m_pos >= m_bytes.size(); }
 
 private:
-    std::string m_bytes;
+    std::string_view m_bytes;
     std::size_t m_pos = 0;
 };
 

@@ -25,6 +25,19 @@ std::string ToUpperAscii(std::string text) {
     return text;
 }
 
+// True when `text` begins with `upper`, letters compared without case.
+bool StartsWithNoCase(std::string_view text, std::string_view upper) {
+    if (text.size() < upper.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < upper.size(); ++i) {
+        if (UpperAscii(text[i]) != upper[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // One content line split into its parts: "group.NAME;PARAMS:value".
 struct Property {
     std::string name;    // upper case, without group
@@ -35,7 +48,7 @@ struct Property {
 
 // The first of `wanted` in `text` from `from` that is not inside double quotes: parameter
 // values in quotes may hold ':' ';' and ','.
-std::size_t FindUnquoted(const std::string& text, char wanted, std::size_t from = 0) {
+std::size_t FindUnquoted(std::string_view text, char wanted, std::size_t from = 0) {
     bool quoted = false;
     for (std::size_t i = from; i < text.size(); ++i) {
         if (text[i] == '"') {
@@ -47,38 +60,42 @@ std::size_t FindUnquoted(const std::string& text, char wanted, std::size_t from 
     return std::string::npos;
 }
 
-Property Split(const std::string& line) {
-    Property p;
+// Splits `line` into `p`, reusing the room its texts already have.
+void Split(std::string_view line, Property& p) {
     const auto colon = FindUnquoted(line, ':');
-    p.hasColon = colon != std::string::npos;
-    const std::string head = line.substr(0, colon);
-    p.value = p.hasColon ? line.substr(colon + 1) : "";
+    p.hasColon = colon != std::string_view::npos;
+    const std::string_view head = line.substr(0, colon);
+    p.value.assign(p.hasColon ? line.substr(colon + 1) : std::string_view());
     const auto semicolon = head.find(';');
-    std::string name = head.substr(0, semicolon);
-    if (const auto dot = name.rfind('.'); dot != std::string::npos) {
-        name.erase(0, dot + 1);
+    std::string_view name = head.substr(0, semicolon);
+    if (const auto dot = name.rfind('.'); dot != std::string_view::npos) {
+        name.remove_prefix(dot + 1);
     }
-    p.name = ToUpperAscii(std::move(name));
-    if (semicolon != std::string::npos) {
-        p.params = ToUpperAscii(head.substr(semicolon + 1));
+    p.name.assign(name);
+    p.params.assign(semicolon != std::string_view::npos ? head.substr(semicolon + 1)
+                                                        : std::string_view());
+    for (std::string* text : {&p.name, &p.params}) {
+        for (char& c : *text) {
+            c = UpperAscii(c);
+        }
     }
-    return p;
 }
 
 bool IsQuotedPrintable(const Property& p) {
     return p.params.find("QUOTED-PRINTABLE") != std::string::npos;
 }
 
-// The value of a parameter such as CHARSET=..., or "".
-std::string Param(const Property& p, const std::string& key) {
-    const std::string wanted = key + "=";
+// The value of a parameter such as CHARSET=..., or "". `key` is upper case.
+std::string_view Param(const Property& p, std::string_view key) {
+    const std::string_view params = p.params;
     std::size_t pos = 0;
-    while (pos <= p.params.size()) {
-        const auto end = FindUnquoted(p.params, ';', pos);
-        const std::string part =
-            p.params.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
-        if (part.rfind(wanted, 0) == 0) {
-            std::string value = part.substr(wanted.size());
+    while (pos <= params.size()) {
+        const auto end = FindUnquoted(params, ';', pos);
+        const std::string_view part =
+            params.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+        if (part.size() > key.size() && part.substr(0, key.size()) == key &&
+            part[key.size()] == '=') {
+            std::string_view value = part.substr(key.size() + 1);
             if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
                 value = value.substr(1, value.size() - 2);
             }
@@ -123,13 +140,26 @@ std::string DecodeQuotedPrintable(const std::string& text) {
     return out;
 }
 
-// vCard 3.0 and 4.0 escapes: "\n" is a line break, "\," ";" and "\\" stand for themselves.
-std::string Unescape(const std::string& text) {
+// Appends one escaped character (the one after a backslash): "\n" is a line break, "\,"
+// ";" and "\\" stand for themselves.
+void AppendEscaped(std::string& out, char escaped) {
+    if (escaped == 'n' || escaped == 'N') {
+        out += "\r\n";
+    } else {
+        out += escaped;
+    }
+}
+
+// vCard 3.0 and 4.0 escapes resolved.
+std::string Unescape(std::string text) {
+    if (text.find('\\') == std::string::npos) {
+        return text;
+    }
     std::string out;
+    out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\\' && i + 1 < text.size()) {
-            const char next = text[++i];
-            out += (next == 'n' || next == 'N') ? std::string("\r\n") : std::string(1, next);
+            AppendEscaped(out, text[++i]);
         } else {
             out += text[i];
         }
@@ -137,21 +167,18 @@ std::string Unescape(const std::string& text) {
     return out;
 }
 
-// Splits a structured value at the semicolons that are not escaped.
-std::vector<std::string> Components(const std::string& value) {
+// Splits a structured value at the semicolons that are not escaped, and resolves the escapes.
+std::vector<std::string> Components(std::string_view value) {
     std::vector<std::string> parts(1);
+    parts.reserve(7);
     for (std::size_t i = 0; i < value.size(); ++i) {
         if (value[i] == '\\' && i + 1 < value.size()) {
-            parts.back() += value.substr(i, 2);
-            ++i;
+            AppendEscaped(parts.back(), value[++i]);
         } else if (value[i] == ';') {
             parts.emplace_back();
         } else {
             parts.back() += value[i];
         }
-    }
-    for (auto& part : parts) {
-        part = Unescape(part);
     }
     return parts;
 }
@@ -159,13 +186,14 @@ std::vector<std::string> Components(const std::string& value) {
 // Content lines of a vCard file: a line starting with a space or a tab continues the one before.
 class CContentLines {
 public:
-    explicit CContentLines(std::string bytes) : m_lines(std::move(bytes)) {}
+    // Reads the lines of text the caller keeps alive for the reader's lifetime.
+    explicit CContentLines(std::string_view bytes) : m_lines(bytes) {}
 
     // The next physical line, as written.
     bool ReadRaw(std::string& line) {
-        if (m_pending) {
-            line = std::move(*m_pending);
-            m_pending.reset();
+        if (m_hasPending) {
+            line.swap(m_pending);  // swapped, not moved: both keep a buffer for the next lines
+            m_hasPending = false;
             return true;
         }
         return m_lines.ReadLine(line);
@@ -176,14 +204,13 @@ public:
         if (!ReadRaw(line)) {
             return false;
         }
-        std::string next;
         // A quoted-printable value ending in '=' continues on the next line as it is written,
         // leading blank included: that is a soft line break, not a folded line.
-        while (!EndsInSoftBreak(line) && m_lines.ReadLine(next)) {
-            if (!next.empty() && (next[0] == ' ' || next[0] == '\t')) {
-                line += next.substr(1);
+        while (!EndsInSoftBreak(line) && m_lines.ReadLine(m_pending)) {
+            if (!m_pending.empty() && (m_pending[0] == ' ' || m_pending[0] == '\t')) {
+                line.append(m_pending, 1);
             } else {
-                m_pending = std::move(next);
+                m_hasPending = true;
                 break;
             }
         }
@@ -201,21 +228,33 @@ private:
     }
 
     CTextLineReader m_lines;
-    std::optional<std::string> m_pending;
+    std::string m_pending;  // the line read after a content line, when it starts the next one
+    bool m_hasPending = false;
 };
 
 class CCardReader {
 public:
-    explicit CCardReader(CContentLines& lines) : m_lines(lines) {}
+    // Room for a card's lines that the reader of the next card uses again: most values then
+    // fit in what the card before left, and reading allocates little.
+    struct Scratch {
+        std::vector<Property> properties;
+        std::string line;
+    };
+
+    CCardReader(CContentLines& lines, Scratch& scratch)
+        : m_lines(lines), m_properties(scratch.properties), m_line(scratch.line) {}
 
     // Reads one card after its BEGIN line; nothing when it has no name. The whole card is read
     // before any value is decoded: its VERSION line, wherever it stands, decides how.
     std::optional<CData> Read() {
-        std::vector<Property> properties;
-        properties.reserve(16);
-        std::string line;
+        std::size_t count = 0;
+        std::string& line = m_line;
         while (m_lines.Read(line)) {
-            Property p = Split(line);
+            if (count == m_properties.size()) {
+                m_properties.emplace_back();
+            }
+            Property& p = m_properties[count];
+            Split(line, p);
             if (IsQuotedPrintable(p)) {
                 // Soft line breaks: a value ending in '=' continues on the next line.
                 while (!p.value.empty() && p.value.back() == '=') {
@@ -235,10 +274,10 @@ public:
                 m_modern = p.value.rfind("2.", 0) != 0;
                 m_escapes = m_modern;
             }
-            properties.push_back(std::move(p));
+            ++count;
         }
-        for (const Property& property : properties) {
-            Apply(property);
+        for (std::size_t i = 0; i < count; ++i) {
+            Apply(m_properties[i]);
         }
         // Each value went in front of the ones before it: turned round, the values keep the
         // card's order. Then the preferred values come first, wherever they stood.
@@ -285,22 +324,32 @@ private:
     // The value as stored text: its declared character set (UTF-8 for versions 3.0 and 4.0)
     // converted, vCard escapes resolved where the version uses them.
     std::string Text(const Property& p, const std::string& raw) const {
-        std::string charset = Param(p, "CHARSET");
+        std::string charset(Param(p, "CHARSET"));
         if (charset.empty() && m_modern) {
             charset = "UTF-8";
         }
-        std::string value = raw;
-        if (!charset.empty()) {
-            if (const auto utf8 = text::CharsetToUtf8(raw, charset)) {
-                value = text::FromUtf8(*utf8);
-            }
+        // Plain ASCII reads the same in UTF-8 and in the stored form.
+        if (charset.empty() || (IsUtf8Name(charset) && IsAscii(raw))) {
+            return raw;
         }
-        return value;
+        if (const auto utf8 = text::CharsetToUtf8(raw, charset)) {
+            return text::FromUtf8(*utf8);
+        }
+        return raw;
+    }
+
+    static bool IsUtf8Name(std::string_view charset) {
+        return charset == "UTF-8" || charset == "UTF8";
+    }
+
+    static bool IsAscii(std::string_view text) {
+        return std::all_of(text.begin(), text.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     }
 
     std::string Plain(const Property& p) const {
-        const std::string text = Text(p, p.value);
-        return m_escapes ? Unescape(text) : text;
+        std::string text = Text(p, p.value);
+        return m_escapes ? Unescape(std::move(text)) : text;
     }
 
     void Apply(const Property& p) {
@@ -350,7 +399,7 @@ private:
             // The number is the value (a "tel:" address without its scheme); its kind comes from
             // the parameters, never from the number's own text.
             std::string number = Plain(p);
-            if (ToUpperAscii(number.substr(0, 4)) == "TEL:") {
+            if (StartsWithNoCase(number, "TEL:")) {
                 number.erase(0, 4);
             }
             if (HasType(p, "WORK")) {
@@ -437,6 +486,8 @@ private:
     }
 
     CContentLines& m_lines;
+    std::vector<Property>& m_properties;
+    std::string& m_line;
     CData m_contact;
     std::string m_notes;
     std::string m_structuredName;
@@ -449,36 +500,42 @@ private:
     bool m_escapes = true;
 };
 
-bool IsBeginLine(const std::string& line) {
-    return ToUpperAscii(line.substr(0, 11)) == "BEGIN:VCARD";
+bool IsBeginLine(std::string_view line) {
+    return StartsWithNoCase(line, "BEGIN:VCARD");
 }
 
 }  // namespace
 
-std::vector<CData> ReadVCards(std::string_view text) {
-    std::string bytes;
+void ForEachVCard(std::string_view text, const std::function<void(CData&&)>& take) {
+    // UTF-16 files are converted first; any other file is read where it lies.
+    std::string converted;
+    std::string_view bytes = WithoutUtf8Bom(text);
     if (auto utf8 = text::Utf16FileToUtf8(text)) {
-        bytes = std::move(*utf8);
-    } else {
-        bytes = std::string(WithoutUtf8Bom(text));
+        converted = std::move(*utf8);
+        bytes = converted;
     }
-    CContentLines lines(std::move(bytes));
-    std::vector<CData> cards;
+    CContentLines lines(bytes);
+    CCardReader::Scratch scratch;
     std::string line;
     // The file must begin with a card; blank lines before it do not count.
     while (lines.Read(line) && line.find_first_not_of(" \t") == std::string::npos) {
     }
     if (!IsBeginLine(line)) {
-        return cards;
+        return;
     }
     do {
         if (IsBeginLine(line)) {
-            CCardReader reader(lines);
+            CCardReader reader(lines, scratch);
             if (auto card = reader.Read()) {
-                cards.push_back(std::move(*card));
+                take(std::move(*card));
             }
         }
     } while (lines.Read(line));
+}
+
+std::vector<CData> ReadVCards(std::string_view text) {
+    std::vector<CData> cards;
+    ForEachVCard(text, [&cards](CData&& card) { cards.push_back(std::move(card)); });
     return cards;
 }
 
@@ -495,7 +552,7 @@ std::vector<std::uint32_t> ImportVCFFile(COBDoc& doc, const std::string& path) {
 ImportReport ImportVCards(COBDoc& doc, std::string_view bytes) {
     ImportReport report;
     CNameIndex names(doc);
-    for (auto& card : ReadVCards(bytes)) {
+    ForEachVCard(bytes, [&](CData&& card) {
         if (BookIsFull(doc)) {
             ++report.bookFull;
             ++report.skipped;
@@ -504,7 +561,7 @@ ImportReport ImportVCards(COBDoc& doc, std::string_view bytes) {
         } else {
             ++report.skipped;
         }
-    }
+    });
     TellBookFull(doc, report.bookFull);
     return report;
 }

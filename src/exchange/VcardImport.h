@@ -3,6 +3,7 @@
 // (organisation, title and note lines).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,10 @@
 #include "exchange/ImportReport.h"
 
 namespace orbly::exchange {
+
+// Hands each card of a file's text to `take`, in file order, as it is read. Cards without a
+// name are left out.
+void ForEachVCard(std::string_view text, const std::function<void(CData&&)>& take);
 
 // The cards of a file's text, in file order. Cards without a name are left out.
 std::vector<CData> ReadVCards(std::string_view text);

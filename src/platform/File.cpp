@@ -310,12 +310,20 @@ void RemoveFile(const std::string& path) {
 
 std::string ReadWholeFile(const std::string& path) {
     FileReader reader(path);
-    // Read straight into a string of the file's size; a file that grows meanwhile is read on.
+    // Read straight into a string of the file's size. Whether the file ends there is asked with a
+    // small buffer, so the string is not grown for that; a file that grows meanwhile is read on.
     std::string bytes(static_cast<std::size_t>(reader.Size()), '\0');
     std::size_t filled = 0;
     for (;;) {
         if (filled == bytes.size()) {
-            bytes.resize(std::max<std::size_t>(bytes.size() * 2, 4096));
+            char more[4096];
+            const std::size_t n = reader.Read(more, sizeof more);
+            if (n == 0) {
+                break;
+            }
+            bytes.append(more, n);
+            filled += n;
+            continue;
         }
         const std::size_t n = reader.Read(bytes.data() + filled, bytes.size() - filled);
         if (n == 0) {

@@ -1,6 +1,8 @@
 #include "exchange/ClipboardFormats.h"
 
+#include "core/RtfText.h"
 #include "core/StringTable.h"
+#include "exchange/Export.h"
 
 namespace orbly::exchange {
 namespace {
@@ -27,8 +29,11 @@ std::vector<std::string> PrimaryValues(const CData& c) {
             c.GetURL(),  c.GetAddress(), c.GetNotes()};
 }
 
-std::string RtfDocument(const std::string& body) {
-    return "{\\rtf { " + body + "}}";
+std::string Escaped(std::vector<std::string> cells) {
+    for (auto& cell : cells) {
+        cell = RtfEscape(cell);
+    }
+    return Join(cells, "\\tab ");
 }
 
 }  // namespace
@@ -65,6 +70,10 @@ std::string PrepareClipboardData(const CData& contact, ClipboardFormat format, C
             }
             return Join(values, ",") + ",\n";
         case ClipboardFormat::Rtf:
+            // Each value escaped: a note's "\\par" or braces stay text in the reader's document.
+            for (auto& value : values) {
+                value = RtfEscape(value);
+            }
             return Join(values, " \\tab ") + " \\par";
         case ClipboardFormat::Text:
             break;
@@ -89,7 +98,7 @@ std::string PrepareClipboardData(const CData& contact, ClipboardFormat format, C
 
 ClipboardOffer ContactOffer(const CData& contact, std::uint32_t id, CopyFlags flags) {
     return {PrepareClipboardData(contact, ClipboardFormat::Csv, flags),
-            RtfDocument(PrepareClipboardData(contact, ClipboardFormat::Rtf, flags)),
+            RtfDocument(" " + PrepareClipboardData(contact, ClipboardFormat::Rtf, flags)),
             PrepareClipboardData(contact, ClipboardFormat::Text, flags), std::to_string(id)};
 }
 
@@ -109,7 +118,7 @@ ClipboardOffer GroupOffer(const COBDoc& doc, std::uint32_t group, CopyFlags flag
         rtf += PrepareClipboardData(*contact, ClipboardFormat::Rtf, flags) + " ";
         offer.text += PrepareClipboardData(*contact, ClipboardFormat::Text, flags) + "\r\n";
     }
-    offer.rtf = RtfDocument(rtf);
+    offer.rtf = RtfDocument(" " + rtf);
     return offer;
 }
 
@@ -134,13 +143,18 @@ std::vector<std::string> ExportListRow(const COBDoc& doc, const CData& contact,
 
 ClipboardOffer ExportDialogOffer(const std::vector<std::vector<std::string>>& rows) {
     ClipboardOffer offer;
-    offer.rtf = "{\\rtf {";
+    std::string rtf;
     for (const auto& row : rows) {
         offer.text += Join(row, "\t") + "\n";
-        offer.rtf += " " + Join(row, "\\tab ") + "\\par";
-        offer.csv += Join(row, ",") + "\n";
+        rtf += " " + Escaped(row) + "\\par";
+        // Cells are quoted as a spreadsheet expects: "Lee, Ann" stays one cell.
+        std::vector<std::string> cells = row;
+        for (auto& cell : cells) {
+            cell = CsvValue(cell);
+        }
+        offer.csv += Join(cells, ",") + "\n";
     }
-    offer.rtf += "\\par}}";
+    offer.rtf = RtfDocument(rtf + "\\par");
     return offer;
 }
 

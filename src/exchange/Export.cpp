@@ -51,19 +51,6 @@ std::string TextFileBytes(const std::string& text) {
     return bytes;
 }
 
-// A value as one CSV field: quoted when it holds a comma, a line break or a quote, with each
-// quote inside doubled, so that every CSV reader finds the same fields.
-std::string CsvValue(const std::string& value) {
-    if (value.find_first_of(",\r\n\"") == std::string::npos) {
-        return value;
-    }
-    std::string quoted = "\"";
-    for (const char c : value) {
-        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    }
-    return quoted + '"';
-}
-
 std::string CsvNotes(std::string notes) {
     for (char& c : notes) {
         if (c == ',') {
@@ -76,6 +63,18 @@ std::string CsvNotes(std::string notes) {
 }
 
 }  // namespace
+
+std::string CsvValue(const std::string& value) {
+    if (value.find_first_of(",\r\n\"") == std::string::npos) {
+        return value;
+    }
+    std::string quoted = "\"";
+    for (const char c : value) {
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    }
+    return quoted + '"';
+}
+
 
 std::string TextListing(const COBDoc& doc) {
     CSortStringArray lines;

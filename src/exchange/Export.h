@@ -25,6 +25,10 @@ struct CsvFields {
 
 // --- the contents ---
 
+// A value as one CSV field: quoted when it holds a comma, a line break or a quote, with each
+// quote inside doubled, so that every CSV reader finds the same fields.
+std::string CsvValue(const std::string& value);
+
 // The text listing: a header line ending in a line feed, then one line per contact sorted by
 // name, each ended by CR LF. Empty for an empty book.
 std::string TextListing(const COBDoc& doc);

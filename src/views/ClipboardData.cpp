@@ -7,6 +7,7 @@
 #include <string>
 
 #include "exchange/VcardImport.h"
+#include "platform/TextEncoding.h"
 #include "ui/WxText.h"
 
 namespace orbly::views {
@@ -44,7 +45,8 @@ wxDataObjectComposite* MakeDataObject(const exchange::ClipboardOffer& offer) {
         composite->Add(Custom(OwnClipboardFormat(), offer.own), true);
     }
     composite->Add(new wxTextDataObject(ui::Shown(offer.text)), offer.own.empty());
-    composite->Add(Custom(wxDataFormat("text/csv"), offer.csv));
+    // Other programs read text/csv as UTF-8, as they read the plain text.
+    composite->Add(Custom(wxDataFormat("text/csv"), text::ToUtf8(offer.csv)));
     composite->Add(Custom(wxDataFormat("text/rtf"), offer.rtf));
     return composite;
 }

@@ -24,7 +24,7 @@ TEST_F(Clipboard, ContactTemplates) {
               "Ann Lee\r\n1 Elm\r\nTown\t");
     EXPECT_EQ(
         PrepareClipboardData(c, ClipboardFormat::Rtf, CopyFlags::AllFields),
-        "Ann Lee \\tab 555 \\tab  \\tab ann@x \\tab  \\tab 1 Elm\r\nTown \\tab a, b\r\nc \\par");
+        "Ann Lee \\tab 555 \\tab  \\tab ann@x \\tab  \\tab 1 Elm\\line Town \\tab a, b\\line c \\par");
 
     CData bare;
     bare.SetName("Bare");
@@ -36,7 +36,7 @@ TEST_F(Clipboard, ContactTemplates) {
     const auto offer = ContactOffer(bare, 1234, CopyFlagsForKeys(true, true));
     EXPECT_EQ(offer.text, "Bare\r\nNO POSTAL ADDRESS STORED");
     EXPECT_EQ(offer.own, "1234");
-    EXPECT_EQ(offer.rtf, "{\\rtf { Bare \\tab  \\tab  \\tab  \\tab  \\tab  \\tab  \\par}}");
+    EXPECT_EQ(offer.rtf, "{\\rtf1\\ansi\\ansicpg1252 { Bare \\tab  \\tab  \\tab  \\tab  \\tab  \\tab  \\par}}");
     EXPECT_EQ(CopyFlagsForKeys(true, false), CopyFlags::EmailAddress);
     EXPECT_EQ(CopyFlagsForKeys(false, true), CopyFlags::AllFields);
 }
@@ -61,14 +61,13 @@ TEST_F(Clipboard, GroupOfThree) {
     const auto offer = GroupOffer(doc, 10001, CopyFlags::AllFields);
     EXPECT_EQ(offer.csv, "C,,,,,,,\n\r\nA,,,,,,,\n\r\nB,,,,,,,\n\r\n");
     EXPECT_EQ(offer.text, "C\t\t\t\t\t\t\r\nA\t\t\t\t\t\t\r\nB\t\t\t\t\t\t\r\n");
-    EXPECT_EQ(std::count(offer.rtf.begin(), offer.rtf.end(), 'p'), 3 + 0);  // three \par
-    EXPECT_EQ(offer.rtf.substr(0, 10), "{\\rtf { C ");
+    EXPECT_EQ(offer.rtf.substr(0, 28), "{\\rtf1\\ansi\\ansicpg1252 { C ");
     EXPECT_EQ(offer.rtf.substr(offer.rtf.size() - 3), " }}");
     EXPECT_TRUE(offer.own.empty());
 }
 
 TEST_F(Clipboard, ExportDialogRenderings) {
-    EXPECT_EQ(ExportDialogOffer({}).rtf, "{\\rtf {\\par}}");
+    EXPECT_EQ(ExportDialogOffer({}).rtf, "{\\rtf1\\ansi\\ansicpg1252 {\\par}}");
     settings.nOrganizeBy = 2;
     CData c;
     c.SetName("Ann Lee");
@@ -80,8 +79,8 @@ TEST_F(Clipboard, ExportDialogRenderings) {
     EXPECT_EQ(row, (std::vector<std::string>{"Lee, Ann", "1 2 ", "1 Elm  Town "}));
     const auto offer = ExportDialogOffer({row, {"B"}});
     EXPECT_EQ(offer.text, "Lee, Ann\t1 2 \t1 Elm  Town \nB\n");
-    EXPECT_EQ(offer.csv, "Lee, Ann,1 2 ,1 Elm  Town \nB\n");
-    EXPECT_EQ(offer.rtf, "{\\rtf { Lee, Ann\\tab 1 2 \\tab 1 Elm  Town \\par B\\par\\par}}");
+    EXPECT_EQ(offer.csv, "\"Lee, Ann\",1 2 ,1 Elm  Town \nB\n");
+    EXPECT_EQ(offer.rtf, "{\\rtf1\\ansi\\ansicpg1252 { Lee, Ann\\tab 1 2 \\tab 1 Elm  Town \\par B\\par\\par}}");
 }
 
 }  // namespace

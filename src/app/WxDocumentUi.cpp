@@ -7,6 +7,7 @@
 
 #include "app/MainFrame.h"
 #include "core/Data.h"
+#include "core/FileChoice.h"
 #include "platform/Launcher.h"
 #include "ui/WxText.h"
 #include "views/DlgConfirm.h"
@@ -109,6 +110,16 @@ std::optional<std::string> CWxDocumentUi::AskSavePath(const std::string& suggest
         path += ".adr";
     }
     return path;
+}
+
+std::optional<std::string> CWxDocumentUi::AskFilePath(const FileQuestion& question) {
+    wxFileDialog dialog(Parent(), question.save ? "Save As" : "Open", ui::Utf8(question.folder),
+                        ui::Utf8(question.suggestedName), ui::Utf8(ToolkitFilter(question.filter)),
+                        question.save ? wxFD_SAVE : (wxFD_OPEN | wxFD_FILE_MUST_EXIST));
+    if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty()) {
+        return std::nullopt;
+    }
+    return dialog.GetPath().utf8_string();
 }
 
 AutoSaveChoice CWxDocumentUi::AskAutoSaveWarning() {

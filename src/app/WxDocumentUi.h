@@ -20,6 +20,7 @@ public:
     MsgResult MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons) override;
     std::optional<std::string> AskSavePath(const std::string& suggestedName,
                                            const std::string& folder) override;
+    std::optional<std::string> AskFilePath(const FileQuestion& question) override;
     AutoSaveChoice AskAutoSaveWarning() override;
     bool AskEntryExists(const CData& stored) override;
     bool ConfirmDragToGroup(const std::string& contactName, const std::string& groupName) override;

@@ -16,6 +16,7 @@ public:
     std::optional<std::string> AskSavePath(const std::string&, const std::string&) override {
         return std::nullopt;
     }
+    std::optional<std::string> AskFilePath(const FileQuestion&) override { return std::nullopt; }
     AutoSaveChoice AskAutoSaveWarning() override { return AutoSaveChoice::DisableAutoSave; }
     // A contact whose name exists is added anyway: nothing the user gave is dropped.
     bool AskEntryExists(const CData&) override { return true; }

@@ -22,6 +22,15 @@ enum class AutoSaveChoice { SaveNow, DisableAutoSave };
 
 class CData;
 
+// An open or save dialog for a file of some kind.
+struct FileQuestion {
+    bool save = false;
+    // "Text Files (*.txt)|*.txt|All Files (*.*)|*.*||": description and pattern pairs.
+    std::string filter;
+    std::string suggestedName;
+    std::string folder;  // "" for the dialog's own choice
+};
+
 // A progress window for long work, open while the object lives.
 class IProgress {
 public:
@@ -41,6 +50,9 @@ public:
     virtual std::optional<std::string> AskSavePath(const std::string& suggestedName,
                                                    const std::string& folder) = 0;
 
+    // An open or save file dialog as it is, without questions of its own; nothing when the user
+    // cancels. ChooseFile adds the default extension and the question before replacing a file.
+    virtual std::optional<std::string> AskFilePath(const FileQuestion& question) = 0;
     // The "Auto Save Warning" dialog shown when an untitled book cannot be saved automatically.
     virtual AutoSaveChoice AskAutoSaveWarning() = 0;
 

@@ -331,6 +331,43 @@ constexpr Entry kStrings[] = {
     {StringId::ImportBookFull,
      "The address book is full (it holds 9899 contacts, the most it can hold): %1 contacts "
      "were not imported."},
+    {StringId::FileReplaceQuestion, "%1 already exists.\nDo you want to replace it?"},
+    {StringId::ExportWordExcelInfo,
+     "You can export the selected items from Orbly Address Book\nto any application like MS "
+     "Word, MS Excel, Word Perfect, and other text\neditors. Just use \"Export Selected\" command "
+     "from the File menu.\nFirst select the contacts that you want to export and then drag \n and "
+     "drop them into your target application."},
+    {StringId::ImportOutlookInfo,
+     "You can import MS Outlook Express address book \ninto Orbly by selecting all entries from "
+     "Outlook Express' Address Book,\ndragging and dropping them onto the window in\nOrblys."},
+    {StringId::NoGroupExists,
+     "No group exists, Please create a group first and then choose to print the group"},
+    {StringId::FilterTextExport, "Text Files (*.txt)|*.txt|All Files (*.*)|*.*||"},
+    {StringId::FilterOwnExport,
+     "Orbly Address Book (*.adr)|*.adr|Orbly 1.x Address Book(*.dir)|*.dir||"},
+    {StringId::FilterCsvExport,
+     "Comma Separated Format (*.csv)|*.csv|Text File(*.txt)|*.txt|All Files (*.*)|*.*||"},
+    {StringId::FilterOwnSelected,
+     "Orbly Address Book (*.adr)|*.adr|Orbly 1.x Address Book(*.dir)|*.dir|All Files "
+     "(*.*)|*.*||"},
+    {StringId::FilterOwnImport,
+     "Orbly Address Book (*.adr)|*.adr|Orbly 1.x Address Book(*.dir)|*.dir|All Files "
+     "(*.*)|*.*||"},
+    {StringId::FilterCsvImport,
+     "Comma Separated Values(*.csv)|*.csv|Text file(*.txt)|*.txt|All Files (*.*)|*.*||"},
+    {StringId::FilterVcard, "vCard (*.vcf)|*.vcf|All Files (*.*)|*.*||"},
+    {StringId::FilterNetscape, "Netscape Address Book (*.htm;*.html)|*.htm;*.html|All Files (*.*)|*.*||"},
+    {StringId::ImportPreview,
+     "This import adds %1 contacts, merges %2 into stored contacts of the same name and leaves "
+     "out %3."},
+    {StringId::ImportPreviewNoName, "%1 records have no name and are left out."},
+    {StringId::ImportPreviewBookFull,
+     "%1 contacts are left out because the address book is full."},
+    {StringId::ImportPreviewNamesakes,
+     "%1 new contacts have the name of a stored contact: you will be asked about each."},
+    {StringId::ImportPreviewQuestion, "Import them now?"},
+    {StringId::ImportReading, "CSV Import"},
+    {StringId::ImportReadingStep, "Reading record %1 of %2"},
     {StringId::CsvHasNoNameColumn,
      "%1 has no column for the contacts' names (such as Name, Full Name, or First Name and Last "
      "Name): nothing was imported from it."},

@@ -6,6 +6,7 @@
 #include "core/StringTable.h"
 #include "exchange/TextLines.h"
 #include "platform/File.h"
+#include "platform/Profile.h"
 #include "platform/Registry.h"
 
 namespace orbly::exchange {
@@ -73,16 +74,34 @@ std::uint32_t AddEntryImportNetscape(COBDoc& doc, const std::string& name, const
     return *id;
 }
 
-bool ImportNetscapeFormat(COBDoc& doc, IDocumentUi& ui, ImportReport* report) {
+std::optional<std::string> NetscapeLocation() {
     platform::CRegVal value;
     std::string path;
     if (!platform::CRegistry(platform::RegRoot::CurrentUser)
              .LoadKey(kNetscapeKey, kNetscapeValue, value) ||
         !value.GetValue(path)) {
+        return std::nullopt;
+    }
+    return path;
+}
+
+bool StoreNetscapeLocation(const std::string& path) {
+    platform::CProfile profile;
+    return profile.WriteProfileString(kNetscapeKey, kNetscapeValue, path);
+}
+
+bool ImportNetscapeFormat(COBDoc& doc, IDocumentUi& ui, ImportReport* report) {
+    const auto path = NetscapeLocation();
+    if (!path) {
         ui.MessageBox(std::string(LoadString(StringId::NetscapeNotFound)), MsgIcon::Error,
                       MsgButtons::Ok);
         return false;
     }
+    return ImportNetscapeFile(doc, ui, *path, report);
+}
+
+bool ImportNetscapeFile(COBDoc& doc, IDocumentUi& ui, const std::string& path,
+                        ImportReport* report) {
     std::string page;
     try {
         page = platform::ReadWholeFile(path);

@@ -3,6 +3,7 @@
 // "Software\Netscape\Netscape Navigator\Address Book" (here: the per-user store).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,16 @@ std::uint32_t AddEntryImportNetscape(COBDoc& doc, const std::string& name, const
 // Finds the address book through the registry value and imports it. False, after the message,
 // when the value is missing.
 bool ImportNetscapeFormat(COBDoc& doc, IDocumentUi& ui, ImportReport* report = nullptr);
+
+// Where the address book is, as the registry value names it; nothing when the value is missing.
+std::optional<std::string> NetscapeLocation();
+// Keeps a location the user chose, so that the next import finds the address book there.
+bool StoreNetscapeLocation(const std::string& path);
+
+// Imports the address book page at `path`. False, after the message, when the file is a device
+// or too large; an address book that cannot be opened imports nothing.
+bool ImportNetscapeFile(COBDoc& doc, IDocumentUi& ui, const std::string& path,
+                        ImportReport* report = nullptr);
 
 // The registry key and value that name the Netscape address book.
 inline constexpr const char* kNetscapeKey = "Software\\Netscape\\Netscape Navigator\\Address Book";

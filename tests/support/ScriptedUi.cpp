@@ -20,6 +20,17 @@ MsgResult ScriptedUi::MessageBox(const std::string& text, MsgIcon icon, MsgButto
     return answer;
 }
 
+std::optional<std::string> ScriptedUi::AskFilePath(const FileQuestion& question) {
+    fileQuestions.push_back(question);
+    if (filePaths.empty()) {
+        ADD_FAILURE() << "unexpected file dialog";
+        return std::nullopt;
+    }
+    auto path = filePaths.front();
+    filePaths.pop_front();
+    return path;
+}
+
 std::optional<std::string> ScriptedUi::AskSavePath(const std::string& suggestedName,
                                                    const std::string& folder) {
     askedSavePath.push_back(suggestedName);

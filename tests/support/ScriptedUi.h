@@ -23,6 +23,7 @@ public:
     MsgResult MessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons) override;
     std::optional<std::string> AskSavePath(const std::string& suggestedName,
                                            const std::string& folder) override;
+    std::optional<std::string> AskFilePath(const FileQuestion& question) override;
     AutoSaveChoice AskAutoSaveWarning() override;
     bool AskEntryExists(const CData& stored) override;
     bool ConfirmDragToGroup(const std::string& contactName, const std::string& groupName) override;
@@ -41,6 +42,8 @@ public:
     std::deque<MsgResult> answers;                     // for questions (not for OK boxes)
     std::deque<std::optional<std::string>> savePaths;  // for Save As
     std::vector<std::string> savePathFolders;          // the folder each Save As started in
+    std::deque<std::optional<std::string>> filePaths;  // for the other file dialogs
+    std::vector<FileQuestion> fileQuestions;           // the file dialogs shown
     std::deque<AutoSaveChoice> autoSaveChoices;
     std::deque<bool> entryExistsAnswers;  // true: "&Yes"
     std::deque<bool> dragAnswers;

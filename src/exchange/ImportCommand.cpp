@@ -1,0 +1,142 @@
+#include "exchange/ImportCommand.h"
+
+#include "core/FileChoice.h"
+#include "core/StringTable.h"
+#include "exchange/NetscapeImport.h"
+#include "exchange/OwnFormatImport.h"
+#include "exchange/VcardImport.h"
+#include "platform/File.h"
+
+namespace orbly::exchange {
+namespace {
+
+// Files with more records than this are read with a progress window.
+constexpr std::size_t kRecordsWithoutProgress = 2000;
+constexpr std::size_t kRecordsPerStep = 250;
+
+void Tell(IDocumentUi& ui, StringId id, MsgIcon icon) {
+    ui.MessageBox(std::string(LoadString(id)), icon, MsgButtons::Ok);
+}
+
+std::optional<std::string> ChooseToOpen(IDocumentUi& ui, StringId filter, const char* extension) {
+    FileChoice choice;
+    choice.question.filter = std::string(LoadString(filter));
+    choice.defaultExtension = extension;
+    return ChooseFile(ui, choice);
+}
+
+// The contacts of every record; nothing when the user cancels the progress window.
+std::optional<std::vector<CData>> ReadContacts(IDocumentUi& ui, const CsvFile& file,
+                                               const CsvMapping& mapping) {
+    const std::size_t total = file.records.size();
+    if (total <= kRecordsWithoutProgress) {
+        return CsvContacts(file, mapping);
+    }
+    const auto progress = ui.BeginProgress(std::string(LoadString(StringId::ImportReading)), total);
+    std::vector<CData> contacts;
+    contacts.reserve(total);
+    for (std::size_t i = 0; i < total; ++i) {
+        if (i % kRecordsPerStep == 0 &&
+            !progress->Step(i, FormatString(StringId::ImportReadingStep,
+                                            {std::to_string(i + 1), std::to_string(total)}))) {
+            return std::nullopt;
+        }
+        contacts.push_back(
+            DoImportCSVContact(file.records[i], file.columns, mapping, file.separator));
+    }
+    return contacts;
+}
+
+void ImportNetscape(COBDoc& doc, IDocumentUi& ui) {
+    if (NetscapeLocation()) {
+        ImportNetscapeFormat(doc, ui);
+        return;
+    }
+    // Nothing here writes the browser's registry value: after the message the user may point to
+    // the address book file, which is kept for the next import.
+    Tell(ui, StringId::NetscapeNotFound, MsgIcon::Error);
+    if (const auto path = ChooseToOpen(ui, StringId::FilterNetscape, "htm")) {
+        StoreNetscapeLocation(*path);
+        ImportNetscapeFile(doc, ui, *path);
+    }
+}
+
+}  // namespace
+
+ImportReport ImportCsvFile(COBDoc& doc, IDocumentUi& ui, const std::string& path,
+                           ICsvImportPages& pages) {
+    std::string bytes;
+    try {
+        bytes = platform::ReadWholeFile(path);
+    } catch (const platform::FileError&) {
+        Tell(ui, StringId::CouldNotOpenFile, MsgIcon::None);
+        return {};
+    }
+    const auto file = ReadCsvFile(bytes);
+    if (!file) {
+        return {};  // an empty file imports nothing
+    }
+    std::vector<MappingRow> mappingRows = MappingRows(file->columns);
+    if (!pages.ChooseMapping(mappingRows)) {
+        return {};
+    }
+    const CsvMapping mapping = MappingFromRows(mappingRows);
+    if (!MapsAName(mapping)) {
+        ui.MessageBox(FormatString(StringId::CsvHasNoNameColumn, {path}), MsgIcon::Warning,
+                      MsgButtons::Ok);
+        return {};
+    }
+    auto contacts = ReadContacts(ui, *file, mapping);
+    if (!contacts) {
+        return {};
+    }
+    std::vector<ContactRow> contactRows = ContactRows(*contacts);
+    bool merge = true;
+    if (!pages.ChooseContacts(contactRows, merge)) {
+        return {};
+    }
+    std::vector<CData> ticked = TickedContacts(std::move(*contacts), contactRows);
+    if (ui.MessageBox(PreviewText(PreviewImport(doc, ticked, merge)), MsgIcon::Question,
+                      MsgButtons::OkCancel) != MsgResult::Ok) {
+        return {};
+    }
+    return AddImportedContacts(doc, std::move(ticked), merge);
+}
+
+bool RunImport(COBDoc& doc, IDocumentUi& ui, ImportSource source, ICsvImportPages& pages) {
+    switch (source) {
+        case ImportSource::OwnFormat: {
+            doc.SaveModified();  // the merge goes on whatever the answer
+            if (const auto path = ChooseToOpen(ui, StringId::FilterOwnImport, "dir")) {
+                ImportOwnFormat(doc, ui, *path);
+            }
+            return true;
+        }
+        case ImportSource::Csv:
+            if (const auto path = ChooseToOpen(ui, StringId::FilterCsvImport, "csv")) {
+                ImportCsvFile(doc, ui, *path, pages);
+            }
+            return true;
+        case ImportSource::Netscape:
+            ImportNetscape(doc, ui);
+            return true;
+        case ImportSource::OutlookExpress:
+            Tell(ui, StringId::ImportOutlookInfo, MsgIcon::Information);
+            return false;
+        case ImportSource::Vcard:
+            if (const auto path = ChooseToOpen(ui, StringId::FilterVcard, "vcf")) {
+                std::string bytes;
+                try {
+                    bytes = platform::ReadWholeFile(*path);
+                } catch (const platform::FileError&) {
+                    Tell(ui, StringId::CouldNotOpenFile, MsgIcon::None);
+                    return true;
+                }
+                ImportVCards(doc, bytes);
+            }
+            return true;
+    }
+    return false;
+}
+
+}  // namespace orbly::exchange

@@ -11,6 +11,7 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
+#include "app/ExchangeDialogs.h"
 #include "app/Features.h"
 #include "app/FrameRules.h"
 #include "app/HelpWindow.h"
@@ -440,6 +441,7 @@ void CMainFrame::RegisterCommands() {
     pFormView->RegisterCommands(t);
     pTreeView->RegisterCommands(t);
     RegisterFeatureCommands(t, *this);
+    RegisterExchangeCommands(t, *this, *this);
 }
 
 CommandContext CMainFrame::Context(const CommandArgs& args) {

@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   shared-mime-info adwaita-icon-theme librsvg2-common
   xvfb xauth x11-utils fonts-dejavu-core openbox
+  xclip libreoffice-writer-nogui python3-vobject
 )
 
 missing=()

@@ -116,10 +116,18 @@ std::optional<std::string> CWxDocumentUi::AskFilePath(const FileQuestion& questi
     wxFileDialog dialog(Parent(), question.save ? "Save As" : "Open", ui::Utf8(question.folder),
                         ui::Utf8(question.suggestedName), ui::Utf8(ToolkitFilter(question.filter)),
                         question.save ? wxFD_SAVE : (wxFD_OPEN | wxFD_FILE_MUST_EXIST));
-    if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty()) {
+    if (dialog.ShowModal() != wxID_OK) {
         return std::nullopt;
     }
-    return dialog.GetPath().utf8_string();
+    // GTK answers the path only while its chooser is on screen; folder and name it keeps.
+    wxString path = dialog.GetPath();
+    if (path.empty() && !dialog.GetFilename().empty()) {
+        path = dialog.GetDirectory() + "/" + dialog.GetFilename();
+    }
+    if (path.empty()) {
+        return std::nullopt;
+    }
+    return path.utf8_string();
 }
 
 AutoSaveChoice CWxDocumentUi::AskAutoSaveWarning() {

@@ -119,7 +119,13 @@ CDlgExportOther::CDlgExportOther(wxWindow* parent, COBDoc& doc, CSettings& setti
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Copy(); }, kCopy);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SaveOwnFormat(); }, kSaveOwn);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SaveVcard(); }, kSaveVcard);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CloseAndKeepFields(); }, kClose);
+    Bind(
+        wxEVT_BUTTON,
+        [this](wxCommandEvent&) {
+            KeepFields();
+            EndModal(kClose);
+        },
+        kClose);
     m_list->Bind(wxEVT_LIST_BEGIN_DRAG, [this](wxListEvent&) { BeginDrag(); });
     // Ctrl+C and Ctrl+A in the list, as in other lists.
     m_list->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
@@ -269,10 +275,9 @@ void CDlgExportOther::SaveVcard() {
     }
 }
 
-void CDlgExportOther::CloseAndKeepFields() {
+void CDlgExportOther::KeepFields() {
     exchange::StoreExportFields(m_settings, Fields());
     m_settings.Save();
-    EndModal(kClose);
 }
 
 }  // namespace orbly::views

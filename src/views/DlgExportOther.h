@@ -41,7 +41,8 @@ public:
     void SaveCsv();
     void SaveOwnFormat();
     void SaveVcard();
-    void CloseAndKeepFields();
+    // "Close" keeps the field boxes in the options; Escape and the frame do not.
+    void KeepFields();
 
     wxListCtrl& List() { return *m_list; }
     std::vector<std::uint32_t> SelectedIds() const;

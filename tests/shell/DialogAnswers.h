@@ -4,6 +4,8 @@
 
 #include <wx/testing.h>
 
+#include <functional>
+
 namespace orbly::test {
 
 template <class Dialog>
@@ -19,6 +21,20 @@ protected:
 
 private:
     wxString m_value;
+};
+
+// Works the dialog as a user would (ticks, choices, nested dialogs) and closes it with the
+// returned code.
+template <class Dialog>
+class ExpectDoing : public wxExpectModalBase<Dialog> {
+public:
+    explicit ExpectDoing(std::function<int(Dialog&)> work) : m_work(std::move(work)) {}
+
+protected:
+    int OnInvoked(Dialog* dialog) const override { return m_work(*dialog); }
+
+private:
+    std::function<int(Dialog&)> m_work;
 };
 
 }  // namespace orbly::test

@@ -107,7 +107,14 @@ CDlgExportOther::CDlgExportOther(wxWindow* parent, COBDoc& doc, CSettings& setti
     }
     top->Add(right, 0, wxEXPAND | wxTOP | wxRIGHT | wxBOTTOM, 10);
     SetSizerAndFit(top);
-    SetEscapeId(wxID_CANCEL);  // Escape and the frame close without keeping the fields
+    // Escape closes without keeping the fields, as the frame's close box does.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_ESCAPE && IsModal()) {
+            EndModal(wxID_CANCEL);
+        } else {
+            event.Skip();
+        }
+    });
 
     m_groupFlag->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
         m_groups->Enable(m_groupFlag->GetValue());

@@ -1,0 +1,82 @@
+// One print or preview job: the chosen contacts fed into the layout the settings choose (table,
+// cards, envelopes or mailing labels), measured once, then drawn page by page.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/OBDoc.h"
+#include "core/Settings.h"
+#include "print/EnvelopeLayout.h"
+#include "print/LabelLayout.h"
+#include "print/TableLayout.h"
+
+namespace orbly::print {
+
+enum class PrintLayout { Table = 0, Cards = 1, Envelopes = 2, Labels = 3 };
+
+// The print settings as a job uses them, with stored values out of range brought back into it
+// (a stored 0 columns or font size would divide by zero or print nothing).
+struct PrintOptions {
+    PrintLayout layout = PrintLayout::Table;
+    bool voice = true, fax = true, email = true, web = true, postal = true, notes = true;
+    bool border = true, separatePages = false, captions = false;
+    Align align = Align::Left;
+    std::string font = "Times New Roman";
+    int fontSize = 8;
+    std::string senderFont = "Times New Roman";
+    int senderFontSize = 8;
+    int labelRows = 7, labelColumns = 3;
+    std::string captionName, captionVoice, captionFax, captionEmail, captionUrl, captionAddress,
+        captionNotes;  // UTF-8
+    std::string userName, userAddress;  // UTF-8
+
+    static PrintOptions FromSettings(const CSettings& settings);
+};
+
+// Margins inside the paper: half an inch, a third of an inch on envelopes.
+inline constexpr int kPageMargin = kTwipsPerInch / 2;
+inline constexpr int kEnvelopeMargin = kTwipsPerInch / 3;
+
+// The text of one card (UTF-8): an empty first line, the name, the chosen fields one value per
+// line (with captions when asked), the notes; ends in one line break.
+std::string CardText(const COBDoc& doc, const CData& contact, const PrintOptions& options);
+
+// The section a display name goes in: its first character in upper case ("ödön" -> "Ö").
+std::string SectionLetter(std::string_view utf8Name);
+
+class CPrintWorks {
+public:
+    CPrintWorks(const COBDoc& doc, PrintOptions options, std::vector<std::uint32_t> selection);
+
+    // Feeds the layout and measures it on paper of `paper` (twips, the page's top left at 0,0);
+    // returns the page count.
+    int TblCalcMaxPages(ITextMeasurer& measurer, const TwipRect& paper);
+    // Draws page `page` (from 1) as measured.
+    void TblPrint(IDrawSurface& surface, int page) const;
+
+    // Envelopes on paper higher than wide print badly: the user is warned.
+    static bool WantsLandscape(PrintLayout layout, const TwipRect& paper) {
+        return layout == PrintLayout::Envelopes && paper.Width() < paper.Height();
+    }
+    const CPrintTable& Table() const { return m_table; }
+
+private:
+    void FeedTable();
+    void FeedCards();
+    void FeedEnvelopes();
+    void FeedLabels();
+
+    const COBDoc& m_doc;
+    PrintOptions m_options;
+    std::vector<std::uint32_t> m_selection;
+    ITextMeasurer* m_measurer = nullptr;
+    CPrintTable m_table;
+    CPrintEnvelope m_envelope;
+    CPrintLabel m_label;
+    int m_pages = 0;
+};
+
+}  // namespace orbly::print

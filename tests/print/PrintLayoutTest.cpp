@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include "core/BookFixture.h"
+#include "print/PrintWorks.h"
+#include "print/PrintFakes.h"
+
+namespace orbly::print {
+namespace {
+
+using test::FixedMeasurer;
+using test::RecordingSurface;
+
+// Letter paper, 8.5 by 11 inches.
+constexpr TwipRect kLetter{0, 0, 12240, 15840};
+
+class PrintJobTest : public orbly::test::BookTest {
+protected:
+    PrintOptions Options() const {
+        PrintOptions o;
+        o.fax = o.email = o.web = o.postal = false;
+        return o;
+    }
+    std::vector<std::uint32_t> AllSorted() const {
+        std::vector<std::pair<std::string, std::uint32_t>> named;
+        doc.LoadDataInList(0, [&](std::uint32_t id, const CData& c) {
+            named.emplace_back(doc.GetDisplayName(c.GetName()), id);
+        });
+        std::sort(named.begin(), named.end());
+        std::vector<std::uint32_t> ids;
+        for (const auto& entry : named) {
+            ids.push_back(entry.second);
+        }
+        return ids;
+    }
+    FixedMeasurer measurer;
+};
+
+TEST(TextBox, BreaksWrapsAndSplitsBetweenLetters) {
+    FixedMeasurer m;
+    const FontSpec font{"Serif", 8, false};
+    EXPECT_EQ(LayOutText(m, font, "", 1000).Height(), 0);
+    // Line breaks of every kind, then wrapping at blanks within 1,000 twips (10 characters).
+    const TextBlock block = LayOutText(m, font, "a\r\nb\rc\nthe quick brown fox", 1000);
+    ASSERT_EQ(block.lines.size(), 5u);
+    EXPECT_EQ(block.lines[3].runs[0].text, "the quick");
+    EXPECT_EQ(block.lines[4].runs[0].text, "brown fox");
+    // A word longer than the box overflows and widens it.
+    EXPECT_EQ(LayOutText(m, font, "abcdefghijklmno", 1000).width, 1500);
+    // Tabs go to the next stop, eight average widths on.
+    const TextBlock tabbed = LayOutText(m, font, "ab\tc", 0);
+    EXPECT_EQ(tabbed.lines[0].runs[1].x, 800);
+    EXPECT_EQ(tabbed.width, 900);
+    // Blanks go between letters, never inside a UTF-8 letter.
+    EXPECT_EQ(WithBlanksAfter("\xC3\x96\x64\xC3\xB6n", {2}), "\xC3\x96\x64 \xC3\xB6n");
+    EXPECT_EQ(CharacterCount("\xC3\x96\x64\xC3\xB6n"), 4u);
+    EXPECT_EQ(SectionLetter("\xC3\xB6\x64\xC3\xB6n"), "\xC3\x96");  // "ödön" -> "Ö"
+    EXPECT_EQ(SectionLetter("bob"), "B");
+}
+
+TEST_F(PrintJobTest, ATableRowPerValueWithSectionBands) {
+    Add("Ann Lee", {"1", "2", "3"});
+    doc.GetEntry(doc.ContactsNamedNoCase("Ann Lee").front())->GetFaxArr() = {"9"};
+    doc.GetEntry(doc.ContactsNamedNoCase("Ann Lee").front())->SetNotes("note");
+    Add("bob Ray");
+    PrintOptions o = Options();
+    o.fax = true;
+    CPrintWorks works(doc, o, AllSorted());
+    EXPECT_EQ(works.TblCalcMaxPages(measurer, kLetter), 1);
+    const auto& rows = works.Table().Rows();
+    // A band, three rows for Ann (name and notes on the first), a band "B", Bob's row.
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_TRUE(rows[0].sectionHeader);
+    EXPECT_EQ(rows[1].cells, (std::vector<std::string>{"Ann Lee", "1", "9", "note"}));
+    EXPECT_EQ(rows[2].cells, (std::vector<std::string>{" ", "2", " ", " "}));
+    EXPECT_EQ(rows[3].cells, (std::vector<std::string>{" ", "3", " ", " "}));
+    EXPECT_EQ(rows[4].cells, std::vector<std::string>{"B"});
+
+    RecordingSurface page;
+    works.TblPrint(page, 1);
+    const auto band = std::find_if(page.drawn.begin(), page.drawn.end(), [](const test::Drawn& d) {
+        return d.kind == test::Drawn::Kind::Fill;
+    });
+    ASSERT_NE(band, page.drawn.end());
+    EXPECT_EQ(band->colour, kSectionBand);
+    EXPECT_EQ(band->rect.left, kPageMargin);
+    EXPECT_EQ(band->rect.right, kLetter.right - kPageMargin);
+    const test::Drawn* letter = page.FindText("A");
+    ASSERT_NE(letter, nullptr);
+    EXPECT_TRUE(letter->bold);
+    EXPECT_EQ(letter->colour, kWhite);
+    // The heading row comes first, bold, on every page.
+    EXPECT_EQ(page.Texts().front(), "Name");
+}
+
+TEST_F(PrintJobTest, PagesBreakAtTheBottomAndAtEachLetterWhenAsked) {
+    for (char c = 'A'; c <= 'E'; ++c) {
+        for (int i = 0; i < 3; ++i) {
+            Add(std::string(1, c) + "name" + std::to_string(i));
+        }
+    }
+    PrintOptions o = Options();
+    o.voice = o.notes = false;
+    // 20 rows of 200 twips; below the heading a page holds 4 of them, one letter's band and
+    // names.
+    const TwipRect small{0, 0, 12240, 800 + 2 * kPageMargin + 205};
+    CPrintWorks plain(doc, o, AllSorted());
+    EXPECT_EQ(plain.TblCalcMaxPages(measurer, small), 5);
+    o.separatePages = true;
+    CPrintWorks separate(doc, o, AllSorted());
+    // Each letter starts a page, and a letter already at a page's top makes no empty page.
+    EXPECT_EQ(separate.TblCalcMaxPages(measurer, small), 5);
+    for (const auto& row : separate.Table().Rows()) {
+        if (row.sectionHeader) {
+            EXPECT_EQ(row.top, kPageMargin + 205) << row.cells.front();
+        }
+    }
+}
+
+TEST_F(PrintJobTest, ARowTallerThanAPageStandsAlone) {
+    Add("Ann");
+    Add("Bea");
+    PrintOptions o = Options();
+    o.voice = false;
+    std::string tall;
+    for (int i = 0; i < 40; ++i) {
+        tall += "line\r\n";
+    }
+    doc.GetEntry(doc.ContactsNamedNoCase("Ann").front())->SetNotes(tall);
+    CPrintWorks works(doc, o, AllSorted());
+    const TwipRect small{0, 0, 12240, 4000};
+    // Band A, Ann (taller than the page), band B + Bea: three pages, and counting ends.
+    EXPECT_EQ(works.TblCalcMaxPages(measurer, small), 3);
+}
+
+TEST_F(PrintJobTest, LongWordsAreSplitToFitTheirColumn) {
+    Add(std::string(60, 'w'));
+    PrintOptions o = Options();
+    o.voice = o.notes = false;
+    CPrintWorks works(doc, o, AllSorted());
+    // One column 2,000 twips wide holds 20 letters: the word gets two blanks.
+    works.TblCalcMaxPages(measurer, {0, 0, 2000 + 2 * kPageMargin, 15840});
+    const std::string& cell = works.Table().Rows()[1].cells[0];
+    EXPECT_EQ(std::count(cell.begin(), cell.end(), ' '), 2) << cell;
+}
+
+TEST_F(PrintJobTest, CardsLabelsAndEnvelopes) {
+    for (int i = 0; i < 22; ++i) {
+        Add("Person " + std::to_string(100 + i), {"555"});
+    }
+    PrintOptions o = Options();
+    o.layout = PrintLayout::Labels;
+    o.labelColumns = 3;
+    o.labelRows = 7;
+    EXPECT_EQ(CPrintWorks(doc, o, AllSorted()).TblCalcMaxPages(measurer, kLetter), 2);
+    std::vector<std::uint32_t> first21 = AllSorted();
+    first21.resize(21);
+    EXPECT_EQ(CPrintWorks(doc, o, first21).TblCalcMaxPages(measurer, kLetter), 1);
+    // Out-of-range grid sizes from an options file are brought into range.
+    CSettings stored;
+    stored.nLabelColumns = 0;
+    stored.nLabelRows = 99;
+    stored.nPrintFontSize = 0;
+    const PrintOptions clamped = PrintOptions::FromSettings(stored);
+    EXPECT_EQ(clamped.labelColumns, 1);
+    EXPECT_EQ(clamped.labelRows, 10);
+    EXPECT_GT(clamped.fontSize, 0);
+
+    // Cards: two per row, the odd one out beside a blank; an empty fax caption gives a tab.
+    o.layout = PrintLayout::Cards;
+    o.fax = o.captions = true;
+    o.captionVoice = "Phone: ";
+    o.captionFax = "";
+    CData& c = *doc.GetEntry(AllSorted().front());
+    c.GetFaxArr() = {"777"};
+    EXPECT_EQ(CardText(doc, c, o), "\r\nPerson 100\r\nPhone: 555\r\n\t777\r\n");
+    std::vector<std::uint32_t> three = AllSorted();
+    three.resize(3);
+    CPrintWorks cards(doc, o, three);
+    cards.TblCalcMaxPages(measurer, kLetter);
+    ASSERT_EQ(cards.Table().Rows().size(), 2u);
+    EXPECT_EQ(cards.Table().Rows()[1].cells[1], " ");
+
+    // Envelopes: one per contact; a short address starts at the centre, a long line wraps.
+    o.layout = PrintLayout::Envelopes;
+    o.userName = "Me";
+    o.userAddress = "1 Home Rd\r\nTown\r\n";
+    c.GetAddressArr() = {"1 Elm St\r\nSpringfield"};
+    CData& wide = *doc.GetEntry(AllSorted()[1]);
+    wide.GetAddressArr() = {std::string(150, 'a') + " " + std::string(20, 'b')};
+    const TwipRect envelope{0, 0, 13680, 5940};  // a No. 10 envelope, landscape
+    EXPECT_FALSE(CPrintWorks::WantsLandscape(PrintLayout::Envelopes, envelope));
+    EXPECT_TRUE(CPrintWorks::WantsLandscape(PrintLayout::Envelopes, kLetter));
+    CPrintWorks envelopes(doc, o, AllSorted());
+    EXPECT_EQ(envelopes.TblCalcMaxPages(measurer, envelope), 22);
+    RecordingSurface one;
+    envelopes.TblPrint(one, 1);
+    EXPECT_EQ(one.Texts(), (std::vector<std::string>{"Me", "1 Home Rd", "Town", "Person 100",
+                                                     "1 Elm St", "Springfield"}));
+    const test::Drawn* name = one.FindText("Person 100");
+    EXPECT_TRUE(name->bold);
+    EXPECT_EQ(name->x, envelope.Width() / 2);  // the block is half the envelope wide
+    EXPECT_EQ(name->y, envelope.Height() / 2);
+    RecordingSurface two;
+    envelopes.TblPrint(two, 2);
+    EXPECT_EQ(two.Texts().size(), 3u + 3u);  // the long line wrapped into two
+    EXPECT_EQ(two.FindText("Person 101")->x, kEnvelopeMargin);
+}
+
+}  // namespace
+}  // namespace orbly::print

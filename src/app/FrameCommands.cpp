@@ -185,16 +185,6 @@ void CMainFrame::FileSave(bool saveAs) {
     }
 }
 
-void CMainFrame::PrintSetup() {
-    if (!m_pageSetup) {
-        m_pageSetup = std::make_unique<wxPageSetupDialogData>();
-    }
-    wxPageSetupDialog dialog(this, m_pageSetup.get());
-    if (dialog.ShowModal() == wxID_OK) {
-        *m_pageSetup = dialog.GetPageSetupDialogData();
-    }
-}
-
 void CMainFrame::About() {
     CAboutDlg dialog(this, m_app.Info().strAppTitle, m_app.Ui());
     dialog.ShowModal();

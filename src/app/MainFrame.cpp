@@ -16,6 +16,7 @@
 #include "app/FrameRules.h"
 #include "app/HelpWindow.h"
 #include "app/MenuLayout.h"
+#include "app/PrintCommands.h"
 #include "app/OBApp.h"
 #include "app/TrayIcon.h"
 #include "core/Assistants.h"
@@ -356,7 +357,6 @@ void CMainFrame::RegisterCommands() {
             const auto index = static_cast<std::size_t>(id - ID_FILE_MRU_FILE1);
             return CommandState{index < m_app.RecentFiles().Items().size(), false};
         });
-    t.Add(ID_FILE_PAGE_SETUP, [this](int) { PrintSetup(); });
 
     for (const int id : {ID_AUTOSAVE, ID_CONFIRM_DRAGGING, ID_CONFIRM_UPDATE, ID_EXPAND_BOOK,
                          ID_INTERNET_LOGGING}) {
@@ -442,6 +442,8 @@ void CMainFrame::RegisterCommands() {
     pTreeView->RegisterCommands(t);
     RegisterFeatureCommands(t, *this);
     RegisterExchangeCommands(t, *this, *this);
+    m_print = std::make_unique<CPrintController>(*this, *this);
+    m_print->Register(t);
 }
 
 CommandContext CMainFrame::Context(const CommandArgs& args) {

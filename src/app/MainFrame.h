@@ -16,7 +16,6 @@
 #include "core/CommandTable.h"
 #include "core/StringTable.h"
 
-class wxPageSetupDialogData;
 class wxSplitterWindow;
 class wxToolBar;
 
@@ -32,6 +31,7 @@ namespace orbly::app {
 
 class COBApp;
 class CTrayIcon;
+class CPrintController;
 
 // Whether the tab window has reported a selection since the program started: the first one
 // (at start-up) does not rebuild the directory.
@@ -48,6 +48,7 @@ public:
 
     // Runs a command as its menu item does; false when it is not handled or disabled.
     bool ExecuteCommand(int command);
+    CPrintController& Printing() { return *m_print; }
     // Queues a command; it runs after the current event.
     void PostCommand(int command);
     CommandState GetCommandState(int command) const { return m_commands.State(command); }
@@ -109,7 +110,6 @@ private:
     void FileOpen();
     void OpenRecent(int command);
     void FileSave(bool saveAs);
-    void PrintSetup();
     void About();
     void HelpForFocus();
     void NextPane();
@@ -125,7 +125,7 @@ private:
     std::map<int, wxToolBar*> m_toolbars;
     wxMenu* m_fileMenu = nullptr;
     std::unique_ptr<CTrayIcon> m_tray;
-    std::unique_ptr<wxPageSetupDialogData> m_pageSetup;  // the printer and paper chosen
+    std::unique_ptr<CPrintController> m_print;  // printing, with the printer and paper chosen
     ui::CTabWindow* m_tabs = nullptr;
     wxSplitterWindow* m_splitter = nullptr;
     views::COBTreeView* pTreeView = nullptr;

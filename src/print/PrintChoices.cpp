@@ -1,0 +1,51 @@
+#include "print/PrintChoices.h"
+
+#include <algorithm>
+
+#include "core/ItemKind.h"
+
+namespace orbly::print {
+
+InitialChoice InitialPrintChoice(std::uint32_t selectedItem) {
+    if (selectedItem >= kFirstGroupId) {
+        return {{}, true};
+    }
+    if (selectedItem == 0) {
+        return {};
+    }
+    return {{selectedItem}, false};
+}
+
+PrintCheck CheckPrintChoice(const COBDoc& doc, const CSettings& settings,
+                            const std::vector<std::uint32_t>& selection) {
+    PrintCheck check;
+    if (selection.empty()) {
+        check.nothingSelected = true;
+        return check;
+    }
+    const bool envelopes = settings.nPrintLayout == 2;
+    if (!envelopes && settings.nPrintLayout != 3) {
+        return check;
+    }
+    check.fieldsIgnored = settings.bPrintAddress == 0;
+    check.askReturnAddress =
+        envelopes && (settings.strUserName.empty() || settings.strUserAddress.empty());
+    for (const std::uint32_t id : selection) {
+        const CData* contact = doc.GetEntry(id);
+        if (contact != nullptr && contact->GetAddressArr().empty()) {
+            check.withoutAddress.push_back(id);
+        }
+    }
+    return check;
+}
+
+void LeaveOut(std::vector<std::uint32_t>& selection, const std::vector<std::uint32_t>& left) {
+    selection.erase(std::remove_if(selection.begin(), selection.end(),
+                                   [&](std::uint32_t id) {
+                                       return std::find(left.begin(), left.end(), id) !=
+                                              left.end();
+                                   }),
+                    selection.end());
+}
+
+}  // namespace orbly::print

@@ -1,0 +1,35 @@
+// What the print options decide before a job starts: which contacts are chosen at first, and
+// what must be asked or said before printing (nothing chosen, fields ignored, no return
+// address, contacts without a postal address).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/OBDoc.h"
+#include "core/Settings.h"
+
+namespace orbly::print {
+
+// The dialog's first choice for the directory's selected item: a contact (or nothing) is the
+// selection; a group turns "Print a group" on.
+struct InitialChoice {
+    std::vector<std::uint32_t> selection;
+    bool printGroup = false;
+};
+InitialChoice InitialPrintChoice(std::uint32_t selectedItem);
+
+// The steps of confirming the options, in order.
+struct PrintCheck {
+    bool nothingSelected = false;      // say so; the dialog stays open
+    bool fieldsIgnored = false;        // envelopes and labels without the address field: say so
+    bool askReturnAddress = false;     // envelopes without the sender's name or address
+    std::vector<std::uint32_t> withoutAddress;  // envelopes and labels: ask about these
+};
+PrintCheck CheckPrintChoice(const COBDoc& doc, const CSettings& settings,
+                            const std::vector<std::uint32_t>& selection);
+
+// Removes the contacts the user chose to leave out.
+void LeaveOut(std::vector<std::uint32_t>& selection, const std::vector<std::uint32_t>& left);
+
+}  // namespace orbly::print

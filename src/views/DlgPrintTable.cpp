@@ -1,0 +1,667 @@
+#include "views/DlgPrintTable.h"
+
+#include <wx/checkbox.h>
+#include <wx/checklst.h>
+#include <wx/choice.h>
+#include <wx/dcmemory.h>
+#include <wx/fontenum.h>
+#include <wx/listctrl.h>
+#include <wx/msgdlg.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/statbmp.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+
+#include "core/OBDoc.h"
+#include "core/Settings.h"
+#include "core/StringTable.h"
+#include "exchange/ExportCommand.h"
+#include "print/PrintChoices.h"
+#include "ui/WxText.h"
+#include "views/FormText.h"
+#include "views/PictureButton.h"
+
+namespace orbly::views {
+namespace {
+
+constexpr const char* kLayouts[] = {"Tabular", "Cards", "Envelopes", "Mailing Labels"};
+constexpr int kSmallestSize = 6;
+constexpr int kLargestSize = 14;
+
+void Tip(wxWindow* window, StringId id) {
+    window->SetToolTip(ui::Text(id));
+}
+
+wxChoice* SizeList(wxWindow* parent, int id, int size, int fallbackIndex) {
+    auto* sizes = new wxChoice(parent, id);
+    for (int s = kSmallestSize; s <= kLargestSize; ++s) {
+        sizes->Append(wxString::Format("%d", s));
+    }
+    const int index = size - kSmallestSize;
+    sizes->SetSelection(index < 0 ? fallbackIndex : std::min(index, kLargestSize - kSmallestSize));
+    return sizes;
+}
+
+wxChoice* FontList(wxWindow* parent, int id, const std::string& stored) {
+    auto* fonts = new wxChoice(parent, id);
+    wxArrayString faces = wxFontEnumerator::GetFacenames();
+    faces.Sort();
+    const wxString chosen = ui::Shown(stored.empty() ? "Times New Roman" : stored);
+    // A face that is not installed stays chosen: the printing substitutes a like one.
+    if (faces.Index(chosen) == wxNOT_FOUND) {
+        faces.Insert(chosen, 0);
+    }
+    fonts->Append(faces);
+    fonts->SetStringSelection(chosen);
+    return fonts;
+}
+
+// A small picture of the layout: a table, two cards, an envelope, a sheet of labels.
+wxBitmap LayoutPicture(int layout) {
+    wxBitmap bitmap(120, 90);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetPen(wxPen(wxColour(90, 90, 90)));
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    switch (layout) {
+        case 1:
+            dc.DrawRectangle(8, 10, 50, 34);
+            dc.DrawRectangle(62, 10, 50, 34);
+            dc.DrawRectangle(8, 48, 50, 34);
+            break;
+        case 2:
+            dc.DrawRectangle(6, 18, 108, 56);
+            dc.DrawLine(12, 24, 40, 24);
+            dc.DrawLine(12, 28, 34, 28);
+            dc.DrawLine(56, 48, 100, 48);
+            dc.DrawLine(56, 54, 92, 54);
+            dc.DrawLine(56, 60, 96, 60);
+            break;
+        case 3:
+            for (int r = 0; r < 4; ++r) {
+                for (int c = 0; c < 3; ++c) {
+                    dc.DrawRectangle(8 + c * 36, 6 + r * 20, 32, 16);
+                }
+            }
+            break;
+        default:
+            dc.SetBrush(wxBrush(wxColour(149, 149, 149)));
+            dc.DrawRectangle(8, 8, 104, 10);
+            dc.SetBrush(*wxTRANSPARENT_BRUSH);
+            for (int r = 0; r < 5; ++r) {
+                dc.DrawRectangle(8, 20 + r * 13, 52, 13);
+                dc.DrawRectangle(60, 20 + r * 13, 52, 13);
+            }
+    }
+    dc.SelectObject(wxNullBitmap);
+    return bitmap;
+}
+
+}  // namespace
+
+CDlgPrintTable::CDlgPrintTable(wxWindow* parent, COBDoc& doc, CSettings& settings,
+                               std::uint32_t initialItem, std::vector<std::uint32_t> selection,
+                               bool printGroup, std::function<void()> pageSetup)
+    : CCSDialog(parent, "Print Contact", wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      m_doc(doc),
+      m_settings(settings),
+      m_initialItem(initialItem),
+      m_selection(std::move(selection)) {
+    auto* top = new wxBoxSizer(wxHORIZONTAL);
+
+    // Left: the contacts and the group.
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    m_list = new wxListCtrl(this, kList, wxDefaultPosition, ConvertDialogToPixels(wxSize(230, 150)),
+                            wxLC_REPORT | wxBORDER_SUNKEN);
+    Tip(m_list, StringId::TipPrintList);
+    left->Add(m_list, 1, wxEXPAND);
+    auto* groupRow = new wxBoxSizer(wxHORIZONTAL);
+    m_groupFlag = new wxCheckBox(this, kGroupFlag, "Print a &group");
+    Tip(m_groupFlag, StringId::TipPrintGroup);
+    m_groups = new wxChoice(this, kGroups);
+    Tip(m_groups, StringId::TipPrintGroupList);
+    std::vector<std::pair<std::string, std::uint32_t>> groups;
+    m_doc.Groups().Walk([&groups](std::uint32_t id, const CGroup& group) {
+        groups.emplace_back(group.strName, id);
+    });
+    std::sort(groups.begin(), groups.end());
+    for (const auto& [name, id] : groups) {
+        m_groups->Append(ui::Shown(name));
+        m_groupIds.push_back(id);
+    }
+    auto* selectAll = new wxButton(this, kSelectAll, "Selec&t All");
+    Tip(selectAll, StringId::TipPrintSelectAll);
+    groupRow->Add(m_groupFlag, 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 6);
+    groupRow->Add(m_groups, 1, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 6);
+    groupRow->Add(selectAll, 0, wxALIGN_CENTRE_VERTICAL);
+    left->Add(groupRow, 0, wxEXPAND | wxTOP, 6);
+    top->Add(left, 1, wxEXPAND | wxALL, 10);
+
+    // Middle: fields, layout and its options.
+    auto* middle = new wxBoxSizer(wxVERTICAL);
+    auto* fields = new wxStaticBoxSizer(wxVERTICAL, this, "Fields");
+    const std::pair<int, const char*> fieldBoxes[] = {{kVoice, "&Voice"},     {kFax, "Fa&x"},
+                                                      {kEmail, "&Email"},     {kUrl, "&URL"},
+                                                      {kAddress, "&Address"}, {kNotes, "N&otes"}};
+    const int values[] = {settings.bPrintVoice, settings.bPrintFax,     settings.bPrintEmail,
+                          settings.bPrintUrl,   settings.bPrintAddress, settings.bPrintNotes};
+    const StringId tips[] = {StringId::TipPrintVoice, StringId::TipPrintFax,
+                             StringId::TipPrintEmail, StringId::TipPrintUrl,
+                             StringId::TipPrintAddress, StringId::TipPrintNotes};
+    auto* fieldGrid = new wxGridSizer(2, 2, 6);
+    for (std::size_t i = 0; i < std::size(fieldBoxes); ++i) {
+        auto* box = new wxCheckBox(fields->GetStaticBox(), fieldBoxes[i].first, fieldBoxes[i].second);
+        box->SetValue(values[i] != 0);
+        Tip(box, tips[i]);
+        box->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+            m_selection = ListedSelection();
+            ListContacts(m_initialItem);
+        });
+        fieldGrid->Add(box);
+        m_fields.push_back(box);
+    }
+    fields->Add(fieldGrid, 0, wxALL, 4);
+    middle->Add(fields, 0, wxEXPAND);
+
+    auto* layoutRow = new wxBoxSizer(wxHORIZONTAL);
+    layoutRow->Add(new wxStaticText(this, wxID_ANY, "&Layout"), 0,
+                   wxALIGN_CENTRE_VERTICAL | wxRIGHT, 6);
+    m_layout = new wxChoice(this, kLayout);
+    for (const char* name : kLayouts) {
+        m_layout->Append(name);
+    }
+    m_layout->SetSelection(settings.nPrintLayout >= 0 && settings.nPrintLayout <= 3
+                               ? settings.nPrintLayout
+                               : 0);
+    Tip(m_layout, StringId::TipPrintLayout);
+    layoutRow->Add(m_layout, 1);
+    middle->Add(layoutRow, 0, wxEXPAND | wxTOP, 8);
+
+    auto* fontRow = new wxFlexGridSizer(3, 4, 6);
+    fontRow->AddGrowableCol(1);
+    m_font = FontList(this, kFont, settings.strPrintFont);
+    Tip(m_font, StringId::TipPrintFont);
+    m_size = SizeList(this, kSize, settings.nPrintFontSize, 4);
+    Tip(m_size, StringId::TipFontSize);
+    fontRow->Add(new wxStaticText(this, wxID_ANY, "&Font"), 0, wxALIGN_CENTRE_VERTICAL);
+    fontRow->Add(m_font, 1, wxEXPAND);
+    fontRow->Add(m_size);
+    m_senderFont = FontList(this, kSenderFont, settings.strSenderFont);
+    Tip(m_senderFont, StringId::TipSenderFont);
+    m_senderSize = SizeList(this, kSenderSize, settings.nSenderFontSize, 2);
+    Tip(m_senderSize, StringId::TipSenderFontSize);
+    auto* senderLabel = new wxStaticText(this, wxID_ANY, "&Sender font");
+    fontRow->Add(senderLabel, 0, wxALIGN_CENTRE_VERTICAL);
+    fontRow->Add(m_senderFont, 1, wxEXPAND);
+    fontRow->Add(m_senderSize);
+    m_senderControls = {senderLabel, m_senderFont, m_senderSize};
+    middle->Add(fontRow, 0, wxEXPAND | wxTOP, 8);
+
+    auto* alignRow = new wxBoxSizer(wxHORIZONTAL);
+    const std::pair<int, const char*> aligns[] = {{kLeft, "&Left"}, {kCenter, "&Center"},
+                                                  {kRight, "&Right"}};
+    const StringId alignTips[] = {StringId::TipAlignLeft, StringId::TipAlignCenter,
+                                  StringId::TipAlignRight};
+    for (int i = 0; i < 3; ++i) {
+        m_align[i] = new wxRadioButton(this, aligns[i].first, aligns[i].second, wxDefaultPosition,
+                                       wxDefaultSize, i == 0 ? wxRB_GROUP : 0);
+        Tip(m_align[i], alignTips[i]);
+        alignRow->Add(m_align[i], 0, wxRIGHT, 10);
+    }
+    m_align[std::clamp(settings.nPrintAlignment, 0, 2)]->SetValue(true);
+    middle->Add(alignRow, 0, wxTOP, 8);
+
+    m_separate = new wxCheckBox(this, kSeparate, "Separate Alphabet Pages");
+    m_separate->SetValue(settings.bSeparateAlphabetPages == 1);
+    Tip(m_separate, StringId::TipSeparatePages);
+    m_captions = new wxCheckBox(this, kCaptions, "Print F&ield Captions");
+    m_captions->SetValue(settings.bPrintFieldCaptions == 1);
+    Tip(m_captions, StringId::TipFieldCaptions);
+    m_border = new wxCheckBox(this, kBorder, "&Border");
+    m_border->SetValue(settings.bPrintBorder != 0);
+    Tip(m_border, StringId::TipPrintBorder);
+    m_returnAddress = new wxButton(this, kReturnAddress, "Return Address");
+    Tip(m_returnAddress, StringId::TipReturnAddress);
+    for (wxWindow* option : {static_cast<wxWindow*>(m_separate), static_cast<wxWindow*>(m_captions),
+                             static_cast<wxWindow*>(m_border), m_returnAddress}) {
+        middle->Add(option, 0, wxTOP, 6);
+    }
+    auto* grid = new wxBoxSizer(wxHORIZONTAL);
+    auto* rowsLabel = new wxStaticText(this, wxID_ANY, "Ro&ws");
+    m_rows = new wxSpinCtrl(this, kLabelRows, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                            wxSP_ARROW_KEYS, 1, 10, std::clamp(settings.nLabelRows, 1, 10));
+    auto* columnsLabel = new wxStaticText(this, wxID_ANY, "Colu&mns");
+    m_columns = new wxSpinCtrl(this, kLabelColumns, wxEmptyString, wxDefaultPosition,
+                               wxDefaultSize, wxSP_ARROW_KEYS, 1, 10,
+                               std::clamp(settings.nLabelColumns, 1, 10));
+    grid->Add(rowsLabel, 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 4);
+    grid->Add(m_rows, 0, wxRIGHT, 10);
+    grid->Add(columnsLabel, 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 4);
+    grid->Add(m_columns);
+    m_labelControls = {rowsLabel, m_rows, columnsLabel, m_columns};
+    middle->Add(grid, 0, wxTOP, 6);
+    top->Add(middle, 0, wxEXPAND | wxTOP | wxBOTTOM, 10);
+
+    // Right: the picture and the buttons.
+    auto* right = new wxBoxSizer(wxVERTICAL);
+    m_picture = new wxStaticBitmap(this, kPicture, LayoutPicture(m_layout->GetSelection()));
+    right->Add(m_picture, 0, wxBOTTOM, 10);
+    auto* preview = new wxButton(this, kPreview, "Print Preview");
+    Tip(preview, StringId::TipPreview);
+    auto* printNow = new wxButton(this, kPrint, "Print");
+    Tip(printNow, StringId::TipPrintNow);
+    auto* setup = new wxButton(this, kPageSetup, "&Page Setup");
+    Tip(setup, StringId::TipPageSetup);
+    auto* cancel = new wxButton(this, kCancel, "Cancel");
+    Tip(cancel, StringId::TipPrintCancel);
+    for (wxButton* button : {preview, printNow, setup, cancel}) {
+        right->Add(button, 0, wxEXPAND | wxTOP, 4);
+    }
+    top->Add(right, 0, wxALL, 10);
+    SetSizerAndFit(top);
+    preview->SetDefault();
+    SetEscapeId(kCancel);
+
+    m_groupFlag->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { ApplyGroupChoice(false); });
+    m_groups->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+        ListContacts(ChosenGroup());
+        SelectAll();
+    });
+    m_layout->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { ApplyLayout(); });
+    m_captions->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+        if (m_captions->GetValue()) {
+            CDlgPRNCardLabels captions(this, m_settings);
+            if (captions.ShowModal() == wxID_OK) {
+                captions.Store();
+            }
+        }
+    });
+    m_returnAddress->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        CPWUserInfo page(this, m_settings);
+        if (page.ShowModal() == wxID_OK) {
+            page.Store();
+        }
+    });
+    selectAll->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SelectAll(); });
+    setup->Bind(wxEVT_BUTTON, [pageSetup](wxCommandEvent&) { pageSetup(); });
+    preview->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Finish(kPreview); });
+    printNow->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Finish(kPrint); });
+    cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); });
+
+    // The group equal to the initial item is chosen, else the first.
+    const auto initialGroup = std::find(m_groupIds.begin(), m_groupIds.end(), initialItem);
+    if (!m_groupIds.empty()) {
+        m_groups->SetSelection(initialGroup != m_groupIds.end()
+                                   ? static_cast<int>(initialGroup - m_groupIds.begin())
+                                   : 0);
+    }
+    m_groupFlag->SetValue(printGroup);
+    ApplyGroupChoice(true);
+    ApplyLayout();
+    m_initialised = true;
+    Centre();
+}
+
+bool CDlgPrintTable::PrintGroup() const {
+    return m_groupFlag->GetValue();
+}
+
+std::uint32_t CDlgPrintTable::ChosenGroup() const {
+    const int chosen = m_groups->GetSelection();
+    return chosen == wxNOT_FOUND ? 0 : m_groupIds.at(static_cast<std::size_t>(chosen));
+}
+
+void CDlgPrintTable::ListContacts(std::uint32_t item) {
+    exchange::CsvFields fields;
+    fields.voice = m_fields[0]->GetValue();
+    fields.fax = m_fields[1]->GetValue();
+    fields.email = m_fields[2]->GetValue();
+    fields.web = m_fields[3]->GetValue();
+    fields.postal = m_fields[4]->GetValue();
+    fields.notes = m_fields[5]->GetValue();
+    const bool isGroup =
+        std::find(m_groupIds.begin(), m_groupIds.end(), item) != m_groupIds.end();
+    const auto entries = exchange::ExportListEntries(m_doc, isGroup ? item : 0, fields);
+    m_list->Freeze();
+    m_list->ClearAll();
+    for (const auto& column : exchange::ExportListColumns(fields)) {
+        m_list->AppendColumn(column, wxLIST_FORMAT_LEFT, 125);
+    }
+    m_listed.clear();
+    long last = -1;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto row = static_cast<long>(i);
+        m_list->InsertItem(row, ui::Shown(entries[i].cells[0]));
+        for (std::size_t c = 1; c < entries[i].cells.size(); ++c) {
+            m_list->SetItem(row, static_cast<int>(c), ui::Shown(entries[i].cells[c]));
+        }
+        m_listed.push_back(entries[i].id);
+        if (std::find(m_selection.begin(), m_selection.end(), entries[i].id) != m_selection.end()) {
+            m_list->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            if (!m_selection.empty() && entries[i].id == m_selection.back()) {
+                last = row;
+            }
+        }
+    }
+    if (last >= 0) {
+        m_list->EnsureVisible(last);
+    }
+    m_list->Thaw();
+}
+
+void CDlgPrintTable::ApplyGroupChoice(bool initialising) {
+    if (m_groupFlag->GetValue() && m_groupIds.empty()) {
+        if (!initialising) {
+            wxMessageBox(ui::Text(StringId::NoGroupExists), ui::Text(StringId::AppTitleVersion),
+                         wxOK | wxICON_INFORMATION, this);
+        }
+        m_groupFlag->SetValue(false);
+    }
+    m_groups->Enable(m_groupFlag->GetValue());
+    if (m_groupFlag->GetValue()) {
+        ListContacts(ChosenGroup());
+        SelectAll();
+    } else {
+        ListContacts(m_initialItem);
+    }
+}
+
+void CDlgPrintTable::ApplyLayout() {
+    const int layout = m_layout->GetSelection();
+    m_separate->Show(layout == 0);
+    m_border->Show(layout == 0 || layout == 1);
+    m_captions->Show(layout == 1);
+    m_returnAddress->Show(layout == 2);
+    for (wxWindow* w : m_senderControls) {
+        w->Show(layout == 2);
+    }
+    for (wxWindow* w : m_labelControls) {
+        w->Show(layout == 3);
+    }
+    m_picture->SetBitmap(LayoutPicture(layout));
+    Layout();
+}
+
+void CDlgPrintTable::SetGroupFlag(bool on) {
+    m_groupFlag->SetValue(on);
+    ApplyGroupChoice(false);
+}
+
+void CDlgPrintTable::SetLayout(int layout) {
+    m_layout->SetSelection(layout);
+    ApplyLayout();
+}
+
+void CDlgPrintTable::SetField(int boxId, bool on) {
+    for (wxCheckBox* box : m_fields) {
+        if (box->GetId() == boxId) {
+            box->SetValue(on);
+        }
+    }
+    m_selection = ListedSelection();
+    ListContacts(m_groupFlag->GetValue() ? ChosenGroup() : m_initialItem);
+}
+
+void CDlgPrintTable::SelectAll() {
+    for (long row = 0; row < m_list->GetItemCount(); ++row) {
+        m_list->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    }
+    m_list->SetFocus();
+}
+
+std::vector<std::uint32_t> CDlgPrintTable::ListedSelection() const {
+    std::vector<std::uint32_t> ids;
+    for (long row = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row >= 0;
+         row = m_list->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) {
+        ids.push_back(m_listed.at(static_cast<std::size_t>(row)));
+    }
+    return ids;
+}
+
+bool CDlgPrintTable::Save() {
+    CSettings& s = m_settings;
+    s.bPrintVoice = m_fields[0]->GetValue() ? 1 : 0;
+    s.bPrintFax = m_fields[1]->GetValue() ? 1 : 0;
+    s.bPrintEmail = m_fields[2]->GetValue() ? 1 : 0;
+    s.bPrintUrl = m_fields[3]->GetValue() ? 1 : 0;
+    s.bPrintAddress = m_fields[4]->GetValue() ? 1 : 0;
+    s.bPrintNotes = m_fields[5]->GetValue() ? 1 : 0;
+    s.bPrintBorder = m_border->GetValue() ? 1 : 0;
+    s.nPrintAlignment = m_align[1]->GetValue() ? 1 : m_align[2]->GetValue() ? 2 : 0;
+    s.nPrintFontSize = m_size->GetSelection() + kSmallestSize;
+    s.nSenderFontSize = m_senderSize->GetSelection() + kSmallestSize;
+    s.nPrintLayout = m_layout->GetSelection();
+    s.bPrintFieldCaptions = m_captions->GetValue() ? 1 : 0;
+    s.bSeparateAlphabetPages = m_separate->GetValue() ? 1 : 0;
+    s.nLabelRows = m_rows->GetValue();
+    s.nLabelColumns = m_columns->GetValue();
+    s.strPrintFont = ui::Typed(m_font->GetStringSelection());
+    s.strSenderFont = ui::Typed(m_senderFont->GetStringSelection());
+    s.Save();
+
+    m_selection = ListedSelection();
+    const print::PrintCheck check = print::CheckPrintChoice(m_doc, s, m_selection);
+    const auto tell = [this](StringId id) {
+        wxMessageBox(ui::Text(id), ui::Text(StringId::AppTitleVersion), wxOK | wxICON_INFORMATION,
+                     this);
+    };
+    if (check.nothingSelected) {
+        tell(StringId::NothingToPrint);
+        return false;
+    }
+    if (check.fieldsIgnored) {
+        tell(StringId::EnvelopeFieldsIgnored);
+    }
+    if (check.askReturnAddress) {
+        CPWUserInfo page(this, m_settings);
+        if (page.ShowModal() == wxID_OK) {
+            page.Store();
+        }
+    }
+    if (!check.withoutAddress.empty()) {
+        CDlgPrintEmptyRecipients missing(this, m_doc, check.withoutAddress, [](std::uint32_t) {});
+        if (missing.ShowModal() != wxID_OK) {
+            return false;
+        }
+        print::LeaveOut(m_selection, missing.LeftOut());
+    }
+    return true;
+}
+
+void CDlgPrintTable::Finish(int result) {
+    if (Save()) {
+        EndModal(result);
+    }
+}
+
+// ---------------------------------------------------------------- "Missing Addresses"
+
+CDlgPrintEmptyRecipients::CDlgPrintEmptyRecipients(wxWindow* parent, COBDoc& doc,
+                                                   std::vector<std::uint32_t> contacts,
+                                                   std::function<void(std::uint32_t)> saved)
+    : CCSDialog(parent, "Missing Addresses"),
+      m_doc(doc),
+      m_contacts(std::move(contacts)),
+      m_saved(std::move(saved)) {
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(new wxStaticText(this, wxID_ANY,
+                                "&Following contacts have no address in your address book..."),
+               0, wxLEFT | wxRIGHT | wxTOP, 10);
+    m_list = new wxCheckListBox(this, kList, wxDefaultPosition,
+                                ConvertDialogToPixels(wxSize(200, 80)));
+    for (const std::uint32_t id : m_contacts) {
+        const CData* contact = m_doc.GetEntry(id);
+        m_list->Append(ui::Shown(contact != nullptr ? m_doc.GetDisplayName(contact->GetName())
+                                                    : std::string()));
+    }
+    sizer->Add(m_list, 1, wxEXPAND | wxALL, 10);
+    auto* hint = new wxStaticText(this, wxID_ANY,
+                                  "Please Check (click the box in the left of the contacts' names) "
+                                  "Contact(s) to print without address");
+    hint->Wrap(ConvertDialogToPixels(wxSize(200, 0)).x);
+    sizer->Add(hint, 0, wxLEFT | wxRIGHT, 10);
+    sizer->Add(new wxStaticText(this, wxID_ANY,
+                                "Select a Contact above and enter it's &address below"),
+               0, wxLEFT | wxRIGHT | wxTOP, 10);
+    m_address = new wxTextCtrl(this, kAddress, wxEmptyString, wxDefaultPosition,
+                               ConvertDialogToPixels(wxSize(200, 40)), wxTE_MULTILINE);
+    m_address->Disable();
+    sizer->Add(m_address, 0, wxEXPAND | wxALL, 10);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    auto* save = new wxButton(this, kSave, "  &Save Address");
+    save->Disable();
+    m_saveButton = save;
+    auto* all = new wxButton(this, kSelectAll, "S&elect All");
+    auto* go = new wxButton(this, kContinue, "Continue");
+    auto* cancel = new wxButton(this, kCancel, "Cancel");
+    for (wxButton* b : {save, all, go, cancel}) {
+        buttons->Add(b, 0, wxRIGHT, 6);
+    }
+    sizer->Add(buttons, 0, wxALL, 10);
+    SetSizerAndFit(sizer);
+    go->SetDefault();
+    SetEscapeId(kCancel);
+
+    m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& event) { Choose(event.GetSelection()); });
+    m_address->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
+        m_saveButton->Enable(!m_address->IsEmpty());
+    });
+    save->Bind(wxEVT_BUTTON,
+               [this](wxCommandEvent&) { SaveAddress(TypedLines(m_address->GetValue())); });
+    all->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleAll(); });
+    go->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); });
+    cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); });
+    Centre();
+}
+
+void CDlgPrintEmptyRecipients::Choose(int row) {
+    m_list->SetSelection(row);
+    m_address->Enable(row != wxNOT_FOUND);
+    m_address->Clear();
+}
+
+void CDlgPrintEmptyRecipients::SaveAddress(const std::string& typed) {
+    const int row = m_list->GetSelection();
+    if (row == wxNOT_FOUND || typed.empty()) {
+        return;
+    }
+    const std::uint32_t id = m_contacts.at(static_cast<std::size_t>(row));
+    if (CData* contact = m_doc.GetEntry(id)) {
+        CStringList& addresses = contact->GetAddressArr();
+        addresses.insert(addresses.begin(), typed);
+        m_doc.SetModifiedFlag();
+        m_saved(id);
+    }
+    m_contacts.erase(m_contacts.begin() + row);
+    m_list->Delete(static_cast<unsigned>(row));
+    if (!m_contacts.empty()) {
+        m_list->SetSelection(std::max(0, row - 1));
+    }
+    m_address->Clear();
+    m_address->Disable();
+}
+
+void CDlgPrintEmptyRecipients::ToggleAll() {
+    // Checks all, the next time unchecks all, and so on for the whole run.
+    static bool checkNext = true;
+    for (unsigned i = 0; i < m_list->GetCount(); ++i) {
+        m_list->Check(i, checkNext);
+    }
+    checkNext = !checkNext;
+}
+
+std::vector<std::uint32_t> CDlgPrintEmptyRecipients::LeftOut() const {
+    std::vector<std::uint32_t> left;
+    for (std::size_t i = 0; i < m_contacts.size(); ++i) {
+        if (!m_list->IsChecked(static_cast<unsigned>(i))) {
+            left.push_back(m_contacts[i]);
+        }
+    }
+    return left;
+}
+
+// ---------------------------------------------------------------- "Field Captions"
+
+CDlgPRNCardLabels::CDlgPRNCardLabels(wxWindow* parent, CSettings& settings)
+    : CCSDialog(parent, "Field Captions"), m_settings(settings) {
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* text = new wxStaticText(this, wxID_ANY,
+                                  "You can customize the field captions. Enter appropriate "
+                                  "captions in the edit boxes below");
+    text->Wrap(ConvertDialogToPixels(wxSize(180, 0)).x);
+    sizer->Add(text, 0, wxALL, 10);
+    auto* grid = new wxFlexGridSizer(2, 4, 8);
+    grid->AddGrowableCol(1);
+    const std::pair<const char*, const std::string*> captions[] = {
+        {"&Name", &settings.strCaptionName},   {"&Phone", &settings.strCaptionVoice},
+        {"&Fax:", &settings.strCaptionFax},    {"&Email", &settings.strCaptionEmail},
+        {"URL", &settings.strCaptionUrl},      {"&Address", &settings.strCaptionAddress},
+        {"N&otes", &settings.strCaptionNotes}};
+    for (const auto& [label, value] : captions) {
+        grid->Add(new wxStaticText(this, wxID_ANY, label), 0, wxALIGN_CENTRE_VERTICAL);
+        auto* edit = new wxTextCtrl(this, wxID_ANY, ui::Shown(*value));
+        grid->Add(edit, 1, wxEXPAND);
+        m_edits.push_back(edit);
+    }
+    sizer->Add(grid, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(MakePictureButton(this, wxID_OK, "OK", kPictureOk), 0, wxRIGHT, 8);
+    buttons->Add(MakePictureButton(this, wxID_CANCEL, "Cancel", kPictureCancel));
+    sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 10);
+    SetSizerAndFit(sizer);
+    Centre();
+}
+
+void CDlgPRNCardLabels::Store() {
+    std::string* targets[] = {&m_settings.strCaptionName,  &m_settings.strCaptionVoice,
+                              &m_settings.strCaptionFax,   &m_settings.strCaptionEmail,
+                              &m_settings.strCaptionUrl,   &m_settings.strCaptionAddress,
+                              &m_settings.strCaptionNotes};
+    for (std::size_t i = 0; i < m_edits.size(); ++i) {
+        *targets[i] = ui::Typed(m_edits[i]->GetValue());
+    }
+    m_settings.Save();
+}
+
+// ---------------------------------------------------------------- "Return Address"
+
+CPWUserInfo::CPWUserInfo(wxWindow* parent, CSettings& settings)
+    : CCSDialog(parent, "Return Address"), m_settings(settings) {
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* text = new wxStaticText(this, wxID_ANY,
+                                  "You have selected to print Envelopes. Please enter your "
+                                  "information in the fields below. This information will be "
+                                  "stored and you will not have to re- enter it again and again.");
+    text->Wrap(ConvertDialogToPixels(wxSize(200, 0)).x);
+    sizer->Add(text, 0, wxALL, 10);
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, "Your Particulars");
+    box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, "&Name"));
+    m_name = new wxTextCtrl(box->GetStaticBox(), kName, ui::Shown(settings.strUserName));
+    box->Add(m_name, 0, wxEXPAND | wxBOTTOM, 6);
+    box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, "&Address"));
+    m_address = new wxTextCtrl(box->GetStaticBox(), kAddress, ui::Shown(settings.strUserAddress),
+                               wxDefaultPosition, ConvertDialogToPixels(wxSize(200, 40)),
+                               wxTE_MULTILINE);
+    box->Add(m_address, 1, wxEXPAND);
+    sizer->Add(box, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(new wxButton(this, wxID_OK, "Finish"), 0, wxRIGHT, 8);
+    buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"));
+    sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 10);
+    SetSizerAndFit(sizer);
+    Centre();
+}
+
+void CPWUserInfo::Store() {
+    m_settings.strUserName = ui::Typed(m_name->GetValue());
+    m_settings.strUserAddress = TypedLines(m_address->GetValue());
+    m_settings.Save();
+}
+
+}  // namespace orbly::views

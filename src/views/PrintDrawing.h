@@ -1,0 +1,51 @@
+// The print layouts' measurer and surface on wxWidgets: text is measured once per job in a
+// device-independent graphics context (cairo and pango), in twips, so the preview and the paper
+// break pages alike; pages are drawn on the printer's or the preview's DC in twips.
+#pragma once
+
+#include <wx/dc.h>
+#include <wx/graphics.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "print/PrintSurface.h"
+
+namespace orbly::views {
+
+class CGraphicsMeasurer final : public print::ITextMeasurer {
+public:
+    CGraphicsMeasurer();
+    int TextWidth(const print::FontSpec& font, std::string_view text) override;
+    int LineHeight(const print::FontSpec& font) override;
+    int AverageCharWidth(const print::FontSpec& font) override;
+
+private:
+    void Select(const print::FontSpec& font);
+    std::unique_ptr<wxGraphicsContext> m_context;
+    std::tuple<std::string, int, bool> m_selected{"", 0, false};
+    std::map<std::tuple<std::string, int, bool>, int> m_lineHeights;
+};
+
+// Draws on a DC whose logical unit has been made one twip (see UseTwips).
+class CDcSurface final : public print::IDrawSurface {
+public:
+    // `screenPpi`: the resolution the printout's screen-to-paper mapping assumed.
+    CDcSurface(wxDC& dc, double screenPpi) : m_dc(dc), m_screenPpi(screenPpi) {}
+    void DrawText(const print::FontSpec& font, int x, int y, std::string_view text,
+                  print::Colour colour) override;
+    void DrawBox(const print::TwipRect& rect) override;
+    void DrawLine(int x1, int y1, int x2, int y2) override;
+    void FillRect(const print::TwipRect& rect, print::Colour colour) override;
+
+private:
+    wxDC& m_dc;
+    double m_screenPpi;
+};
+
+// The font of a spec at the size that draws it right on a DC scaled to twips by UseTwips.
+wxFont TwipFont(const print::FontSpec& font, double screenPpi);
+
+}  // namespace orbly::views

@@ -12,6 +12,8 @@ packages=(
   shared-mime-info adwaita-icon-theme librsvg2-common
   xvfb xauth x11-utils fonts-dejavu-core openbox
   xclip libreoffice-writer-nogui python3-vobject
+  cups-daemon cups-client cups-filters printer-driver-cups-pdf poppler-utils ghostscript
+  fonts-liberation2
 )
 
 missing=()

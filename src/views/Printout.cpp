@@ -26,6 +26,11 @@ COBPrintout::COBPrintout(const COBDoc& doc, print::PrintOptions options,
     : wxPrintout("Orbly Address Book"), m_works(doc, std::move(options), std::move(selection)) {}
 
 void COBPrintout::OnPreparePrinting() {
+    // The preview prepares again before every page it shows: the job is measured only once.
+    if (m_prepared) {
+        return;
+    }
+    m_prepared = true;
     int widthMm = 0;
     int heightMm = 0;
     GetPageSizeMM(&widthMm, &heightMm);

@@ -31,6 +31,7 @@ private:
     CGraphicsMeasurer m_measurer;
     print::CPrintWorks m_works;
     int m_pages = 0;
+    bool m_prepared = false;
 };
 
 }  // namespace orbly::views

@@ -1,0 +1,147 @@
+// Printing as a user does it, on a real print system: the options dialog, the preview and its
+// way back to the dialog, Ctrl+P, and a table printed through CUPS to PostScript, read back
+// with Ghostscript and poppler. Runs against the private CUPS daemon of tests/print_system.sh.
+#include <wx/msgdlg.h>
+#include <wx/print.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "app/PrintCommands.h"
+#include "core/CommandIds.h"
+#include "platform/File.h"
+#include "shell/DialogAnswers.h"
+#include "shell/ShellFixture.h"
+#include "views/DlgPrintTable.h"
+
+namespace orbly::test {
+namespace {
+
+using ExpectOptions = ExpectDoing<views::CDlgPrintTable>;
+
+std::string Output(const std::string& command) {
+    std::string out;
+    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+    char buffer[4096];
+    std::size_t n = 0;
+    while (pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0) {
+        out.append(buffer, n);
+    }
+    return out;
+}
+
+class PrintingTest : public ShellTest {
+protected:
+    void SetUp() override {
+        const char* server = std::getenv("CUPS_SERVER");
+        ASSERT_NE(server, nullptr) << "run through ctest: the print system fixture sets CUPS_SERVER";
+        spool = std::filesystem::path(server).parent_path().string() + "/out/job.ps";
+        std::filesystem::remove(spool);
+        NotFirstRun();
+        ASSERT_TRUE(Start({SampleInProgramDir()}));
+        Printing().PrintData().SetPrinterName("OrblyPS");
+        Printing().PrintData().SetPaperId(wxPAPER_LETTER);
+        App().Settings().nPrintLayout = 0;
+        App().Settings().bSeparateAlphabetPages = 0;
+    }
+    static app::CPrintController& Printing() { return Frame().Printing(); }
+    // Waits for the print system to write the job out.
+    bool Spooled() const {
+        for (int i = 0; i < 600; ++i) {
+            if (std::filesystem::exists(spool) &&
+                Output("lpstat -o OrblyPS 2>/dev/null").empty()) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
+    std::string spool;
+};
+
+TEST_F(PrintingTest, CtrlPBeforeAnyOptionsSaysSoAndPrintsNothing) {
+    wxString told;
+    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_FILE_PRINT),
+                  ExpectDoing<wxMessageDialog>([&told](wxMessageDialog& box) {
+                      told = box.GetMessage();
+                      return wxID_OK;
+                  }));
+    EXPECT_EQ(told, "You must preview the print first");
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_FALSE(std::filesystem::exists(spool));
+}
+
+TEST_F(PrintingTest, AGroupSelectedOpensTheDialogOnTheGroup) {
+    const std::uint32_t group = App().Doc().Groups().Ids().front();
+    ASSERT_TRUE(Tree().SelectItemData(group));
+    Pump();
+    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_FILE_PRINT_FLOW),
+                  ExpectOptions([&](views::CDlgPrintTable& d) {
+                      EXPECT_TRUE(d.PrintGroup());
+                      EXPECT_EQ(d.ListedSelection().size(),
+                                App().Doc().GroupMemberEntries(group).size());
+                      return wxID_CANCEL;
+                  }));
+}
+
+TEST_F(PrintingTest, TheSampleBookPrintsAsItsPreviewShows) {
+    std::vector<std::uint32_t> chosen;
+    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_FILE_PRINT_FLOW),
+                  ExpectOptions([&chosen](views::CDlgPrintTable& d) {
+                      d.SelectAll();
+                      chosen = d.ListedSelection();
+                      return d.Save() ? views::CDlgPrintTable::kPreview : wxID_CANCEL;
+                  }));
+    wxPrintPreview* preview = Printing().OpenPreview();
+    ASSERT_NE(preview, nullptr);
+    Pump();  // the preview counts its pages as it shows the first
+    const int pages = preview->GetMaxPage();
+    EXPECT_GT(pages, 1);
+    // Closing the preview brings the options back with the same contacts chosen.
+    wxTEST_DIALOG(
+        {
+            preview->GetFrame()->Close();
+            Pump(10);
+        },
+        ExpectOptions([&chosen](views::CDlgPrintTable& d) {
+            EXPECT_EQ(d.ListedSelection(), chosen);
+            return wxID_CANCEL;
+        }));
+
+    ASSERT_TRUE(Printing().PrintConfirmed(false));
+    ASSERT_TRUE(Spooled()) << "the print system wrote nothing to " << spool;
+    const std::string pdf = dir.File("job.pdf");
+    Output("ps2pdf " + spool + " " + pdf);
+    const std::string info = Output("pdfinfo " + pdf);
+    const auto at = info.find("Pages:");
+    ASSERT_NE(at, std::string::npos) << info;
+    EXPECT_EQ(std::stoi(info.substr(at + 6)), pages) << info;
+    // The text: the heading, then the sections and names in order.
+    const std::string text = Output("pdftotext -layout " + pdf + " -");
+    EXPECT_NE(text.find("Voice Number"), std::string::npos) << text.substr(0, 500);
+    const auto ahmed = text.find("Ahmed");
+    const auto chen = text.find("Chen Wei");
+    const auto yusuf = text.find("Yusuf");
+    EXPECT_NE(ahmed, std::string::npos);
+    EXPECT_LT(ahmed, chen);
+    EXPECT_LT(chen, yusuf);
+    // The pixels: the grey letter bands are there.
+    const std::string ppm = Output("pdftoppm -r 40 -f 1 -l 1 " + pdf);
+    ASSERT_GT(ppm.size(), 20u);
+    std::size_t grey = 0;
+    const std::size_t header = ppm.find("255\n") + 4;
+    for (std::size_t i = header; i + 2 < ppm.size(); i += 3) {
+        const auto near = [](char c) { return std::abs(static_cast<unsigned char>(c) - 149) <= 6; };
+        if (near(ppm[i]) && near(ppm[i + 1]) && near(ppm[i + 2])) {
+            ++grey;
+        }
+    }
+    EXPECT_GT(grey, 500u);
+}
+
+}  // namespace
+}  // namespace orbly::test

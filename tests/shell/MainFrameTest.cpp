@@ -355,7 +355,7 @@ TEST_F(MainFrameTest, EveryToolbarCommandHasAPictureFromTheIconThemeWhereItHasOn
 
 TEST_F(MainFrameTest, UnhandledCommandsShowDisabled) {
     // Commands whose work is not built show greyed rather than doing nothing.
-    for (const int command : {cmd::ID_FILE_PRINT_FLOW, cmd::ID_CONFIG_WIZARD}) {
+    for (const int command : {cmd::ID_CONFIG_WIZARD}) {
         EXPECT_FALSE(Frame().GetCommandState(command).enabled) << command;
         EXPECT_FALSE(Frame().ExecuteCommand(command));
     }

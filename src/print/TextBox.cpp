@@ -47,29 +47,45 @@ TextLine MeasureLine(ITextMeasurer& measurer, const FontSpec& font, std::string_
 
 void WrapParagraph(ITextMeasurer& measurer, const FontSpec& font, std::string_view paragraph,
                    int wrapWidth, std::vector<TextLine>& lines) {
+    // Most texts fit on one line: one measurement decides.
+    TextLine whole = MeasureLine(measurer, font, paragraph);
+    if (whole.width <= wrapWidth) {
+        lines.push_back(std::move(whole));
+        return;
+    }
+    // Otherwise words are measured once each and lines filled word by word.
+    const bool tabs = paragraph.find('\t') != std::string_view::npos;
+    const int blank = measurer.TextWidth(font, " ");
     std::string current;
+    int currentWidth = 0;
     bool started = false;
     std::size_t start = 0;
     while (start <= paragraph.size()) {
-        const auto blank = paragraph.find(' ', start);
+        const auto end = paragraph.find(' ', start);
         const std::string_view word = paragraph.substr(
-            start, blank == std::string_view::npos ? std::string_view::npos : blank - start);
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        const int wordWidth = tabs ? 0 : measurer.TextWidth(font, word);
         if (!started) {
             current = std::string(word);
+            currentWidth = wordWidth;
             started = true;
         } else {
             std::string candidate = current + " " + std::string(word);
-            if (MeasureLine(measurer, font, candidate).width <= wrapWidth) {
+            const int candidateWidth = tabs ? MeasureLine(measurer, font, candidate).width
+                                            : currentWidth + blank + wordWidth;
+            if (candidateWidth <= wrapWidth) {
                 current = std::move(candidate);
+                currentWidth = candidateWidth;
             } else {
                 lines.push_back(MeasureLine(measurer, font, current));
                 current = std::string(word);
+                currentWidth = wordWidth;
             }
         }
-        if (blank == std::string_view::npos) {
+        if (end == std::string_view::npos) {
             break;
         }
-        start = blank + 1;
+        start = end + 1;
     }
     lines.push_back(MeasureLine(measurer, font, current));
 }

@@ -38,11 +38,18 @@ void CGraphicsMeasurer::Select(const print::FontSpec& font) {
 }
 
 int CGraphicsMeasurer::TextWidth(const print::FontSpec& font, std::string_view text) {
+    auto& known = m_widths[std::tuple{font.face, font.points, font.bold}];
+    const std::string key(text);
+    if (const auto it = known.find(key); it != known.end()) {
+        return it->second;
+    }
     Select(font);
     wxDouble width = 0;
     wxDouble height = 0;
     m_context->GetTextExtent(Wx(text), &width, &height);
-    return static_cast<int>(width + 0.5);
+    const int measured = static_cast<int>(width + 0.5);
+    known.emplace(key, measured);
+    return measured;
 }
 
 int CGraphicsMeasurer::LineHeight(const print::FontSpec& font) {

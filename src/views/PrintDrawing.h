@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 
 #include "print/PrintSurface.h"
 
@@ -27,6 +28,8 @@ private:
     std::unique_ptr<wxGraphicsContext> m_context;
     std::tuple<std::string, int, bool> m_selected{"", 0, false};
     std::map<std::tuple<std::string, int, bool>, int> m_lineHeights;
+    // Widths already measured, by font and text: a table repeats many texts (" " above all).
+    std::map<std::tuple<std::string, int, bool>, std::unordered_map<std::string, int>> m_widths;
 };
 
 // Draws on a DC whose logical unit has been made one twip (see UseTwips).

@@ -527,6 +527,9 @@ CDlgPrintEmptyRecipients::CDlgPrintEmptyRecipients(wxWindow* parent, COBDoc& doc
     SetSizerAndFit(sizer);
     go->SetDefault();
     SetEscapeId(kCancel);
+    if (!m_contacts.empty()) {
+        Choose(0);  // the first contact's address can be typed at once
+    }
 
     m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& event) { Choose(event.GetSelection()); });
     m_address->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {

@@ -2,16 +2,38 @@
 
 #include <wx/paper.h>
 
+#include <cstdlib>
+#include <string>
+
 namespace orbly::views {
 
 namespace {
 constexpr double kTwipsPerMm = print::kTwipsPerInch / 25.4;
 }
 
+// The paper the print system takes when none was chosen: letter where the locale's paper is
+// letter (the United States and Canada), A4 elsewhere, as GTK does.
+wxPaperSize DefaultPaper() {
+    for (const char* variable : {"LC_ALL", "LC_PAPER", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') {
+            const std::string locale(value);
+            return locale.find("_US") != std::string::npos ||
+                           locale.find("_CA") != std::string::npos
+                       ? wxPAPER_LETTER
+                       : wxPAPER_A4;
+        }
+    }
+    return wxPAPER_A4;
+}
+
 print::TwipRect PaperTwips(const wxPrintData& data) {
     wxSize tenthsMm = wxThePrintPaperDatabase->GetSize(data.GetPaperId());
     if (tenthsMm.x <= 0 || tenthsMm.y <= 0) {
         tenthsMm = data.GetPaperSize() * 10;  // a custom size, in millimetres
+    }
+    if (tenthsMm.x <= 0 || tenthsMm.y <= 0) {
+        tenthsMm = wxThePrintPaperDatabase->GetSize(DefaultPaper());
     }
     int width = static_cast<int>(tenthsMm.x / 10.0 * kTwipsPerMm);
     int height = static_cast<int>(tenthsMm.y / 10.0 * kTwipsPerMm);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/BookFixture.h"
+#include "print/PrintChoices.h"
 #include "print/PrintWorks.h"
 #include "print/PrintFakes.h"
 
@@ -204,6 +205,30 @@ TEST_F(PrintJobTest, CardsLabelsAndEnvelopes) {
     envelopes.TblPrint(two, 2);
     EXPECT_EQ(two.Texts().size(), 3u + 3u);  // the long line wrapped into two
     EXPECT_EQ(two.FindText("Person 101")->x, kEnvelopeMargin);
+}
+
+TEST_F(PrintJobTest, WhatIsAskedBeforeAJob) {
+    EXPECT_EQ(InitialPrintChoice(0).selection.size(), 0u);
+    EXPECT_EQ(InitialPrintChoice(101).selection, std::vector<std::uint32_t>{101u});
+    EXPECT_TRUE(InitialPrintChoice(10001).printGroup);
+
+    const std::uint32_t placed = Add("Placed");
+    doc.GetEntry(placed)->GetAddressArr() = {"1 Elm St"};
+    const std::uint32_t nomad = Add("Nomad");
+    EXPECT_TRUE(CheckPrintChoice(doc, settings, {}).nothingSelected);
+    settings.nPrintLayout = 0;
+    EXPECT_TRUE(CheckPrintChoice(doc, settings, {nomad}).withoutAddress.empty());
+    settings.nPrintLayout = 2;
+    settings.bPrintAddress = 0;
+    settings.strUserName = "Me";
+    settings.strUserAddress.clear();
+    const PrintCheck envelopes = CheckPrintChoice(doc, settings, {placed, nomad});
+    EXPECT_TRUE(envelopes.fieldsIgnored);
+    EXPECT_TRUE(envelopes.askReturnAddress);
+    EXPECT_EQ(envelopes.withoutAddress, std::vector<std::uint32_t>{nomad});
+    std::vector<std::uint32_t> chosen = {placed, nomad};
+    LeaveOut(chosen, {nomad});
+    EXPECT_EQ(chosen, std::vector<std::uint32_t>{placed});
 }
 
 }  // namespace

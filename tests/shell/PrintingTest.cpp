@@ -1,6 +1,7 @@
 // Printing as a user does it, on a real print system: the options dialog, the preview and its
 // way back to the dialog, Ctrl+P, and a table printed through CUPS to PostScript, read back
 // with Ghostscript and poppler. Runs against the private CUPS daemon of tests/print_system.sh.
+#include <wx/checklst.h>
 #include <wx/msgdlg.h>
 #include <wx/print.h>
 
@@ -141,6 +142,32 @@ TEST_F(PrintingTest, TheSampleBookPrintsAsItsPreviewShows) {
         }
     }
     EXPECT_GT(grey, 500u);
+}
+
+TEST_F(PrintingTest, MissingAddressesAreGivenOrLeftOut) {
+    COBDoc& doc = App().Doc();
+    CData a;
+    a.SetName("Nomad One");
+    CData b;
+    b.SetName("Nomad Two");
+    CData c;
+    c.SetName("Nomad Three");
+    const std::uint32_t one = doc.AddEntry(std::move(a), false);
+    const std::uint32_t two = doc.AddEntry(std::move(b), false);
+    const std::uint32_t three = doc.AddEntry(std::move(c), false);
+    doc.SetModifiedFlag(false);
+    std::vector<std::uint32_t> told;
+    views::CDlgPrintEmptyRecipients dialog(&Frame(), doc, {one, two, three},
+                                           [&told](std::uint32_t id) { told.push_back(id); });
+    // One gets an address; two is ticked to print without; three is left out.
+    dialog.Choose(0);
+    dialog.SaveAddress("1 Road\r\nTown");
+    EXPECT_EQ(doc.GetEntry(one)->GetAddressArr(), CStringList{"1 Road\r\nTown"});
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(told, std::vector<std::uint32_t>{one});
+    ASSERT_EQ(dialog.List().GetCount(), 2u);
+    dialog.List().Check(0, true);
+    EXPECT_EQ(dialog.LeftOut(), std::vector<std::uint32_t>{three});
 }
 
 }  // namespace

@@ -1,30 +1,21 @@
 // What the export dialog's Copy puts on the clipboard, read by other programs: xclip asks for
 // each format while the program serves the selection, and LibreOffice reads the rich text.
-#include <cstdio>
 #include <filesystem>
 #include <future>
 #include <memory>
 
 #include "platform/File.h"
 #include "shell/ShellFixture.h"
+#include "support/ProgramOutput.h"
 #include "views/DlgExportOther.h"
 
 namespace orbly::test {
 namespace {
 
-// What a command prints. The program must keep answering the clipboard meanwhile, so the
-// command runs on another thread while this one handles events.
-std::string OutputWhileServing(const std::string& command) {
-    auto result = std::async(std::launch::async, [command] {
-        std::string out;
-        const std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-        char buffer[4096];
-        std::size_t n = 0;
-        while (pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0) {
-            out.append(buffer, n);
-        }
-        return out;
-    });
+// What a program prints. The program under test must keep answering the clipboard meanwhile,
+// so the other program runs on another thread while this one handles events.
+std::string OutputWhileServing(const std::vector<std::string>& argv) {
+    auto result = std::async(std::launch::async, [argv] { return ProgramOutput(argv); });
     while (result.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
         wxYield();
     }
@@ -32,7 +23,7 @@ std::string OutputWhileServing(const std::string& command) {
 }
 
 std::string Clipboard(const std::string& target) {
-    return OutputWhileServing("xclip -o -selection clipboard -t " + target);
+    return OutputWhileServing({"xclip", "-o", "-selection", "clipboard", "-t", target});
 }
 
 class ClipboardTest : public ShellTest {};
@@ -72,9 +63,9 @@ TEST_F(ClipboardTest, CopiedRowsReachOtherProgramsWhole) {
     const std::string rtf = Clipboard("text/rtf");
     platform::WriteWholeFile(dir.File("copied.rtf"), rtf);
     const std::string profile = "file://" + dir.File("lo-profile");
-    OutputWhileServing("soffice --headless -env:UserInstallation=" + profile +
-                       " --convert-to 'txt:Text (encoded):UTF8' --outdir " + dir.File("out") +
-                       " " + dir.File("copied.rtf") + " 2>&1");
+    OutputWhileServing({"soffice", "--headless", "-env:UserInstallation=" + profile,
+                        "--convert-to", "txt:Text (encoded):UTF8", "--outdir", dir.File("out"),
+                        dir.File("copied.rtf")});
     ASSERT_TRUE(std::filesystem::exists(dir.File("out/copied.txt")))
         << "LibreOffice did not convert the copied rich text";
     const std::string read = platform::ReadWholeFile(dir.File("out/copied.txt"));

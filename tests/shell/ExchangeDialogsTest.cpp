@@ -5,14 +5,13 @@
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
 
-#include <cstdio>
-#include <memory>
 
 #include "core/CommandIds.h"
 #include "exchange/ExportCommand.h"
 #include "platform/File.h"
 #include "shell/DialogAnswers.h"
 #include "shell/ShellFixture.h"
+#include "support/ProgramOutput.h"
 #include "support/ScriptedUi.h"
 #include "views/CsvImportWizard.h"
 #include "views/DlgExportOther.h"
@@ -30,17 +29,6 @@ using ExpectMessage = ExpectDoing<wxMessageDialog>;
 
 long RowOf(wxListCtrl& list, const wxString& text) {
     return list.FindItem(-1, text);
-}
-
-// What a command prints, run without a shell; the test's own fixed command lines only.
-std::string Output(const std::string& command) {
-    std::string out;
-    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-    char buffer[4096];
-    while (pipe && std::fgets(buffer, sizeof buffer, pipe.get()) != nullptr) {
-        out += buffer;
-    }
-    return out;
 }
 
 class ExchangeDialogsTest : public ShellTest {
@@ -164,16 +152,18 @@ TEST_F(ExchangeDialogsTest, EveryExportChoiceWritesAFileAnotherProgramReads) {
     // The copy is the book's file itself.
     EXPECT_EQ(platform::ReadWholeFile(dir.File("copy.adr")), platform::ReadWholeFile(book));
     // Python's csv module finds a header and a row of as many cells for every contact.
-    EXPECT_EQ(Output("/usr/bin/python3 -c \"import csv,sys; rows=list(csv.reader(open(sys.argv[1], "
-                     "newline='', encoding='cp1252', errors='replace'))); "
-                     "print(len(rows)-1, len(set(map(len, rows))))\" " +
-                     dir.File("book.csv")),
+    EXPECT_EQ(ProgramOutput({"/usr/bin/python3", "-c",
+                             "import csv,sys; rows=list(csv.reader(open(sys.argv[1], newline='', "
+                             "encoding='cp1252', errors='replace'))); "
+                             "print(len(rows)-1, len(set(map(len, rows))))",
+                             dir.File("book.csv")}),
               std::to_string(contacts) + " 1\n");
     // vobject reads every card, each with a name.
-    EXPECT_EQ(Output("/usr/bin/python3 -c \"import sys,vobject; cards=list(vobject.readComponents("
-                     "open(sys.argv[1], encoding='utf-8').read())); "
-                     "print(len(cards), all(c.fn.value for c in cards))\" " +
-                     dir.File("cards.vcf")),
+    EXPECT_EQ(ProgramOutput({"/usr/bin/python3", "-c",
+                             "import sys,vobject; cards=list(vobject.readComponents("
+                             "open(sys.argv[1], encoding='utf-8').read())); "
+                             "print(len(cards), all(c.fn.value for c in cards))",
+                             dir.File("cards.vcf")}),
               std::to_string(contacts) + " True\n");
 
     // "MS Word, Excel format" only tells where the drag and drop is.

@@ -6,10 +6,8 @@
 #include <wx/print.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <thread>
 
 #include "app/PrintCommands.h"
@@ -17,23 +15,13 @@
 #include "platform/File.h"
 #include "shell/DialogAnswers.h"
 #include "shell/ShellFixture.h"
+#include "support/ProgramOutput.h"
 #include "views/DlgPrintTable.h"
 
 namespace orbly::test {
 namespace {
 
 using ExpectOptions = ExpectDoing<views::CDlgPrintTable>;
-
-std::string Output(const std::string& command) {
-    std::string out;
-    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-    char buffer[4096];
-    std::size_t n = 0;
-    while (pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0) {
-        out.append(buffer, n);
-    }
-    return out;
-}
 
 class PrintingTest : public ShellTest {
 protected:
@@ -54,7 +42,7 @@ protected:
     bool Spooled() const {
         for (int i = 0; i < 600; ++i) {
             if (std::filesystem::exists(spool) &&
-                Output("lpstat -o OrblyPS 2>/dev/null").empty()) {
+                ProgramOutput({"lpstat", "-o", "OrblyPS"}).empty()) {
                 return true;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -116,13 +104,13 @@ TEST_F(PrintingTest, TheSampleBookPrintsAsItsPreviewShows) {
     ASSERT_TRUE(Printing().PrintConfirmed(false));
     ASSERT_TRUE(Spooled()) << "the print system wrote nothing to " << spool;
     const std::string pdf = dir.File("job.pdf");
-    Output("ps2pdf " + spool + " " + pdf);
-    const std::string info = Output("pdfinfo " + pdf);
+    ProgramOutput({"ps2pdf", spool, pdf});
+    const std::string info = ProgramOutput({"pdfinfo", pdf});
     const auto at = info.find("Pages:");
     ASSERT_NE(at, std::string::npos) << info;
     EXPECT_EQ(std::stoi(info.substr(at + 6)), pages) << info;
     // The text: the heading, then the sections and names in order.
-    const std::string text = Output("pdftotext -layout " + pdf + " -");
+    const std::string text = ProgramOutput({"pdftotext", "-layout", pdf, "-"});
     EXPECT_NE(text.find("Voice Number"), std::string::npos) << text.substr(0, 500);
     const auto ahmed = text.find("Ahmed");
     const auto chen = text.find("Chen Wei");
@@ -131,7 +119,7 @@ TEST_F(PrintingTest, TheSampleBookPrintsAsItsPreviewShows) {
     EXPECT_LT(ahmed, chen);
     EXPECT_LT(chen, yusuf);
     // The pixels: the grey letter bands are there.
-    const std::string ppm = Output("pdftoppm -r 40 -f 1 -l 1 " + pdf);
+    const std::string ppm = ProgramOutput({"pdftoppm", "-r", "40", "-f", "1", "-l", "1", pdf});
     ASSERT_GT(ppm.size(), 20u);
     std::size_t grey = 0;
     const std::size_t header = ppm.find("255\n") + 4;

@@ -1,0 +1,12 @@
+// Runs another program from an argument vector (no shell) and returns what it wrote to its
+// standard output, for tests that read our files back with other programs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace orbly::test {
+
+std::string ProgramOutput(const std::vector<std::string>& argv);
+
+}  // namespace orbly::test

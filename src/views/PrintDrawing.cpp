@@ -38,9 +38,42 @@ void CGraphicsMeasurer::Select(const print::FontSpec& font) {
 }
 
 int CGraphicsMeasurer::TextWidth(const print::FontSpec& font, std::string_view text) {
-    auto& known = m_widths[std::tuple{font.face, font.points, font.bold}];
-    const std::string key(text);
-    if (const auto it = known.find(key); it != known.end()) {
+    // Texts come in long runs of one font: its tables are looked up only when the font changes.
+    if (m_known == nullptr || font.points != std::get<1>(m_knownFont) ||
+        font.bold != std::get<2>(m_knownFont) || font.face != std::get<0>(m_knownFont)) {
+        m_knownFont = std::tuple{font.face, font.points, font.bold};
+        m_known = &m_widths[m_knownFont];
+    }
+    FontWidths& known = *m_known;
+    // Latin text is the sum of its letters' advances, each measured once: a book's thousands of
+    // different names and numbers then cost no shaping each. Other scripts are measured whole.
+    double sum = 0;
+    bool latin = true;
+    for (std::size_t i = 0; i < text.size() && latin;) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const std::string_view letter = text.substr(i, length);
+        if (lead >= 0xCA || letter.size() != length) {
+            latin = false;  // beyond U+027F, or cut short
+            break;
+        }
+        const std::string key(letter);
+        auto it = known.advances.find(key);
+        if (it == known.advances.end()) {
+            Select(font);
+            wxDouble width = 0;
+            wxDouble height = 0;
+            m_context->GetTextExtent(Wx(letter), &width, &height);
+            it = known.advances.emplace(key, width).first;
+        }
+        sum += it->second;
+        i += length;
+    }
+    if (latin) {
+        return static_cast<int>(sum + 0.5);
+    }
+    std::string key(text);
+    if (const auto it = known.whole.find(key); it != known.whole.end()) {
         return it->second;
     }
     Select(font);
@@ -48,7 +81,7 @@ int CGraphicsMeasurer::TextWidth(const print::FontSpec& font, std::string_view t
     wxDouble height = 0;
     m_context->GetTextExtent(Wx(text), &width, &height);
     const int measured = static_cast<int>(width + 0.5);
-    known.emplace(key, measured);
+    known.whole.emplace(std::move(key), measured);
     return measured;
 }
 

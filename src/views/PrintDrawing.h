@@ -28,8 +28,14 @@ private:
     std::unique_ptr<wxGraphicsContext> m_context;
     std::tuple<std::string, int, bool> m_selected{"", 0, false};
     std::map<std::tuple<std::string, int, bool>, int> m_lineHeights;
-    // Widths already measured, by font and text: a table repeats many texts (" " above all).
-    std::map<std::tuple<std::string, int, bool>, std::unordered_map<std::string, int>> m_widths;
+    // What was measured, by font: letters' advances and whole texts of other scripts.
+    struct FontWidths {
+        std::unordered_map<std::string, double> advances;
+        std::unordered_map<std::string, int> whole;
+    };
+    std::map<std::tuple<std::string, int, bool>, FontWidths> m_widths;
+    std::tuple<std::string, int, bool> m_knownFont{"", 0, false};
+    FontWidths* m_known = nullptr;
 };
 
 // Draws on a DC whose logical unit has been made one twip (see UseTwips).

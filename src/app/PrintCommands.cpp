@@ -45,7 +45,8 @@ void CPrintController::PrintFlow() {
     }
     m_backFromPreview = false;
     views::CDlgPrintTable dialog(&m_parent, context.doc, context.settings, item, m_selection,
-                                 m_printGroup, [this] { PageSetup(); });
+                                 m_printGroup, [this] { PageSetup(); },
+                                 [this] { return views::IsEnvelopePaper(m_data.GetPaperId()); });
     const int result = dialog.ShowModal();
     if (result != views::CDlgPrintTable::kPreview && result != views::CDlgPrintTable::kPrint) {
         return;

@@ -107,10 +107,13 @@ wxBitmap LayoutPicture(int layout) {
 
 CDlgPrintTable::CDlgPrintTable(wxWindow* parent, COBDoc& doc, CSettings& settings,
                                std::uint32_t initialItem, std::vector<std::uint32_t> selection,
-                               bool printGroup, std::function<void()> pageSetup)
+                               bool printGroup, std::function<void()> pageSetup,
+                               std::function<bool()> envelopePaper)
     : CCSDialog(parent, "Print Contact", wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_doc(doc),
       m_settings(settings),
+      m_pageSetup(std::move(pageSetup)),
+      m_envelopePaper(std::move(envelopePaper)),
       m_initialItem(initialItem),
       m_selection(std::move(selection)) {
     auto* top = new wxBoxSizer(wxHORIZONTAL);
@@ -289,7 +292,7 @@ CDlgPrintTable::CDlgPrintTable(wxWindow* parent, COBDoc& doc, CSettings& setting
         }
     });
     selectAll->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SelectAll(); });
-    setup->Bind(wxEVT_BUTTON, [pageSetup](wxCommandEvent&) { pageSetup(); });
+    setup->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_pageSetup(); });
     preview->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Finish(kPreview); });
     printNow->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Finish(kPrint); });
     cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); });
@@ -470,6 +473,10 @@ bool CDlgPrintTable::Save() {
             return false;
         }
         print::LeaveOut(m_selection, missing.LeftOut());
+    }
+    // Envelopes on sheet paper: the printer set-up opens to choose an envelope.
+    if (s.nPrintLayout == 2 && !m_envelopePaper()) {
+        m_pageSetup();
     }
     return true;
 }

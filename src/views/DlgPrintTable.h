@@ -41,7 +41,8 @@ public:
     // `printGroup`: what the dialog shows chosen. `pageSetup` opens the printer set-up.
     CDlgPrintTable(wxWindow* parent, COBDoc& doc, CSettings& settings, std::uint32_t initialItem,
                    std::vector<std::uint32_t> selection, bool printGroup,
-                   std::function<void()> pageSetup);
+                   std::function<void()> pageSetup,
+                   std::function<bool()> envelopePaper = [] { return true; });
 
     // The confirmed selection, in list order.
     const std::vector<std::uint32_t>& Selection() const { return m_selection; }
@@ -66,6 +67,8 @@ private:
 
     COBDoc& m_doc;
     CSettings& m_settings;
+    std::function<void()> m_pageSetup;
+    std::function<bool()> m_envelopePaper;  // whether the printer's paper is an envelope
     std::uint32_t m_initialItem;
     std::vector<std::uint32_t> m_selection;
     std::vector<std::uint32_t> m_listed;  // the list's rows' identifiers, in its order

@@ -27,6 +27,11 @@ wxPaperSize DefaultPaper() {
     return wxPAPER_A4;
 }
 
+bool IsEnvelopePaper(wxPaperSize paper) {
+    return paper != wxPAPER_NONE &&
+           wxThePrintPaperDatabase->ConvertIdToName(paper).Lower().Contains("envelope");
+}
+
 print::TwipRect PaperTwips(const wxPrintData& data) {
     wxSize tenthsMm = wxThePrintPaperDatabase->GetSize(data.GetPaperId());
     if (tenthsMm.x <= 0 || tenthsMm.y <= 0) {

@@ -12,6 +12,10 @@
 
 namespace orbly::views {
 
+// Whether a paper is an envelope, by its name in the toolkit's paper table ("#10 Envelope",
+// "DL Envelope", "Japanese Envelope Kaku #2", ...). Unknown paper is not.
+bool IsEnvelopePaper(wxPaperSize paper);
+
 // The paper a print setting describes, in twips: its size in the orientation chosen.
 print::TwipRect PaperTwips(const wxPrintData& data);
 

@@ -38,7 +38,7 @@ private:
     FontWidths* m_known = nullptr;
 };
 
-// Draws on a DC whose logical unit has been made one twip (see UseTwips).
+// Draws on a DC whose logical unit has been made one twip (as COBPrintout does).
 class CDcSurface final : public print::IDrawSurface {
 public:
     // `screenPpi`: the resolution the printout's screen-to-paper mapping assumed.
@@ -54,7 +54,7 @@ private:
     double m_screenPpi;
 };
 
-// The font of a spec at the size that draws it right on a DC scaled to twips by UseTwips.
+// The wx font for a font description, sized to draw right on a DC whose unit is one twip.
 wxFont TwipFont(const print::FontSpec& font, double screenPpi);
 
 }  // namespace orbly::views

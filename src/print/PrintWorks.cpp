@@ -120,13 +120,17 @@ CPrintWorks::CPrintWorks(const COBDoc& doc, PrintOptions options,
                          std::vector<std::uint32_t> selection)
     : m_doc(doc), m_options(std::move(options)), m_selection(std::move(selection)) {}
 
+void CPrintWorks::ResetTable(bool separateSections) {
+    m_table.ResetRowsCols();
+    m_table.SetFont(m_options.font, m_options.fontSize);
+    m_table.SetBorder(m_options.border);
+    m_table.SetAlign(m_options.align);
+    m_table.SetSeparateSections(separateSections);
+}
+
 void CPrintWorks::FeedTable() {
     const PrintOptions& o = m_options;
-    m_table.ResetRowsCols();
-    m_table.SetFont(o.font, o.fontSize);
-    m_table.SetBorder(o.border);
-    m_table.SetAlign(o.align);
-    m_table.SetSeparateSections(o.separatePages);
+    ResetTable(o.separatePages);
     m_table.AddColumn("Name");
     for (const auto& [chosen, heading] :
          {std::pair{o.voice, "Voice Number"}, {o.fax, "Fax Number"}, {o.email, "Email"},
@@ -170,11 +174,7 @@ void CPrintWorks::FeedTable() {
 
 void CPrintWorks::FeedCards() {
     const PrintOptions& o = m_options;
-    m_table.ResetRowsCols();
-    m_table.SetFont(o.font, o.fontSize);
-    m_table.SetBorder(o.border);
-    m_table.SetAlign(o.align);
-    m_table.SetSeparateSections(false);
+    ResetTable(false);  // cards have no letter sections
     m_table.AddColumn("Cards List");
     m_table.AddColumn(" ");
     for (std::size_t i = 0; i < m_selection.size(); i += 2) {

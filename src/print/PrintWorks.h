@@ -64,6 +64,8 @@ public:
     const CPrintTable& Table() const { return m_table; }
 
 private:
+    // Empties the table and gives it the options' font, border and alignment.
+    void ResetTable(bool separateSections);
     void FeedTable();
     void FeedCards();
     void FeedEnvelopes();

@@ -15,6 +15,7 @@
 #include "core/Settings.h"
 #include "ui/WxText.h"
 #include "views/ClipboardData.h"
+#include "views/ContactListCtrl.h"
 #include "views/PictureButton.h"
 
 namespace orbly::views {
@@ -161,14 +162,7 @@ CDlgExportOther::CDlgExportOther(wxWindow* parent, COBDoc& doc, CSettings& setti
 }
 
 exchange::CsvFields CDlgExportOther::Fields() const {
-    exchange::CsvFields fields;
-    fields.voice = m_fieldBoxes[0]->GetValue();
-    fields.fax = m_fieldBoxes[1]->GetValue();
-    fields.email = m_fieldBoxes[2]->GetValue();
-    fields.web = m_fieldBoxes[3]->GetValue();
-    fields.postal = m_fieldBoxes[4]->GetValue();
-    fields.notes = m_fieldBoxes[5]->GetValue();
-    return fields;
+    return FieldsOfBoxes(m_fieldBoxes);
 }
 
 std::uint32_t CDlgExportOther::ShownGroup() const {
@@ -182,48 +176,25 @@ std::uint32_t CDlgExportOther::ShownGroup() const {
 void CDlgExportOther::LoadListData() {
     const std::vector<std::uint32_t> selected = SelectedIds();
     const exchange::CsvFields fields = Fields();
-    m_list->Freeze();
-    m_list->ClearAll();
-    const int width = ConvertDialogToPixels(wxSize(125, 0)).x;
-    for (const auto& column : exchange::ExportListColumns(fields)) {
-        m_list->AppendColumn(column, wxLIST_FORMAT_LEFT, width);
-    }
     m_entries = exchange::ExportListEntries(m_doc, ShownGroup(), fields);
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        const auto row = static_cast<long>(i);
-        m_list->InsertItem(row, ui::Shown(m_entries[i].cells[0]));
-        for (std::size_t c = 1; c < m_entries[i].cells.size(); ++c) {
-            m_list->SetItem(row, static_cast<int>(c), ui::Shown(m_entries[i].cells[c]));
-        }
-    }
-    Select(selected);
-    m_list->Thaw();
+    m_listed = FillContactList(*m_list, m_entries, fields,
+                               ConvertDialogToPixels(wxSize(125, 0)).x, selected);
 }
 
 std::vector<std::uint32_t> CDlgExportOther::SelectedIds() const {
     std::vector<std::uint32_t> ids;
-    for (long row = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row >= 0;
-         row = m_list->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) {
-        ids.push_back(m_entries.at(static_cast<std::size_t>(row)).id);
+    for (const long row : SelectedRows(*m_list)) {
+        ids.push_back(m_listed.at(static_cast<std::size_t>(row)));
     }
     return ids;
 }
 
 void CDlgExportOther::Select(const std::vector<std::uint32_t>& ids) {
-    const std::set<std::uint32_t> wanted(ids.begin(), ids.end());
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        m_list->SetItemState(static_cast<long>(i),
-                             wanted.count(m_entries[i].id) != 0 ? wxLIST_STATE_SELECTED : 0,
-                             wxLIST_STATE_SELECTED);
-    }
+    SelectRowsOf(*m_list, m_listed, ids);
 }
 
 void CDlgExportOther::SetField(int boxId, bool on) {
-    for (wxCheckBox* box : m_fieldBoxes) {
-        if (box->GetId() == boxId) {
-            box->SetValue(on);
-        }
-    }
+    SetFieldBox(m_fieldBoxes, boxId, on);
     LoadListData();
 }
 
@@ -238,16 +209,12 @@ void CDlgExportOther::ShowGroup(std::uint32_t group) {
 }
 
 void CDlgExportOther::SelectAll() {
-    for (long row = 0; row < m_list->GetItemCount(); ++row) {
-        m_list->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    }
-    m_list->SetFocus();
+    SelectAllRows(*m_list);
 }
 
 exchange::ClipboardOffer CDlgExportOther::SelectedOffer() const {
     std::vector<std::vector<std::string>> rows;
-    for (long row = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row >= 0;
-         row = m_list->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) {
+    for (const long row : SelectedRows(*m_list)) {
         rows.push_back(m_entries.at(static_cast<std::size_t>(row)).cells);
     }
     return exchange::ExportDialogOffer(rows);

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "exchange/ClipboardFormats.h"
@@ -68,6 +67,7 @@ private:
     wxChoice* m_groups = nullptr;
     std::vector<std::uint32_t> m_groupIds;  // the choice's groups, in its order
     std::vector<exchange::ExportListEntry> m_entries;  // the list's rows, in its order
+    std::vector<std::uint32_t> m_listed;               // their identifiers
 };
 
 }  // namespace orbly::views

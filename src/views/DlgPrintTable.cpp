@@ -23,6 +23,7 @@
 #include "exchange/ExportCommand.h"
 #include "print/PrintChoices.h"
 #include "ui/WxText.h"
+#include "views/ContactListCtrl.h"
 #include "views/FormText.h"
 #include "views/PictureButton.h"
 
@@ -321,41 +322,18 @@ std::uint32_t CDlgPrintTable::ChosenGroup() const {
 }
 
 void CDlgPrintTable::ListContacts(std::uint32_t item) {
-    exchange::CsvFields fields;
-    fields.voice = m_fields[0]->GetValue();
-    fields.fax = m_fields[1]->GetValue();
-    fields.email = m_fields[2]->GetValue();
-    fields.web = m_fields[3]->GetValue();
-    fields.postal = m_fields[4]->GetValue();
-    fields.notes = m_fields[5]->GetValue();
+    const exchange::CsvFields fields = FieldsOfBoxes(m_fields);
     const bool isGroup =
         std::find(m_groupIds.begin(), m_groupIds.end(), item) != m_groupIds.end();
     const auto entries = exchange::ExportListEntries(m_doc, isGroup ? item : 0, fields);
-    m_list->Freeze();
-    m_list->ClearAll();
-    for (const auto& column : exchange::ExportListColumns(fields)) {
-        m_list->AppendColumn(column, wxLIST_FORMAT_LEFT, 125);
-    }
-    m_listed.clear();
-    long last = -1;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const auto row = static_cast<long>(i);
-        m_list->InsertItem(row, ui::Shown(entries[i].cells[0]));
-        for (std::size_t c = 1; c < entries[i].cells.size(); ++c) {
-            m_list->SetItem(row, static_cast<int>(c), ui::Shown(entries[i].cells[c]));
-        }
-        m_listed.push_back(entries[i].id);
-        if (std::find(m_selection.begin(), m_selection.end(), entries[i].id) != m_selection.end()) {
-            m_list->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-            if (!m_selection.empty() && entries[i].id == m_selection.back()) {
-                last = row;
-            }
+    m_listed = FillContactList(*m_list, entries, fields, 125, m_selection);
+    // The row of the selection's last contact is scrolled into view.
+    if (!m_selection.empty()) {
+        const auto last = std::find(m_listed.begin(), m_listed.end(), m_selection.back());
+        if (last != m_listed.end()) {
+            m_list->EnsureVisible(static_cast<long>(last - m_listed.begin()));
         }
     }
-    if (last >= 0) {
-        m_list->EnsureVisible(last);
-    }
-    m_list->Thaw();
 }
 
 void CDlgPrintTable::ApplyGroupChoice(bool initialising) {
@@ -402,26 +380,18 @@ void CDlgPrintTable::SetLayout(int layout) {
 }
 
 void CDlgPrintTable::SetField(int boxId, bool on) {
-    for (wxCheckBox* box : m_fields) {
-        if (box->GetId() == boxId) {
-            box->SetValue(on);
-        }
-    }
+    SetFieldBox(m_fields, boxId, on);
     m_selection = ListedSelection();
     ListContacts(m_groupFlag->GetValue() ? ChosenGroup() : m_initialItem);
 }
 
 void CDlgPrintTable::SelectAll() {
-    for (long row = 0; row < m_list->GetItemCount(); ++row) {
-        m_list->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    }
-    m_list->SetFocus();
+    SelectAllRows(*m_list);
 }
 
 std::vector<std::uint32_t> CDlgPrintTable::ListedSelection() const {
     std::vector<std::uint32_t> ids;
-    for (long row = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row >= 0;
-         row = m_list->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) {
+    for (const long row : SelectedRows(*m_list)) {
         ids.push_back(m_listed.at(static_cast<std::size_t>(row)));
     }
     return ids;

@@ -106,28 +106,20 @@ TEST_F(ExchangeDialogsTest, ARealCsvExportGoesThroughTheWizardAsTheReportSays) {
 
 TEST_F(ExchangeDialogsTest, CancellingTheWizardChangesNothing) {
     const std::size_t before = Doc().Contacts().Count();
-    for (const bool onMapping : {true, false}) {
-        if (onMapping) {
-            wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_IMPORT),
-                          ExpectImport([](views::CDlgImport& d) {
-                              d.SetChoice(1);
-                              return wxID_OK;
-                          }),
-                          wxExpectModal<wxFileDialog>(ThunderbirdCsv()),
-                          ExpectMapping([](views::CCsvMappingWizard&) { return wxID_CANCEL; }));
-        } else {
-            wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_IMPORT),
-                          ExpectImport([](views::CDlgImport& d) {
-                              d.SetChoice(1);
-                              return wxID_OK;
-                          }),
-                          wxExpectModal<wxFileDialog>(ThunderbirdCsv()),
-                          ExpectMapping([](views::CCsvMappingWizard&) { return wxID_OK; }),
-                          ExpectContacts([](views::CCsvContactsWizard&) { return wxID_CANCEL; }));
-        }
-        EXPECT_EQ(Doc().Contacts().Count(), before);
-        EXPECT_FALSE(Doc().IsModified());
-    }
+    const auto chooseCsv = ExpectImport([](views::CDlgImport& d) {
+        d.SetChoice(1);
+        return wxID_OK;
+    });
+    // Cancel on the mapping page, then on the contacts page.
+    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_IMPORT), chooseCsv,
+                  wxExpectModal<wxFileDialog>(ThunderbirdCsv()),
+                  ExpectMapping([](views::CCsvMappingWizard&) { return wxID_CANCEL; }));
+    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_IMPORT), chooseCsv,
+                  wxExpectModal<wxFileDialog>(ThunderbirdCsv()),
+                  ExpectMapping([](views::CCsvMappingWizard&) { return wxID_OK; }),
+                  ExpectContacts([](views::CCsvContactsWizard&) { return wxID_CANCEL; }));
+    EXPECT_EQ(Doc().Contacts().Count(), before);
+    EXPECT_FALSE(Doc().IsModified());
 }
 
 TEST_F(ExchangeDialogsTest, EveryExportChoiceWritesAFileAnotherProgramReads) {

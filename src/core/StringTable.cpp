@@ -370,6 +370,44 @@ constexpr Entry kStrings[] = {
     {StringId::NothingToPrint, "You have not selected anything to print. Please select the contacts in the list shown in the dialog by clicking on the records while keeping SHIFT or CONTROL key pressed."},
     {StringId::EnvelopeFieldsIgnored, "While printing envelopes, only address and name field of the Contact are printed and your choice of fields is ignored"},
     {StringId::MustPreviewFirst, "You must preview the print first"},
+    {StringId::RedialCountdown, "Orbly will dial the number after %1 seconds"},
+    {StringId::DialHangUpTip, "Click here to cancel dialing and hang-up the telephone line"},
+    {StringId::DialTalkTip, "Click here to talk"},
+    {StringId::CreateConnectionTip,
+     "Click this button to create a new dial-up networking connection"},
+    {StringId::RedialAutoTip, "Check this to enable automatic redialing"},
+    {StringId::RedialIntervalTip, "Enter auto dialing interval here"},
+    {StringId::RedialNowTip, "Click this button to immediately redial the last number"},
+    {StringId::QuickDialerKeyTip, "Use this keypad just like your telephone keypad."},
+    {StringId::QuickDialerEditTip, "Edit number here. "},
+    {StringId::QuickDialerDialTip, "Click this button to dial the number in the edit box now."},
+    {StringId::DialCreateEntryQuestion,
+     "Orbly uses Dial up networking to dial the contacts. and no dialup networking connections "
+     "were found. Do you want to create a new conenction now?"},
+    {StringId::DialNoEntry,
+     "Orbly uses Dial up networking to dial the contacts. Please create a new connection using "
+     "the dialup networking in Accessories menu in the Programs folder in start menu."},
+    {StringId::DialModemBusy,
+     "The modem is being used by some other program. Orbly cannot dial\nthe requested number "
+     "until the modem is not free.\nPlease quit other aplications and try again"},
+    {StringId::DialNoDigits, "The number \"%1\" has no digits to dial."},
+    {StringId::DialPortMissing,
+     "The modem's port %1 does not exist.\nPlug the modem in, or correct the Device line of the "
+     "entry \"%2\" in %3."},
+    {StringId::DialPortForbidden,
+     "Orbly may not use the modem's port %1.\nAsk your administrator to add you to the "
+     "\"dialout\" group, then log in again."},
+    {StringId::DialPortFailed, "Could not open the modem's port %1:\n%2"},
+    {StringId::ModemSilent,
+     "The modem on %1 does not answer.\nCheck that it is switched on and connected to this "
+     "port."},
+    {StringId::ModemRefusedInit,
+     "The modem answered ERROR to \"%1\".\nCorrect the Init lines of the entry \"%2\" in %3."},
+    {StringId::NewDialEntryIntro,
+     "Orbly dials through a modem on a serial port. Choose the modem's port and settings; "
+     "Orbly dials through the entry named \"OB\", or through the first entry when none has "
+     "that name."},
+    {StringId::NewDialEntryFailed, "Could not write the phonebook %1:\n%2"},
     {StringId::NoGroupExists,
      "No group exists, Please create a group first and then choose to print the group"},
     {StringId::FilterTextExport, "Text Files (*.txt)|*.txt|All Files (*.*)|*.*||"},

@@ -8,14 +8,20 @@ extern char** environ;
 
 namespace orbly::test {
 
-std::string ProgramOutput(const std::vector<std::string>& argv) {
+namespace {
+
+ProgramRun Run(const std::vector<std::string>& argv, bool withErrors) {
+    ProgramRun run;
     int pipeEnds[2];
     if (argv.empty() || ::pipe(pipeEnds) != 0) {
-        return {};
+        return run;
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    if (withErrors) {
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+    }
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
     std::vector<char*> args;
@@ -27,18 +33,30 @@ std::string ProgramOutput(const std::vector<std::string>& argv) {
     const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipeEnds[1]);
-    std::string out;
     if (spawned == 0) {
         char buffer[4096];
         ssize_t n = 0;
         while ((n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0) {
-            out.append(buffer, static_cast<std::size_t>(n));
+            run.output.append(buffer, static_cast<std::size_t>(n));
         }
         int status = 0;
         ::waitpid(pid, &status, 0);
+        if (WIFEXITED(status)) {
+            run.exitCode = WEXITSTATUS(status);
+        }
     }
     ::close(pipeEnds[0]);
-    return out;
+    return run;
+}
+
+}  // namespace
+
+std::string ProgramOutput(const std::vector<std::string>& argv) {
+    return Run(argv, false).output;
+}
+
+ProgramRun RunProgram(const std::vector<std::string>& argv) {
+    return Run(argv, true);
 }
 
 }  // namespace orbly::test

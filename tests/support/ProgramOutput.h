@@ -9,4 +9,10 @@ namespace orbly::test {
 
 std::string ProgramOutput(const std::vector<std::string>& argv);
 
+struct ProgramRun {
+    int exitCode = -1;  // -1 when it could not start or did not exit normally
+    std::string output;  // standard output and standard error together
+};
+ProgramRun RunProgram(const std::vector<std::string>& argv);
+
 }  // namespace orbly::test

@@ -16,6 +16,7 @@
 #include "ui/AutoCompleteCombo.h"
 #include "ui/WxIds.h"
 #include "ui/WxText.h"
+#include "views/DlgDialer.h"
 #include "views/DlgFind.h"
 #include "views/FormText.h"
 #include "views/MenuModelWx.h"
@@ -32,6 +33,7 @@ using ui::Typed;
 void COBFormView::RegisterCommands(CCommandTable& commands) {
     using namespace cmd;
     EnableButtonsAsCommands(commands);
+    RegisterDialCommands(commands);
     commands.Add(ID_NEW_CONTACT, [this](int) { OnCommandNew(); });
     commands.Add(ID_FIND, [this](int) { OnCommandFind(); });
     commands.Add(
@@ -214,6 +216,9 @@ void COBFormView::OnSelchangeItem(FieldType type, int index) {
         m_fields = context.fields;
         if (type == FieldType::Voice) {
             WriteControls();
+            if (m_quickDialer != nullptr && !m_fields.voice.empty()) {
+                m_quickDialer->SetNumber(m_fields.voice);
+            }
         }
     }
 }

@@ -1,5 +1,9 @@
 #include "views/OBFormView.h"
 
+#include "assist/ConnectionMonitor.h"
+#include "assist/ModemLine.h"
+#include "views/DlgDialer.h"
+
 #include <wx/bmpbuttn.h>
 #include <wx/choice.h>
 #include <wx/dnd.h>
@@ -95,6 +99,11 @@ COBFormView::COBFormView(wxWindow* parent, COBDoc& doc, CViewList& views, IDocum
 }
 
 COBFormView::~COBFormView() {
+    // The monitor's thread and the keypad call back into the form: both go first.
+    m_monitor.reset();
+    if (m_quickDialer != nullptr) {
+        m_quickDialer->Detach();
+    }
     m_views.Detach(*this);
 }
 
@@ -293,6 +302,7 @@ void COBFormView::OnInitialUpdate() {
         m_firstUpdateDone = true;
         Control(form::kAdvertisement)->Hide();
         m_message->Hide();
+        StartConnectionMonitor();
     }
     Refresh(0);
 }
@@ -354,6 +364,9 @@ void COBFormView::LoadDataInControls(std::uint32_t id) {
     m_chooserText = f.address;
     Control(form::kFaxButton)->Enable(!f.fax.empty());
     WriteControls();
+    if (m_quickDialer != nullptr) {
+        m_quickDialer->SetNumber(f.voice);
+    }
 }
 
 void COBFormView::FillChooser(const std::vector<std::string>& addresses) {

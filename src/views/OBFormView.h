@@ -8,6 +8,7 @@
 #include <wx/scrolwin.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,8 +35,17 @@ namespace orbly::ui {
 class CAutoCompleteCombo;
 }
 
+namespace orbly {
+class CSettings;
+}
+namespace orbly::assist {
+class CModemLine;
+class CRasMonitor;
+}  // namespace orbly::assist
+
 namespace orbly::views {
 
+class CDlgDialer;
 class COBTreeView;
 class CTooltipEditWindow;
 
@@ -79,6 +89,27 @@ public:
     // Find (33025): the Find dialog over the form.
     void OnCommandFind();
 
+    // --- the phone ---
+    // Dial (33000): the voice number (or the value a menu chose); without one, the quick dialer.
+    void OnCommandDial(const CommandArgs& args);
+    // Send Fax (33005): the fax number, with the dialing window's fax instruction.
+    void OnCommandFeedfax();
+    // Dials a number that is no contact's through the voice field, which gets its text back.
+    void DialSpeedNumber(const std::string& number);
+    // The quick dialer, created at its first showing and only hidden afterwards.
+    void ShowQuickDialerWindow();
+    void HideQuickDialerWindow();
+    CDlgDialer* QuickDialer() const { return m_quickDialer; }
+    // Told whether the quick dialer is shown (the main window's check mark).
+    void SetQuickDialerFlag(std::function<void(bool)> flag) { m_quickDialerFlag = std::move(flag); }
+    // Told on the connection monitor's thread when a connection comes up; set before the first
+    // initial update.
+    void SetInternetDetectedHandler(std::function<void()> handler) {
+        m_internetDetected = std::move(handler);
+    }
+    assist::CModemLine& ModemLine();
+    CSettings& Settings();
+
     // The Find dialog's search: the index of contacts, and the next match shown.
     CBookSearch& Search() { return m_search; }
     void PrepareSearchIndex() { m_search.PrepareSearchIndex(m_doc); }
@@ -112,6 +143,8 @@ private:
     void BindControls();
     // The action buttons (dial, fax, email, web, letter) are enabled as the commands they run.
     void EnableButtonsAsCommands(const CCommandTable& commands);
+    void RegisterDialCommands(CCommandTable& commands);
+    void StartConnectionMonitor();
     // Tab and Shift+Tab within the fields go to the next or previous field in the form's order
     // (name, voice, fax, email, web address, address, notes), past the buttons and the address
     // chooser; false when the focus is not in a field or leaves the last one.
@@ -158,6 +191,11 @@ private:
     std::uint32_t m_shownGroup = 0;
     bool m_groupMode = false;
     bool m_firstUpdateDone = false;
+    CDlgDialer* m_quickDialer = nullptr;  // a child window, kept once created
+    std::function<void(bool)> m_quickDialerFlag;
+    std::function<void()> m_internetDetected;
+    std::unique_ptr<assist::CModemLine> m_modemLine;  // one call at a time
+    std::unique_ptr<assist::CRasMonitor> m_monitor;
     // Design widths of the controls that follow the form's width, recorded at the first resize.
     std::map<int, int> m_designWidths;
 };

@@ -116,6 +116,10 @@ void COBFormView::ShowQuickDialerWindow() {
             });
         ReadControls();
         m_quickDialer->SetNumber(m_fields.voice);
+        // Beside the form's fields, in its top right corner.
+        const wxRect form = GetScreenRect();
+        const wxSize size = m_quickDialer->GetSize();
+        m_quickDialer->Move(form.GetRight() - size.x - FromDIP(12), form.GetTop() + FromDIP(12));
     }
     m_quickDialer->Show();
     m_quickDialer->Raise();

@@ -34,12 +34,13 @@ CDlgDialer::CDlgDialer(wxWindow* parent, std::function<void(const std::string&)>
       m_dial(std::move(dial)),
       m_closed(std::move(closed)) {
     auto* column = new wxBoxSizer(wxVERTICAL);
-    m_number = new wxTextCtrl(this, kNumber, wxEmptyString);
+    m_number = new wxTextCtrl(this, kNumber, wxEmptyString, wxDefaultPosition,
+                              wxSize(FromDIP(168), -1));
     column->Add(m_number, 0, wxEXPAND | wxALL, 8);
     auto* keypad = new wxGridSizer(4, 3, 4, 4);
     for (const Key& key : kKeys) {
-        auto* button = new wxButton(this, key.id, key.label, wxDefaultPosition, wxDefaultSize,
-                                    wxBU_EXACTFIT);
+        auto* button = new wxButton(this, key.id, key.label, wxDefaultPosition,
+                                    FromDIP(wxSize(52, 34)), wxBU_EXACTFIT);
         button->Bind(wxEVT_BUTTON, [this, c = key.character](wxCommandEvent&) { PressKey(c); });
         keypad->Add(button, 0, wxEXPAND);
     }

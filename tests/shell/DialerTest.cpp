@@ -4,6 +4,7 @@
 #include <wx/textctrl.h>
 
 #include "assist/Phonebook.h"
+#include "core/Assistants.h"
 #include "shell/ShellFixture.h"
 #include "support/FakeModem.h"
 #include "support/WindowWatcher.h"
@@ -62,6 +63,40 @@ TEST_F(DialerShellTest, DialsTheContactAndRedialsTheEditedNumber) {
     EXPECT_NE(std::find(heard.begin(), heard.end(), "ATDT0015550142"), heard.end());
     EXPECT_NE(std::find(heard.begin(), heard.end(), "ATDT5550100"), heard.end());
     EXPECT_TRUE(modem.WaitForCloses(2, 2s));
+}
+
+TEST_F(DialerShellTest, AMenuDialsTheChosenNumberAndLeavesTheFormAlone) {
+    CFakeModem modem({ModemRule{"ATD*", "BUSY", 100ms}});
+    UseModem(modem);
+    NotFirstRun();
+    ASSERT_TRUE(Start({SampleInProgramDir()}));
+    ASSERT_TRUE(Tree().SelectItemData(101));
+    Pump();
+    CWindowWatcher cancel([] {
+        auto* redial = ShownWindow<views::CDlgRedail>();
+        if (redial == nullptr || !redial->IsModal()) {
+            return false;
+        }
+        static_cast<wxTextCtrl*>(redial->FindWindow(views::CDlgRedail::kNumber))->SetValue("1");
+        Click(redial->FindWindow(views::CDlgRedail::kRedial));
+        return true;
+    });
+    CWindowWatcher hangUp([&cancel] {
+        auto* dialer = ShownWindow<views::CDialer>();
+        // The first call runs into the busy line; the redialed one is hung up.
+        if (!cancel.Done() || dialer == nullptr ||
+            !dialer->FindWindow(views::CDialer::kTalk)->IsEnabled()) {
+            return false;
+        }
+        Click(dialer->FindWindow(views::CDialer::kHangUp));
+        return true;
+    });
+    // "Call" > the second number of the contact's menu.
+    EXPECT_TRUE(Frame().ExecuteCommand(InfoFor(Assistant::Dialer).firstValueCommand + 1));
+    EXPECT_TRUE(hangUp.Done());
+    EXPECT_TRUE(modem.WaitForLine("ATDT0015550199", 2s));
+    EXPECT_TRUE(modem.WaitForLine("ATDT1", 2s));
+    EXPECT_EQ(VoiceText(), "+1 555 0142");  // neither the chosen nor the redialed number
 }
 
 TEST_F(DialerShellTest, TheQuickDialerDialsNumbersOfNoContact) {

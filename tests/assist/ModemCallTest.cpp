@@ -128,6 +128,16 @@ platform::CSerialPort OpenPort(const PhonebookEntry& entry, const std::string& l
     return port;
 }
 
+// What the dialing window does after the last of these reports.
+DialStep WindowStepAfter(const std::vector<DialReport>& reports) {
+    DialProgress progress;
+    DialStep step = DialStep::ShowStatus;
+    for (const DialReport& report : reports) {
+        step = OnDialReport(progress, report);
+    }
+    return step;
+}
+
 std::vector<std::string> Texts(const std::vector<DialReport>& reports) {
     std::vector<std::string> texts;
     for (const DialReport& report : reports) {
@@ -168,12 +178,7 @@ TEST(ModemCallTest, EachAnswerToTheDialEndsTheCallAsTheWindowExpects) {
         EXPECT_EQ(Texts(got), c.reports);
         ASSERT_TRUE(modem.WaitForCloses(1, 3s));
         // What the window does with these reports: the redial offer.
-        DialProgress progress;
-        DialStep step = DialStep::ShowStatus;
-        for (const DialReport& report : got) {
-            step = OnDialReport(progress, report);
-        }
-        EXPECT_EQ(step, DialStep::LineBusy);
+        EXPECT_EQ(WindowStepAfter(got), DialStep::LineBusy);
         const auto heard = modem.Lines();
         ASSERT_GE(heard.size(), 3u);
         EXPECT_EQ(heard[0], "ATZ");
@@ -223,12 +228,7 @@ TEST(ModemCallTest, ASilentModemOrARefusedInitLineIsSaidNotRedialed) {
         ASSERT_FALSE(got.empty());
         ASSERT_TRUE(got.back().problem.has_value());
         EXPECT_NE(got.back().problem->find(c.problem), std::string::npos) << *got.back().problem;
-        DialProgress progress;
-        DialStep step = DialStep::ShowStatus;
-        for (const DialReport& report : got) {
-            step = OnDialReport(progress, report);
-        }
-        EXPECT_EQ(step, DialStep::Problem);
+        EXPECT_EQ(WindowStepAfter(got), DialStep::Problem);
         const auto heard = modem.Lines();
         EXPECT_EQ(std::count_if(heard.begin(), heard.end(),
                                 [](const std::string& l) { return l.starts_with("ATD"); }),

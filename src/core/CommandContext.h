@@ -33,6 +33,9 @@ struct CommandContext {
     // The form shows a group's member list, and these members are selected in it (list order).
     bool groupMode = false;
     std::vector<std::uint32_t> selectedMembers;
+    // In group mode: every member the list shows, and those ticked in it (list order).
+    std::size_t memberCount = 0;
+    std::vector<std::uint32_t> checkedMembers;
     // The value a context menu chose, when the command came from one.
     std::optional<ChosenValue> value;
 

@@ -89,6 +89,32 @@ std::string RtfEscape(std::string_view stored) {
     return out;
 }
 
+std::string RtfEscapeForTemplate(std::string_view stored) {
+    const std::u32string codePoints = text::ToCodePoints(stored);
+    std::string out;
+    out.reserve(stored.size() + stored.size() / 8);
+    for (std::size_t i = 0; i < codePoints.size(); ++i) {
+        const char32_t c = codePoints[i];
+        if (c == U'\r' || c == U'\n') {
+            if (c == U'\r' && i + 1 < codePoints.size() && codePoints[i + 1] == U'\n') {
+                ++i;
+            }
+            out += "\\par ";
+        } else if (c == U'\t') {
+            out += "\\tab ";
+        } else if (c < 0x20 || c == 0x7F) {
+            continue;
+        } else if (c < 0x80) {
+            AppendAscii(out, codePoints, i);
+        } else {
+            out += "{\\uc1";
+            AppendUnicode(out, c);
+            out += '}';
+        }
+    }
+    return out;
+}
+
 std::string RtfDocument(std::string_view body) {
     return "{\\rtf1\\ansi\\ansicpg1252 {" + std::string(body) + "}}";
 }

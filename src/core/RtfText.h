@@ -11,6 +11,12 @@ namespace orbly {
 // \tab, letters beyond ASCII as \'hh (Windows-1252 texts) or \uN? (UTF-8 texts).
 std::string RtfEscape(std::string_view stored);
 
+// A stored text for a place inside an RTF document made elsewhere (a letter template, whatever
+// code page and Unicode skip count it declares): '\' '{' '}' escaped, a line break as \par, a
+// tab as \tab, other control characters dropped, and every letter beyond ASCII as
+// {\uc1\uN?}, from Windows-1252 and UTF-8 texts alike.
+std::string RtfEscapeForTemplate(std::string_view stored);
+
 // A document around RTF content, declaring the Windows-1252 code page its \'hh escapes use.
 std::string RtfDocument(std::string_view body);
 

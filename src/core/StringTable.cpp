@@ -408,6 +408,78 @@ constexpr Entry kStrings[] = {
      "Orbly dials through the entry named \"OB\", or through the first entry when none has "
      "that name."},
     {StringId::NewDialEntryFailed, "Could not write the phonebook %1:\n%2"},
+    {StringId::LetterDefaultHead,
+     "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss MS Sans Serif;}{\\f1\\froman\\fcharset2 "
+     "Symbol;}{\\f2\\froman Times New Roman;}{\\f3\\froman\\fprq2 Times New Roman;}}{\\colortbl\\red0"
+     "\\green0\\blue0;}\\deflang1033\\pard\\qc\\plain\\f3\\fs28\\b\\ul %s.\\par \\pard\\ri-240\\qc\\tx2160"
+     "\\plain\\f3\\fs24 %s\\par Phone: %s\\par e-mail: %s\\par "},
+    {StringId::LetterDefaultRecipient,
+     "\\par \\pard\\qc\\plain\\f3\\fs24 %s\\par\\par\\par\\par \\pard\\plain\\f3\\fs24 %s ,\\par Address: "
+     "%s,\\par Phone: %s\\par \\pard\\li360\\fi-360\\plain\\f3\\fs24\\par \\pard\\plain\\f3\\fs24 Dear %s"},
+    {StringId::LetterDefaultClosing,
+     "\\par\\par \\{\\{Type your letter here\\}\\}\\par\\par\\par \\pard\\li4560\\plain\\f3\\fs24 "
+     "Sincerely,\\par\\par\\par %s\\par %s\\par \\pard\\plain\\f2\\fs24 \\par }"},
+    {StringId::MailInvoking, "Trying to invoke Email client"},
+    {StringId::MailNoAddress,
+     "No Email address typed, Please type address manually in the Email client window"},
+    {StringId::MailGroupEmpty, "Group contains no entries"},
+    {StringId::MailAdvertisement, "\nGet your free copy of Orbly Software at \r\n%1\r\n\r\n"},
+    {StringId::MailNoClient,
+     "No Email client program specified.\nPlease choose an Email client from Options -->Email "
+     "and Internet browser configuration command"},
+    {StringId::MailOutlookExpressNotDefault,
+     "Outlook express is not set as system default Email client program. Orbly could not "
+     "launch it as an external program\nPlease make Outlook Express as your default Email "
+     "client and then use it under Orbly"},
+    {StringId::MailOutlookExpressFailed,
+     "Orbly could not launch Outlook Express as your Email editor"},
+    {StringId::MailNoSpace,
+     "Could not invoke mail. Make sure there is enough space on your C drive"},
+    {StringId::MailNoNetscape,
+     "Cannot find NETSCAPE.EXE in the specified folder\nPlease check Email client configuration "
+     "of the program."},
+    {StringId::MailNoOutlook,
+     "Cannot find Outlook.Exe in the specified folder\nPlease check Email client configuration "
+     "of the program."},
+    {StringId::WebNoDefaultBrowser,
+     "Could not find default Internet Browser program's path from the registry"},
+    {StringId::WebNoBrowserPath,
+     "A customized browser was selected in configuration wizard but no path was specified.\n"
+     "Please use \\\"Email client and browser Option\\\" command in options menu to choose a "
+     "browser\nDo you want to select a browser now?"},
+    {StringId::LetterCannotCreate, "Cannot open temporary file for writing"},
+    {StringId::LetterNoWordProcessor,
+     "Could not find default RTF word processor's path from system registry\nYou can use Letter "
+     "writing feature of Orbly only if you have an RTF word processor installed on your "
+     "system.\nMake sure that you have already installed a word processor like MS Word, Word "
+     "Perfect or AMI Pro."},
+    {StringId::UserInfoNameTip, "Enter your name here"},
+    {StringId::UserInfoAddressTip, "Enter your street address here"},
+    {StringId::UserInfoVoiceTip, "Enter your voice number here"},
+    {StringId::UserInfoEmailTip, "Enter your Email address here"},
+    {StringId::MailTooLong,
+     "The %1 addresses are too many to hand to the mail program at once.\nSend the mail to a "
+     "smaller group."},
+    {StringId::WebAddressRefused, "\"%1\" is not a web address Orbly can open."},
+    {StringId::LetterTemplateMissing, "Could not find Template file"},
+    {StringId::LetterTemplateUnreadable,
+     "Could not open the specified template, or the file is being used by some other program"},
+    {StringId::LetterWriteFailed, "Could not write the letter %1:\n%2"},
+    {StringId::UserInfoNoTemplates,
+     "No template files exist, the program will use default format for the letter\nYou can "
+     "always create new templates by pressing Define New Templates button"},
+    {StringId::UserInfoIncomplete,
+     "You did not enter complete information\nDo you still want to launch your default word "
+     "processor?"},
+    {StringId::TagsAlreadyDefined, "This tag is already defined, please choose a new tag"},
+    {StringId::TagsSelectFirst, "Please select a tag in the list below first"},
+    {StringId::TagsBuiltIn, "This tag cannot be deleted"},
+    {StringId::TagsCopyHint,
+     "Copy command is used to copy the TAG onto the clipboard so that it may be pasted in the "
+     "template editor while creating new templates.\nIf you are creating new templates, please "
+     "select a TAG and press Copy button."},
+    {StringId::TagsCannotWrite,
+     "Could not open %1 for writing... Make sure the disk is not write protected"},
     {StringId::NoGroupExists,
      "No group exists, Please create a group first and then choose to print the group"},
     {StringId::FilterTextExport, "Text Files (*.txt)|*.txt|All Files (*.*)|*.*||"},

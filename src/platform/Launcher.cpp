@@ -60,6 +60,21 @@ LaunchResult OpenWithDefaultApplication(const std::string& target) {
     return StartProgram(*argv);
 }
 
+LaunchResult OpenWithApplicationFor(const std::vector<std::string>& mimeTypes,
+                                    const std::string& target) {
+    for (const std::string& type : mimeTypes) {
+        const auto entry = DefaultEntryFor(type);
+        if (!entry) {
+            continue;
+        }
+        const auto argv = ExecArguments(*entry, target);
+        if (argv) {
+            return StartProgram(*argv);
+        }
+    }
+    return {LaunchError::NoApplication, 0};
+}
+
 void PlaySoundFile(const std::string& path) {
     // PulseAudio's or PipeWire's player where the desktop has one, else ALSA's.
     for (const char* player : {"paplay", "pw-play", "aplay"}) {

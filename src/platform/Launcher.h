@@ -33,6 +33,12 @@ LaunchResult StartProgram(const std::vector<std::string>& argv,
 // the target as one argument.
 LaunchResult OpenWithDefaultApplication(const std::string& target);
 
+// Opens `target` (one argument, whatever it holds) with the default application of the first of
+// `mimeTypes` that has one: the browser for "x-scheme-handler/http", the word processor for
+// "application/rtf". NoApplication when none of them has one.
+LaunchResult OpenWithApplicationFor(const std::vector<std::string>& mimeTypes,
+                                    const std::string& target);
+
 // Plays a wave file without waiting, with the desktop's sound player; silent when there is none.
 void PlaySoundFile(const std::string& path);
 

@@ -34,6 +34,7 @@ void COBFormView::RegisterCommands(CCommandTable& commands) {
     using namespace cmd;
     EnableButtonsAsCommands(commands);
     RegisterDialCommands(commands);
+    RegisterAssistantCommands(commands);
     commands.Add(ID_NEW_CONTACT, [this](int) { OnCommandNew(); });
     commands.Add(ID_FIND, [this](int) { OnCommandFind(); });
     commands.Add(
@@ -86,6 +87,12 @@ CommandContext COBFormView::BuildContext(const CommandArgs& args) {
     context.groupMode = m_groupMode;
     if (m_groupMode) {
         context.selectedMembers = SelectedMembers();
+        for (const MemberRow& row : MemberRows()) {
+            ++context.memberCount;
+            if (row.checked) {
+                context.checkedMembers.push_back(row.id);
+            }
+        }
     }
     context.value = args.value;
     return context;

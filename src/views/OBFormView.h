@@ -107,6 +107,8 @@ public:
     void SetInternetDetectedHandler(std::function<void()> handler) {
         m_internetDetected = std::move(handler);
     }
+    // Write Letter (33040): the sender dialog, then the letter opened in the word processor.
+    void OnCommandWriteLetter(const CommandArgs& args);
     assist::CModemLine& ModemLine();
     CSettings& Settings();
 
@@ -144,6 +146,7 @@ private:
     // The action buttons (dial, fax, email, web, letter) are enabled as the commands they run.
     void EnableButtonsAsCommands(const CCommandTable& commands);
     void RegisterDialCommands(CCommandTable& commands);
+    void RegisterAssistantCommands(CCommandTable& commands);
     void StartConnectionMonitor();
     // Tab and Shift+Tab within the fields go to the next or previous field in the form's order
     // (name, voice, fax, email, web address, address, notes), past the buttons and the address

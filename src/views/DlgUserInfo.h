@@ -1,0 +1,59 @@
+// "Enter your information" (dialog 1028): the sender's particulars and the letter template, asked
+// before each letter. OK stores the particulars (and the template chosen) in the settings.
+#pragma once
+
+#include <string>
+
+#include "views/CSDialog.h"
+
+class wxButton;
+class wxChoice;
+class wxTextCtrl;
+
+namespace orbly {
+class CSettings;
+class IDocumentUi;
+}  // namespace orbly
+
+namespace orbly::views {
+
+class CDlgUserInfo final : public CCSDialog {
+public:
+    static constexpr int kCancel = 1652;
+    static constexpr int kOk = 1653;
+    static constexpr int kTemplate = 1654;
+    static constexpr int kAddress = 1655;
+    static constexpr int kEmails = 1656;
+    static constexpr int kName = 1657;
+    static constexpr int kVoice = 1658;
+    static constexpr int kFax = 1660;
+    static constexpr int kUrls = 1661;
+    static constexpr int kDefineTags = 1821;
+
+    CDlgUserInfo(wxWindow* parent, IDocumentUi& ui, CSettings& settings,
+                 std::string templateFolder);
+
+    // After OK: the chosen template's full path, "" for the built-in layout.
+    const std::string& TemplatePath() const { return m_templatePath; }
+
+private:
+    void CreateTooltips() override;
+    void FillTemplates();
+    void OnOk();
+
+    IDocumentUi& m_ui;
+    CSettings& m_settings;
+    std::string m_folder;
+    std::string m_templatePath;
+    wxTextCtrl* m_name = nullptr;
+    wxTextCtrl* m_voice = nullptr;
+    wxTextCtrl* m_fax = nullptr;
+    wxTextCtrl* m_emails = nullptr;
+    wxTextCtrl* m_urls = nullptr;
+    wxTextCtrl* m_address = nullptr;
+    wxChoice* m_template = nullptr;
+    wxButton* m_ok = nullptr;
+    wxButton* m_cancel = nullptr;
+};
+
+}  // namespace orbly::views

@@ -14,7 +14,7 @@ packages=(
   xclip libreoffice-writer-nogui python3-vobject
   cups-daemon cups-client cups-filters printer-driver-cups-pdf poppler-utils ghostscript
   fonts-liberation2
-  iproute2 util-linux
+  iproute2 util-linux locales
 )
 
 missing=()

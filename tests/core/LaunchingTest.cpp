@@ -15,12 +15,15 @@
 #include "platform/File.h"
 #include "platform/Launcher.h"
 #include "platform/Process.h"
+#include "support/RecordingHandler.h"
 #include "support/ScopedEnv.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 
 namespace orbly {
 namespace {
+
+using test::RecordingHandler;
 
 TEST(Launcher, CommandLinesSplitWithoutAShell) {
     using platform::SplitCommandLine;
@@ -32,36 +35,6 @@ TEST(Launcher, CommandLinesSplitWithoutAShell) {
     EXPECT_EQ(SplitCommandLine("p C:\\dir\\ \"\""), (V{"p", "C:\\dir\\", ""}));
     EXPECT_EQ(SplitCommandLine("echo $(rm -rf x); `y`"), (V{"echo", "$(rm", "-rf", "x);", "`y`"}));
 }
-
-// A program that writes its arguments one per line, then sleeps before it says it is done: it
-// shows what it received and whether its caller waited for it.
-class RecordingHandler {
-public:
-    RecordingHandler(const std::string& folder, const std::string& name)
-        : path(folder + "/" + name), args(folder + "/args"), done(folder + "/done") {
-        test::WriteFile(path, "#!/bin/sh\n: > '" + args +
-                                  ".tmp'\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + args +
-                                  ".tmp'; done\nmv '" + args + ".tmp' '" + args +
-                                  "'\nsleep 3\n: > '" + done + "'\n");
-        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
-    }
-    // The arguments it received, once it has written them.
-    std::vector<std::string> Received() const {
-        for (int i = 0; i < 250 && !platform::FileExists(args); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        std::vector<std::string> lines;
-        std::string text = platform::FileExists(args) ? test::ReadFile(args) : "";
-        for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
-             start = end + 1) {
-            lines.push_back(text.substr(start, end - start));
-        }
-        return lines;
-    }
-    bool Finished() const { return platform::FileExists(done); }
-
-    std::string path, args, done;
-};
 
 // A home whose desktop opens ".orl" letters with `program`: the letter type in the user's MIME
 // types, the default application for it, and that application's desktop entry.

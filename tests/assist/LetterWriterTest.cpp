@@ -1,0 +1,194 @@
+// Letters: the tags filled in, the values made RTF text, the file names, and LibreOffice reading
+// what we write.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <filesystem>
+#include <fstream>
+
+#include "assist/LetterTags.h"
+#include "assist/LetterWriter.h"
+#include "core/Settings.h"
+#include "support/ProgramOutput.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+
+namespace orbly::assist {
+namespace {
+
+// 18 December 1998, 17:34:23.
+std::tm Moment() {
+    std::tm t{};
+    t.tm_year = 98;
+    t.tm_mon = 11;
+    t.tm_mday = 18;
+    t.tm_hour = 17;
+    t.tm_min = 34;
+    t.tm_sec = 23;
+    t.tm_wday = 5;
+    t.tm_yday = 351;
+    return t;
+}
+
+const char* const kDateTags =
+    "%TAG_DATE_GENERAL%|%TAG_DATE_LONG%|%TAG_DATE_MEDIUM|%TAG_DATE_SHORT%|%TAG_TIME_LONG%|"
+    "%TAG_TIME_MEDIUM%|%TAG_TIME_SHORT%";
+const char* const kDates =
+    "12/18/98 17:34:23|Friday, December 18, 1998|18-Dec-98|18/12/98|05:34:23 PM|05:34 PM|17:34";
+
+TEST(LetterWriterTest, DatesComeOutTheSameInEveryLocale) {
+    EXPECT_EQ(FillTemplate(kDateTags, {}, {}, Moment(), {}), kDates);
+    // A German locale, as GTK would select it for a German desktop.
+    test::TempDir dir;
+    const test::ProgramRun made = test::RunProgram(
+        {"localedef", "-i", "de_DE", "-f", "UTF-8", dir.File("de_DE.UTF-8")});
+    ASSERT_TRUE(std::filesystem::exists(dir.File("de_DE.UTF-8"))) << made.output;
+    test::ScopedEnv env;
+    env.Set("LOCPATH", dir.Path());
+    env.Set("LC_ALL", "de_DE.UTF-8");
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
+    const std::locale before = std::locale::global(std::locale(""));
+    char german[64];
+    std::tm moment = Moment();
+    std::strftime(german, sizeof german, "%A", &moment);
+    EXPECT_STREQ(german, "Freitag");  // the process really runs in German now
+    EXPECT_EQ(FillTemplate(kDateTags, {}, {}, Moment(), {}), kDates);
+    EXPECT_EQ(LetterBaseName("John Smith", Moment()),
+              "Letter John SmithFriday, December 18, 1998 17,34,23");
+    std::locale::global(before);
+    std::setlocale(LC_ALL, "C");
+}
+
+TEST(LetterWriterTest, TemplateLinesJoinWithoutEatingText) {
+    const struct {
+        const char* text;
+        const char* joined;
+    } cases[] = {
+        {"{\\loch\nDear %TAG_RECIPIENT_NAME%}", "{\\loch Dear %TAG_RECIPIENT_NAME%}"},
+        {"\\par\r\n\\pard Address", "\\par \\pard Address"},
+        {"\\fs24\nText", "\\fs24 Text"},
+        {"Hel\nlo", "Hello"},            // a break inside a word joins it
+        {"C:\\\\\nTemp", "C:\\\\Temp"},  // an escaped backslash is no control word
+        {"\\'e9\nx", "\\'e9x"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(JoinTemplateLines(c.text), c.joined) << c.text;
+    }
+}
+
+TEST(LetterWriterTest, ValuesArriveAsTextWhateverTheyHold) {
+    SenderInfo sender;
+    sender.name = "%TAG_TIME_SHORT%";  // a later row replaces what an earlier one put in
+    FormFields recipient;
+    recipient.name = "Smith} {UK}";
+    recipient.address = "C:\\new\\temp\r\nLondon";
+    recipient.voice = "\x01tab\there";
+    const std::string filled = FillTemplate(
+        "%TAG_SENDER_NAME%|%TAG_RECIPIENT_NAME%|%TAG_RECIPIENT_ADDRESS%|%TAG_RECIPIENT_VOICE_NUMBER%"
+        "|%TAG_RECIPIENT_FAX%|%TAG_DATE_MEDIUM%|%MY_TAG%",
+        sender, recipient, Moment(), {"%MY_TAG%\a\xC5\x81ukasz"});
+    EXPECT_EQ(filled,
+              "17:34|Smith\\} \\{UK\\}|C:\\\\new\\\\temp\\par London|tab\\tab here|"
+              "\\{\\{Type Recipient's Fax Number Here\\}\\}|18-Dec-98%|{\\uc1\\u321?}ukasz");
+}
+
+TEST(LetterWriterTest, LetterFilesAreNeverReplaced) {
+    test::TempDir dir;
+    const std::string base = LetterBaseName("A/B/C", Moment());
+    EXPECT_EQ(base, "Letter A B CFriday, December 18, 1998 17,34,23");
+    const std::string first = WriteLetterFile(dir.Path(), base, "one");
+    const std::string second = WriteLetterFile(dir.Path(), base, "two");
+    const std::string third = WriteLetterFile(dir.Path(), base, "three");
+    EXPECT_EQ(first, dir.File(base + ".rtf"));
+    EXPECT_EQ(second, dir.File(base + " (1).rtf"));
+    EXPECT_EQ(third, dir.File(base + " (2).rtf"));
+    EXPECT_EQ(test::ReadFile(first), "one");
+    // A name too long for the system is cut at a character's end.
+    const std::string longName = LetterBaseName(std::string(200, 'x') + "\xC5\x81ukasz" + std::string(100, 'y'), Moment());
+    EXPECT_LE(longName.size() + 10, 255u);
+    const std::string written = WriteLetterFile(dir.Path(), longName, "x");
+    EXPECT_TRUE(std::filesystem::exists(written));
+}
+
+TEST(LetterTagsTest, UserTagsAreAddedOnceAndWrittenAsLines) {
+    test::TempDir dir;
+    CSettings settings(dir.File("ob.opt"));
+    std::vector<TagRow> rows = TagRows(settings);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_TRUE(rows.front().builtIn);
+    EXPECT_EQ(AddTag(rows, "%MY_TAG%", "My\r\nvalue"), TagAdded::Added);
+    EXPECT_EQ(AddTag(rows, "%my_tag%", "again"), TagAdded::Duplicate);
+    EXPECT_EQ(AddTag(rows, "%TAG_SENDER_NAME%", "x"), TagAdded::Duplicate);
+    EXPECT_EQ(AddTag(rows, "%HALF%", ""), TagAdded::Ignored);
+    EXPECT_EQ(UserTagFileText(rows), "%MY_TAG%\r\nMyvalue\r\n");
+}
+
+// LibreOffice reads our letters: each file converted to UTF-8 text in one run.
+std::vector<std::string> AsTextByLibreOffice(const test::TempDir& dir,
+                                             const std::vector<std::string>& files) {
+    std::vector<std::string> argv = {"soffice", "-env:UserInstallation=file://" + dir.File("lo"),
+                                     "--headless", "--convert-to", "txt:Text (encoded):UTF8",
+                                     "--outdir", dir.File("text")};
+    argv.insert(argv.end(), files.begin(), files.end());
+    const test::ProgramRun run = test::RunProgram(argv);
+    std::vector<std::string> texts;
+    for (const std::string& file : files) {
+        const std::string stem = std::filesystem::path(file).stem().string();
+        const std::string out = dir.File("text/" + stem + ".txt");
+        std::string text = std::filesystem::exists(out) ? test::ReadFile(out) : "";
+        if (text.starts_with("\xEF\xBB\xBF")) {
+            text.erase(0, 3);
+        }
+        EXPECT_FALSE(text.empty()) << file << ": " << run.output;
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+TEST(LetterWriterTest, LibreOfficeReadsTheLettersAndTheTemplates) {
+    test::TempDir dir;
+    const std::string templates = std::string(ORBLY_TEMPLATES);
+    SenderInfo sender{"\xC5\x81ukasz Nowak", "+48 22 555 0101", "", "lukasz@example.org", "",
+                      "ul. Pi\xC4\x99kna 1\r\nWarszawa"};
+    FormFields recipient;
+    recipient.name = "Smith {UK} Ltd";
+    recipient.address = "C:\\new\\temp\r\nLondon";
+    recipient.voice = "+44 20 7946 0000";
+    const std::string formal = test::ReadFile(templates + "/Formal Letter.rtf");
+    const std::string fromTemplate = WriteLetterFile(
+        dir.Path(), "from template", FillTemplate(formal, sender, recipient, Moment(), {}));
+    const std::string builtIn =
+        WriteLetterFile(dir.Path(), "built in", DefaultLetter(sender, recipient, Moment()));
+    std::vector<std::string> files = {fromTemplate, builtIn};
+    for (const auto& entry : std::filesystem::directory_iterator(templates)) {
+        if (entry.path().extension() == ".rtf") {
+            files.push_back(entry.path().string());
+        }
+    }
+    ASSERT_GE(files.size(), 4u);
+    const std::vector<std::string> texts = AsTextByLibreOffice(dir, files);
+
+    for (const std::string& text : {texts[0], texts[1]}) {
+        SCOPED_TRACE(text);
+        const auto dear = text.find("Dear Smith {UK} Ltd");
+        EXPECT_NE(dear, std::string::npos);
+        EXPECT_NE(text.find("C:\\new\\temp"), std::string::npos);
+        EXPECT_NE(text.find("London"), std::string::npos);
+        EXPECT_NE(text.find("\xC5\x81ukasz"), std::string::npos);
+        // The closing comes after the greeting: nothing in a value ended the document early.
+        EXPECT_NE(text.find("incerely", dear), std::string::npos);
+    }
+    EXPECT_NE(texts[0].find("Friday, December 18, 1998"), std::string::npos);
+    // Each shipped template holds every built-in tag as text LibreOffice shows.
+    CSettings settings(dir.File("ob.opt"));
+    for (std::size_t i = 2; i < files.size(); ++i) {
+        for (const TagRow& row : TagRows(settings)) {
+            if (row.builtIn) {
+                EXPECT_NE(texts[i].find(row.tag), std::string::npos) << files[i] << " " << row.tag;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orbly::assist

@@ -7,6 +7,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 #include "core/DocumentUi.h"
 #include "core/ProgramFiles.h"
 #include "core/Settings.h"
@@ -47,7 +49,7 @@ CDlgDefineTags::CDlgDefineTags(wxWindow* parent, IDocumentUi& ui, CSettings& set
     column->Add(edits, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
 
     column->Add(new wxStaticText(this, wxID_ANY, "Defined &Tags"), 0, wxLEFT | wxTOP, 10);
-    m_list = new wxListCtrl(this, kList, wxDefaultPosition, FromDIP(wxSize(420, 220)),
+    m_list = new wxListCtrl(this, kList, wxDefaultPosition, FromDIP(wxSize(480, 240)),
                             wxLC_REPORT | wxLC_SINGLE_SEL);
     m_list->InsertColumn(0, "Tags", wxLIST_FORMAT_LEFT, 200);
     m_list->InsertColumn(1, "Values", wxLIST_FORMAT_LEFT, 200);
@@ -78,6 +80,9 @@ void CDlgDefineTags::FillList() {
         const long item = m_list->InsertItem(m_list->GetItemCount(), ui::Shown(row.tag));
         m_list->SetItem(item, 1, ui::Shown(row.value));
     }
+    // The tags are read whole: the column is at least its 200 pixels, wider for a long tag.
+    m_list->SetColumnWidth(0, wxLIST_AUTOSIZE);
+    m_list->SetColumnWidth(0, std::max(200, m_list->GetColumnWidth(0)));
 }
 
 long CDlgDefineTags::SelectedRow() const {

@@ -3,14 +3,19 @@
 // the main window alone.
 #pragma once
 
+#include <functional>
+
 #include "core/CommandHost.h"
 #include "core/CommandTable.h"
 
 namespace orbly::app {
 
-void RegisterFeatureCommands(CCommandTable& commands, ICommandHost& host);
+// `showConfirmations` opens the "Confirmation dialogs" sheet and takes its values on OK.
+void RegisterFeatureCommands(CCommandTable& commands, ICommandHost& host,
+                             std::function<void()> showConfirmations);
 
-// The option commands that need no window: the Sounds question.
-void RegisterOptionCommands(CCommandTable& commands, ICommandHost& host);
+// The Sounds command: the question, and the sheet it may open.
+void RegisterOptionCommands(CCommandTable& commands, ICommandHost& host,
+                            std::function<void()> showConfirmations);
 
 }  // namespace orbly::app

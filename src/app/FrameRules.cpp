@@ -43,11 +43,11 @@ std::optional<std::string> ToggleSounds(CSettings& settings) {
     return std::string(LoadString(StringId::SoundsOffWarning)) + std::string(LoadString(detail));
 }
 
-void RunToggleSounds(CSettings& settings, IDocumentUi& ui) {
+void RunToggleSounds(CSettings& settings, IDocumentUi& ui,
+                     const std::function<void()>& showConfirmations) {
     if (const auto question = ToggleSounds(settings)) {
         if (ui.MessageBox(*question, MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes) {
-            settings.bConfirmUpdate = 1;
-            settings.bConfirmDragging = 1;
+            showConfirmations();
         }
     }
     settings.Save();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,8 +24,9 @@ int* ToggledSetting(CSettings& settings, int command);
 // offers to turn the confirmations back on.
 std::optional<std::string> ToggleSounds(CSettings& settings);
 // The Sounds command (33044): flips the sounds, asks that question when there is one ("Yes"
-// turns the confirmations that are off back on) and saves the options.
-void RunToggleSounds(CSettings& settings, IDocumentUi& ui);
+// opens the confirmations, where they can be turned back on) and saves the options.
+void RunToggleSounds(CSettings& settings, IDocumentUi& ui,
+                     const std::function<void()>& showConfirmations);
 
 // The organisation a command chooses (33015 -> 0, 33013 -> 1, 33014 -> 2), or nothing.
 std::optional<int> OrganizeByFor(int command);

@@ -396,6 +396,11 @@ void CMainFrame::RegisterCommands() {
         ID_AUTOSTART, [this](int) { ToggleAutostart(); },
         [this, checked](int) { return checked(platform::FileExists(StartupLinkFile())); });
     t.Add(ID_LETTER_TEMPLATES, [this](int) { DefineLetterTemplates(); });
+    t.Add(ID_CONFIG_WIZARD, [this](int) { ShowConfigSheet(ConfigSheet::Wizard); });
+    t.Add(ID_MAIL_BROWSER_OPTIONS, [this](int) { ShowConfigSheet(ConfigSheet::MailAndBrowser); });
+    t.Add(ID_WORD_PROCESSOR_OPTIONS,
+          [this](int) { ShowConfigSheet(ConfigSheet::WordProcessor); });
+    t.Add(ID_GENERAL_OPTIONS, [this](int) { ShowConfigSheet(ConfigSheet::General); });
     t.Add(
         ID_PREFIX_POSTFIX, [this](int) { DefinePrefixPostfix(); },
         [&settings](int) {
@@ -452,7 +457,7 @@ void CMainFrame::RegisterCommands() {
     // The views' own commands come after the frame's, then the features'.
     pFormView->RegisterCommands(t);
     pTreeView->RegisterCommands(t);
-    RegisterFeatureCommands(t, *this);
+    RegisterFeatureCommands(t, *this, [this] { ShowConfigSheet(ConfigSheet::Confirmations); });
     RegisterExchangeCommands(t, *this, *this);
     m_print = std::make_unique<CPrintController>(*this, *this);
     m_print->Register(t);

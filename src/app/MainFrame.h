@@ -14,6 +14,8 @@
 
 #include "core/CommandHost.h"
 #include "core/CommandTable.h"
+#include "core/ConfigSheets.h"
+#include "core/OptionPages.h"
 #include "core/StringTable.h"
 
 class wxSplitterWindow;
@@ -102,6 +104,11 @@ private:
     void ToggleAutostart();
     void DefineLetterTemplates();
     void DefinePrefixPostfix();
+    // Shows an option sheet or the wizard; after OK or Finish takes the pages' values and
+    // brings the windows in line with them. False after Cancel.
+    bool ShowConfigSheet(ConfigSheet sheet);
+    // The autostart link as the General page creates and deletes it.
+    AutostartLink Autostart();
     void ViewLog();
     void HideToTray();
     void OpenFromTray();

@@ -1,6 +1,7 @@
 #include "core/HelpTopics.h"
 
 #include <array>
+#include <iterator>
 
 namespace orbly {
 namespace {
@@ -44,7 +45,46 @@ constexpr DialogTopic kDialogTopics[] = {
     {0x8401, "dialogs.html#updating"},
 };
 
+// The option pages' controls: (page template, control, topic).
+struct PageTopic {
+    int page;
+    int control;
+    const char* anchor;
+};
+constexpr PageTopic kPageTopics[] = {
+    {1011, 1507, "options-mail"},     {1011, 1678, "options-mail"},
+    {1011, 1682, "options-mail"},     {1011, 1681, "options-mail"},
+    {1011, 1679, "options-mail"},     {1011, 1680, "options-mail"},
+    {1011, 1705, "options-mail"},     {1011, 1677, "options-mail"},
+    {1011, 1676, "options-mail"},     {1014, 1670, "options-browser"},
+    {1014, 1672, "options-browser"},  {1014, 1671, "options-browser"},
+    {1014, 1673, "options-browser"},  {1014, 1669, "options-browser"},
+    {1014, 1667, "options-browser"},  {1014, 1668, "options-browser"},
+    {1038, 1709, "options-wordproc"}, {1038, 1710, "options-wordproc"},
+    {1038, 1712, "options-wordproc"}, {1038, 1713, "options-wordproc"},
+    {1013, 1685, "options-view"},     {1013, 1687, "options-view"},
+    {1013, 1686, "options-view"},     {1013, 1684, "options-view"},
+    {1012, 1708, "options-general"},  {1012, 1706, "options-general"},
+    {1012, 1743, "options-general"},  {1012, 1707, "options-general"},
+    {1012, 1674, "options-general"},  {1012, 1675, "options-general"},
+};
+
+constexpr auto MakePageTable() {
+    std::array<HelpPair, std::size(kPageTopics)> table{};
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        table[i] = {kPageTopics[i].control,
+                    ControlHelpContext(kPageTopics[i].page, kPageTopics[i].control)};
+    }
+    return table;
+}
+
+constexpr auto kPageTable = MakePageTable();
+
 }  // namespace
+
+std::span<const HelpPair> ConfigPageHelpIds() {
+    return kPageTable;
+}
 
 std::span<const HelpPair> FormHelpIds() {
     return kFormTable;
@@ -62,6 +102,11 @@ std::uint32_t HelpContextFor(std::span<const HelpPair> table, int control) {
 std::string HelpTopicFor(std::uint32_t context) {
     if (context == kDirectoryHelp) {
         return "directory.html";
+    }
+    for (const auto& topic : kPageTopics) {
+        if (context == ControlHelpContext(topic.page, topic.control)) {
+            return std::string("dialogs.html#") + topic.anchor;
+        }
     }
     for (const auto& topic : kDialogTopics) {
         if (context >> 16 == topic.base) {

@@ -26,6 +26,9 @@ constexpr std::uint32_t ControlHelpContext(int dialogTemplate, int control) {
 // The contact form's table: the 15 controls 1534 to 1549 of template 1005.
 std::span<const HelpPair> FormHelpIds();
 
+// The table shared by the pages of the option sheets and the configuration wizard.
+std::span<const HelpPair> ConfigPageHelpIds();
+
 // The context number of a control in a table; 0 when it has none.
 std::uint32_t HelpContextFor(std::span<const HelpPair> table, int control);
 

@@ -177,6 +177,14 @@ wxBitmap PictureBitmap(int picture, const wxSize& size) {
             return Badge(size, Colour(kGroup), ">>");
         case 1211:
             return Badge(size, Colour(kGroup), "<<");
+        case 1205:  // the option pages: mail
+            return Badge(size, Colour(kOption), wxString::FromUTF8("\xE2\x9C\x89"));
+        case 1209:  // browser
+            return Badge(size, Colour(kOption), "@");
+        case 1247:  // word processor
+            return Badge(size, Colour(kOption), wxString::FromUTF8("\xE2\x9C\x8D"));
+        case 1208:  // view and general
+            return Badge(size, Colour(kOption), wxString::FromUTF8("\xE2\x9A\x99"));
         case 1214:  // Cancel, No
             return Badge(size, Colour(kRemoveValue), wxString::FromUTF8("\xC3\x97"));
         default:

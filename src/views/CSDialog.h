@@ -10,6 +10,10 @@
 
 #include "core/HelpTopics.h"
 
+namespace orbly {
+class CSettings;
+}
+
 namespace orbly::views {
 
 // Context help for a window and its controls, looked up in `table` when asked.
@@ -26,9 +30,18 @@ protected:
     virtual void CreateTooltips() {}
 };
 
+// A page of a property sheet or wizard. The sheet tells it when it opens and when it is left,
+// and asks it for its values after OK or Finish.
 class CCSPropertyPage : public wxPanel {
 public:
     explicit CCSPropertyPage(wxWindow* parent);
+
+    // The page has become the one shown.
+    virtual void OnSetActive() {}
+    // The page is about to be left (another page, OK, Finish): false keeps it open.
+    virtual bool OnKillActive() { return true; }
+    // Writes the page's values into the settings.
+    virtual void GetValues(CSettings& /*settings*/) {}
 
     // The table shared by all pages of the configuration sheets.
     static void SetPageHelpIDs(std::span<const HelpPair> table);

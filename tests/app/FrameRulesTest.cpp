@@ -86,7 +86,13 @@ TEST_F(FrameRules, TheSoundsCommandOffersTheConfirmationsBackAndSaves) {
         settings.bConfirmDragging = 0;
         TestHost host(settings);
         CCommandTable commands;
-        RegisterFeatureCommands(commands, host);
+        // "Yes" opens the confirmations sheet; here the user ticks both and presses OK.
+        int sheetsShown = 0;
+        RegisterFeatureCommands(commands, host, [&] {
+            ++sheetsShown;
+            settings.bConfirmUpdate = 1;
+            settings.bConfirmDragging = 1;
+        });
         EXPECT_FALSE(commands.State(cmd::ID_SOUNDS_OFF).checked);
         host.ui.answers = {c.answer};
         ASSERT_TRUE(commands.Execute(cmd::ID_SOUNDS_OFF));
@@ -98,6 +104,7 @@ TEST_F(FrameRules, TheSoundsCommandOffersTheConfirmationsBackAndSaves) {
         EXPECT_EQ(saved.bSoundsOff, 1);
         EXPECT_EQ(saved.bConfirmUpdate, c.confirmAfter);
         EXPECT_EQ(saved.bConfirmDragging, c.confirmAfter);
+        EXPECT_EQ(sheetsShown, c.confirmAfter);
     }
 }
 

@@ -1,0 +1,61 @@
+// The Options menu's sheets and the configuration wizard, and what their values change in the
+// running program.
+#include "app/MainFrame.h"
+#include "app/OBApp.h"
+#include "app/StartupRules.h"
+#include "core/ProgramFacts.h"
+#include "core/ProgramFiles.h"
+#include "core/Settings.h"
+#include "platform/File.h"
+#include "platform/Paths.h"
+#include "ui/TabWindow.h"
+#include "views/OBFormView.h"
+#include "views/OBTreeView.h"
+#include "wizard/ConfigSheet.h"
+
+namespace orbly::app {
+
+AutostartLink CMainFrame::Autostart() {
+    return AutostartLink{
+        [this] {
+            const std::string link = StartupLinkFile();
+            return !link.empty() && platform::FileExists(link);
+        },
+        [this] {
+            CreateShortcut(m_app.Info(), m_app.Ui(), platform::ProgramFile("orbly"),
+                           GetAppDirectory());
+        },
+        [this] { platform::RemoveFile(StartupLinkFile()); }};
+}
+
+bool CMainFrame::ShowConfigSheet(ConfigSheet kind) {
+    CSettings& settings = m_app.Settings();
+    const CRegistryProgramFacts facts;
+    wizard::CConfigSheet sheet(this, kind, settings, facts, m_app.Ui(), Autostart());
+    if (sheet.ShowModal() != wxID_OK) {
+        return false;
+    }
+    const CSettings before = settings;
+    sheet.GetValues(settings);
+    const SheetEffects effects = EffectsOf(before, settings);
+    if (effects.rebuildAutosave) {
+        pTreeView->ConstructAutosaveMechanism();
+    }
+    if (LayoutOf(kind).savesAtOnce) {
+        settings.Save();
+    }
+    if (effects.listsChanged) {
+        // The lists are kept in the book: it has changed.
+        pTreeView->SetModifiedFlag();
+    }
+    if (effects.refreshViews) {
+        pTreeView->Refresh();
+        pFormView->Refresh(pTreeView->GetCurSelItemData());
+    }
+    if (kind == ConfigSheet::Wizard) {
+        m_tabs->ActivateTab(settings.nActiveView);
+    }
+    return true;
+}
+
+}  // namespace orbly::app

@@ -1,0 +1,39 @@
+#include "wizard/ConfigSheet.h"
+
+#include "wizard/WizConfigBrowser.h"
+#include "wizard/WizConfigGeneral.h"
+#include "wizard/WizConfigMail.h"
+#include "wizard/WizConfigView.h"
+#include "wizard/WizConfigWordProc.h"
+
+namespace orbly::wizard {
+
+CConfigSheet::CConfigSheet(wxWindow* parent, ConfigSheet sheet, const CSettings& settings,
+                           const IProgramFacts& facts, IDocumentUi& ui,
+                           const AutostartLink& autostart)
+    : CCSPropertySheet(parent, wxString::FromUTF8(LayoutOf(sheet).title.data(),
+                                                  LayoutOf(sheet).title.size()),
+                       LayoutOf(sheet).wizard ? Mode::Wizard : Mode::Sheet),
+      m_sheet(sheet) {
+    for (const ConfigPage page : LayoutOf(sheet).pages) {
+        switch (page) {
+            case ConfigPage::Mail:
+                AddPage(new CWizConfigMail(*this, settings, facts, ui), "Mail");
+                break;
+            case ConfigPage::Browser:
+                AddPage(new CWizConfigBrowser(*this, settings, facts, ui), "Browser");
+                break;
+            case ConfigPage::WordProcessor:
+                AddPage(new CWizConfigWordProc(*this, settings, ui), "Word Processor");
+                break;
+            case ConfigPage::View:
+                AddPage(new CWizConfigView(*this, settings), "View");
+                break;
+            case ConfigPage::General:
+                AddPage(new CWizConfigGeneral(*this, settings, autostart), "General");
+                break;
+        }
+    }
+}
+
+}  // namespace orbly::wizard

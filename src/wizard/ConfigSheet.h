@@ -1,0 +1,32 @@
+// The option sheets and the configuration wizard, with the pages their layout names.
+#pragma once
+
+#include "core/ConfigSheets.h"
+#include "core/OptionPages.h"
+#include "wizard/PropertySheet.h"
+
+namespace orbly::wizard {
+
+class CConfigSheet final : public CCSPropertySheet {
+public:
+    // The pages read `settings` now and write them only through GetValues.
+    CConfigSheet(wxWindow* parent, ConfigSheet sheet, const CSettings& settings,
+                 const IProgramFacts& facts, IDocumentUi& ui, const AutostartLink& autostart);
+
+    ConfigSheet Kind() const { return m_sheet; }
+    // The page of that type, or null when the sheet has none.
+    template <class PageType>
+    PageType* Find() const {
+        for (std::size_t i = 0; i < PageCount(); ++i) {
+            if (auto* page = dynamic_cast<PageType*>(Page(i))) {
+                return page;
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    ConfigSheet m_sheet;
+};
+
+}  // namespace orbly::wizard

@@ -1,0 +1,61 @@
+// A property sheet that shows its pages either as tabs with OK and Cancel, or as a wizard, one
+// page at a time with Back, Next, Finish and Cancel. The same page objects serve both.
+#pragma once
+
+#include <wx/dialog.h>
+
+#include <vector>
+
+#include "views/CSDialog.h"
+
+class wxBookCtrlBase;
+class wxButton;
+
+namespace orbly::wizard {
+
+class CCSPropertySheet : public wxDialog {
+public:
+    enum class Mode { Sheet, Wizard };
+    // The wizard's buttons.
+    static constexpr int kBack = 0x3023;
+    static constexpr int kNext = 0x3024;
+    static constexpr int kFinish = 0x3025;
+
+    CCSPropertySheet(wxWindow* parent, const wxString& title, Mode mode);
+
+    // The window pages are created in.
+    wxWindow* PageParent();
+    // Adds a page (created in PageParent) with its caption.
+    void AddPage(views::CCSPropertyPage* page, const wxString& caption);
+
+    bool IsWizard() const { return m_mode == Mode::Wizard; }
+    // Which of Back, Next and Finish the wizard shows (kWizardBack | kWizardNext |
+    // kWizardFinish): Finish stands in Next's place.
+    void SetWizardButtons(unsigned flags);
+
+    // Opens the first page, then the dialog: wxID_OK after OK or Finish, else wxID_CANCEL.
+    int ShowModal() override;
+
+    std::size_t PageCount() const { return m_pages.size(); }
+    views::CCSPropertyPage* Page(std::size_t index) const { return m_pages.at(index); }
+    std::size_t ActiveIndex() const;
+    views::CCSPropertyPage* ActivePage() const { return Page(ActiveIndex()); }
+    // Every page writes its values into the settings.
+    void GetValues(CSettings& settings) const;
+
+    // What the buttons do, also for tests: moves by `step` pages when the page may be left.
+    void Move(int step);
+    void Finish();
+
+private:
+    void Activate(std::size_t index);
+
+    Mode m_mode;
+    wxBookCtrlBase* m_book = nullptr;
+    std::vector<views::CCSPropertyPage*> m_pages;
+    wxButton* m_back = nullptr;
+    wxButton* m_next = nullptr;
+    wxButton* m_finish = nullptr;
+};
+
+}  // namespace orbly::wizard

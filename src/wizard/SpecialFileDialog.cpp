@@ -1,0 +1,26 @@
+#include "wizard/SpecialFileDialog.h"
+
+#include "ui/WxText.h"
+
+namespace orbly::wizard {
+
+CSpecialFileDialog::CSpecialFileDialog(wxWindow* parent, const ProgramBrowse& browse,
+                                       const std::string& typedPath)
+    : wxFileDialog(parent, "Browse for Program", ui::Utf8(BrowseFolderOf(typedPath)),
+                   ui::Utf8(browse.proposedName), ui::Utf8(browse.label) + "|*",
+                   wxFD_OPEN | wxFD_FILE_MUST_EXIST) {}
+
+std::optional<std::string> BrowseForProgram(wxWindow* parent, const ProgramBrowse& browse,
+                                            const std::string& typedPath) {
+    CSpecialFileDialog dialog(parent, browse, typedPath);
+    if (dialog.ShowModal() != wxID_OK) {
+        return std::nullopt;
+    }
+    const std::string chosen = dialog.GetPath().utf8_string();
+    if (!IsProgramFile(chosen)) {
+        return std::nullopt;
+    }
+    return chosen;
+}
+
+}  // namespace orbly::wizard

@@ -1,0 +1,64 @@
+#include "wizard/WizConfigWordProc.h"
+
+#include <wx/button.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+#include "ui/WxText.h"
+#include "wizard/SpecialFileDialog.h"
+
+namespace orbly::wizard {
+
+CWizConfigWordProc::CWizConfigWordProc(CCSPropertySheet& sheet, const CSettings& settings,
+                                       IDocumentUi& ui)
+    : CConfigPage(sheet, ConfigPage::WordProcessor, 1247, "Word Processor"),
+      m_ui(ui),
+      m_page(OpenWordProcessorPage(settings)) {
+    m_choices = {AddChoice(kDefault, "&Use Default ", true), AddChoice(kOther, "&Other", false)};
+    m_path = AddPathRow("Path:", kPath, kBrowse, "&...");
+    for (std::size_t i = 0; i < m_choices.size(); ++i) {
+        m_choices[i]->Bind(wxEVT_RADIOBUTTON,
+                           [this, i](wxCommandEvent&) { Choose(static_cast<int>(i)); });
+    }
+    m_path.browse->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        ReadFields();
+        if (const auto chosen = BrowseForProgram(this, ProgramFileBrowse(), m_page.path)) {
+            m_page.path = *chosen;
+            Show();
+        }
+    });
+    m_choices[0]->SetToolTip(
+        "Choose this to use the system default RTF word processor (Recommended!)");
+    m_choices[1]->SetToolTip(
+        "Choose this if you do not want to use system default RTF word processor");
+    m_path.edit->SetToolTip("Type custom word processor path here");
+    m_path.browse->SetToolTip("Click here to browse the path for custom word processor");
+    Show();
+}
+
+void CWizConfigWordProc::Choose(int choice) {
+    ReadFields();
+    m_page.choice = choice;
+    Show();
+}
+
+void CWizConfigWordProc::ReadFields() {
+    m_page.path = m_path.edit->GetValue().utf8_string();
+}
+
+void CWizConfigWordProc::Show() {
+    m_choices[m_page.choice == 0 ? 0 : 1]->SetValue(true);
+    m_path.edit->ChangeValue(ui::Utf8(m_page.path));
+    m_path.Enable(m_page.PathEnabled());
+}
+
+bool CWizConfigWordProc::Leave() {
+    ReadFields();
+    return LeaveWordProcessorPage(m_page, m_ui);
+}
+
+void CWizConfigWordProc::GetValues(CSettings& settings) {
+    WordProcessorPageValues(m_page, settings);
+}
+
+}  // namespace orbly::wizard

@@ -83,7 +83,7 @@ void CCSPropertySheet::SetWizardButtons(unsigned flags) {
     Layout();
 }
 
-int CCSPropertySheet::ShowModal() {
+void CCSPropertySheet::Start() {
     GetSizer()->SetSizeHints(this);
     Centre();
     if (!m_pages.empty()) {
@@ -92,6 +92,10 @@ int CCSPropertySheet::ShowModal() {
         }
         Activate(0);
     }
+}
+
+int CCSPropertySheet::ShowModal() {
+    Start();
     return wxDialog::ShowModal();
 }
 
@@ -122,11 +126,14 @@ void CCSPropertySheet::Move(int step) {
     Activate(static_cast<std::size_t>(to));
 }
 
+bool CCSPropertySheet::LeaveActivePage() {
+    return m_pages.empty() || ActivePage()->OnKillActive();
+}
+
 void CCSPropertySheet::Finish() {
-    if (!m_pages.empty() && !ActivePage()->OnKillActive()) {
-        return;
+    if (LeaveActivePage()) {
+        EndModal(wxID_OK);
     }
-    EndModal(wxID_OK);
 }
 
 }  // namespace orbly::wizard

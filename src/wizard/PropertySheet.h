@@ -43,8 +43,12 @@ public:
     // Every page writes its values into the settings.
     void GetValues(CSettings& settings) const;
 
+    // Sizes the window and opens the first page (ShowModal does this first).
+    void Start();
     // What the buttons do, also for tests: moves by `step` pages when the page may be left.
     void Move(int step);
+    // The active page is left as OK and Finish leave it; false keeps it open.
+    bool LeaveActivePage();
     void Finish();
 
 private:

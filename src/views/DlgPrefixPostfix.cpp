@@ -165,9 +165,14 @@ void CDlgPrefixPostfix::OnDelete() {
     FindWindow(kDelete)->Disable();
 }
 
-void CDlgPrefixPostfix::OnOk() {
+bool CDlgPrefixPostfix::TransferDataFromWindow() {
     m_prefixes = ListItems(*m_prefixList);
     m_postfixes = ListItems(*m_postfixList);
+    return true;
+}
+
+void CDlgPrefixPostfix::OnOk() {
+    TransferDataFromWindow();
     EndModal(wxID_OK);
 }
 

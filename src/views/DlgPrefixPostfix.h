@@ -33,6 +33,8 @@ public:
 
     void OnAdd();
     void OnDelete();
+    // Takes the lists as they stand (OK does this before closing).
+    bool TransferDataFromWindow() override;
 
 protected:
     std::span<const HelpPair> GetHelpIDs() const override;

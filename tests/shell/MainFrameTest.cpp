@@ -1,4 +1,5 @@
 #include <wx/artprov.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -14,6 +15,7 @@
 #include "core/Assistants.h"
 #include "platform/File.h"
 #include "platform/Shortcut.h"
+#include "shell/DialogAnswers.h"
 #include "shell/ShellFixture.h"
 #include "ui/CommandImages.h"
 #include "ui/TabWindow.h"
@@ -21,6 +23,8 @@
 #include "views/DirectoryTreeCtrl.h"
 #include "views/DlgConfirmSave.h"
 #include "views/FormTemplate.h"
+#include "wizard/ConfigSheet.h"
+#include "wizard/WizConfigGeneral.h"
 
 namespace orbly::test {
 namespace {
@@ -289,8 +293,22 @@ TEST_F(MainFrameTest, MissingHelperFilesAreReported) {
 
 TEST_F(MainFrameTest, SoundsOffOffersTheConfirmationsBack) {
     App().Settings().bConfirmUpdate = 0;
+    // "Yes" opens the confirmations, where the user ticks the one that was off.
     wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_SOUNDS_OFF),
-                  wxExpectModal<wxMessageDialog>(wxID_YES));
+                  wxExpectModal<wxMessageDialog>(wxID_YES),
+                  ExpectDoing<wizard::CConfigSheet>([](wizard::CConfigSheet& sheet) {
+                      EXPECT_EQ(sheet.Kind(), ConfigSheet::Confirmations);
+                      EXPECT_EQ(sheet.GetTitle(), "Confirmation dialogs");
+                      auto* update = wxDynamicCast(
+                          sheet.FindWindow(wizard::CWizConfigGeneral::kConfirmUpdate), wxCheckBox);
+                      EXPECT_FALSE(update->GetValue());
+                      // The sounds are already off on the page.
+                      EXPECT_TRUE(wxDynamicCast(
+                          sheet.FindWindow(wizard::CWizConfigGeneral::kSoundsOff), wxCheckBox)
+                                      ->GetValue());
+                      update->SetValue(true);
+                      return sheet.LeaveActivePage() ? wxID_OK : wxID_CANCEL;
+                  }));
     const CSettings saved = SavedOptions();
     EXPECT_EQ(saved.bSoundsOff, 1);
     EXPECT_EQ(saved.bConfirmUpdate, 1);
@@ -354,11 +372,11 @@ TEST_F(MainFrameTest, EveryToolbarCommandHasAPictureFromTheIconThemeWhereItHasOn
 }
 
 TEST_F(MainFrameTest, UnhandledCommandsShowDisabled) {
-    // Commands whose work is not built show greyed rather than doing nothing.
-    for (const int command : {cmd::ID_CONFIG_WIZARD}) {
-        EXPECT_FALSE(Frame().GetCommandState(command).enabled) << command;
-        EXPECT_FALSE(Frame().ExecuteCommand(command));
-    }
+    // A command whose work is not built shows greyed rather than doing nothing. Every item of
+    // the menus has its work now; an id that no feature registers stands in for one.
+    constexpr int kUnbuilt = 33999;
+    EXPECT_FALSE(Frame().GetCommandState(kUnbuilt).enabled);
+    EXPECT_FALSE(Frame().ExecuteCommand(kUnbuilt));
     // The form's action buttons and the value commands follow the commands they run.
     ASSERT_TRUE(Tree().SelectItemData(101));  // a contact with every kind of value
     Pump();

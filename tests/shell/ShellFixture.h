@@ -7,6 +7,7 @@
 #include <wx/testing.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,12 @@
 #include "core/WindowSettings.h"
 #include "platform/Paths.h"
 #include "platform/Profile.h"
+#include "shell/DialogAnswers.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "views/OBFormView.h"
 #include "views/OBTreeView.h"
+#include "wizard/ConfigSheet.h"
 
 namespace orbly::test {
 
@@ -81,14 +84,22 @@ protected:
             return CWindowSettings(profile).FirstExec() == 1;
         }();
         bool ok = false;
-        if (firstRun) {
-            wxTEST_DIALOG(ok = App().InitInstance(args),
-                          wxExpectDismissableModal<app::CDlgDisclaimer>(wxID_OK));
-        } else {
+        const auto startAndSettle = [&] {
             ok = App().InitInstance(args);
+            started = ok;
+            Pump();
+        };
+        if (firstRun) {
+            // The disclaimer, then the configuration wizard, which is cancelled.
+            wxTEST_DIALOG(startAndSettle(),
+                          wxExpectDismissableModal<app::CDlgDisclaimer>(wxID_OK),
+                          ExpectDoing<wizard::CConfigSheet>([this](wizard::CConfigSheet& sheet) {
+                              firstRunSheet = sheet.Kind();
+                              return wxID_CANCEL;
+                          }));
+        } else {
+            startAndSettle();
         }
-        started = ok;
-        Pump();
         return ok;
     }
 
@@ -126,6 +137,7 @@ protected:
     ScopedEnv env;
     std::string program;
     bool started = false;
+    std::optional<ConfigSheet> firstRunSheet;  // the sheet a first run opened by itself
 };
 
 }  // namespace orbly::test

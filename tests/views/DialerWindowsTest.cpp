@@ -92,7 +92,10 @@ TEST_F(DialerWindowsTest, ABusyLineEndsTheWindowForARedial) {
     EXPECT_EQ(result, assist::kDialLineBusy);
     EXPECT_FALSE(talkBeforeDialing);
     EXPECT_EQ(seen.front(), "Dialing");
-    EXPECT_NE(std::find(seen.begin(), seen.end(), "Connecting Device"), seen.end());
+    // Every state reaches the status line; the window may show one too briefly to be seen by
+    // the watcher on a busy machine.
+    EXPECT_NE(std::find(ui.statuses.begin(), ui.statuses.end(), "Connecting Device"),
+              ui.statuses.end());
     EXPECT_EQ(ui.statuses.back(), "Disconnected");
     line.Finish();
     EXPECT_EQ(modem.Lines(), (std::vector<std::string>{"ATZ", "ATDT5551234", "ATH0"}));

@@ -9,6 +9,7 @@
 #include "core/Data.h"
 #include "core/FileChoice.h"
 #include "platform/Launcher.h"
+#include "ui/ChosenFile.h"
 #include "ui/WxText.h"
 #include "views/DlgConfirm.h"
 #include "views/DlgConfirmSave.h"
@@ -119,11 +120,7 @@ std::optional<std::string> CWxDocumentUi::AskFilePath(const FileQuestion& questi
     if (dialog.ShowModal() != wxID_OK) {
         return std::nullopt;
     }
-    // GTK answers the path only while its chooser is on screen; folder and name it keeps.
-    wxString path = dialog.GetPath();
-    if (path.empty() && !dialog.GetFilename().empty()) {
-        path = dialog.GetDirectory() + "/" + dialog.GetFilename();
-    }
+    const wxString path = ui::ChosenPath(dialog);
     if (path.empty()) {
         return std::nullopt;
     }

@@ -10,6 +10,7 @@
 #include "core/HelpTopics.h"
 #include "ui/CommandImages.h"
 #include "wizard/PropertySheet.h"
+#include "wizard/SpecialFileDialog.h"
 
 namespace orbly::wizard {
 
@@ -52,6 +53,23 @@ CConfigPage::PathRow CConfigPage::AddPathRow(const wxString& label, int editId, 
     row->Add(path.browse, 0, wxALIGN_CENTRE_VERTICAL);
     m_controls->Add(row, 0, wxEXPAND | wxTOP | wxBOTTOM, 6);
     return path;
+}
+
+void CConfigPage::OnChoices(std::span<wxRadioButton* const> choices,
+                            std::function<void(int)> choose) {
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        choices[i]->Bind(wxEVT_RADIOBUTTON,
+                         [choose, i](wxCommandEvent&) { choose(static_cast<int>(i)); });
+    }
+}
+
+void CConfigPage::OnBrowse(const PathRow& path, std::function<ProgramBrowse()> browse) {
+    wxTextCtrl* edit = path.edit;
+    path.browse->Bind(wxEVT_BUTTON, [this, edit, browse](wxCommandEvent&) {
+        if (const auto chosen = BrowseForProgram(this, browse(), edit->GetValue().utf8_string())) {
+            edit->ChangeValue(wxString::FromUTF8(*chosen));
+        }
+    });
 }
 
 void CConfigPage::PathRow::Enable(bool enable) const {

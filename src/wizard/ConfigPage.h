@@ -5,7 +5,11 @@
 
 #include <wx/sizer.h>
 
+#include <functional>
+#include <span>
+
 #include "core/ConfigSheets.h"
+#include "core/OptionPages.h"
 #include "views/CSDialog.h"
 
 class wxButton;
@@ -46,6 +50,11 @@ protected:
     };
     PathRow AddPathRow(const wxString& label, int editId, int browseId,
                        const wxString& browseLabel);
+    // A click on the choice at index i calls choose(i).
+    void OnChoices(std::span<wxRadioButton* const> choices, std::function<void(int)> choose);
+    // The browse button asks for a program, starting from the typed path; the one picked goes
+    // into the edit.
+    void OnBrowse(const PathRow& path, std::function<ProgramBrowse()> browse);
 
     CCSPropertySheet& m_sheet;
 

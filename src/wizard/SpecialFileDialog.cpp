@@ -1,5 +1,6 @@
 #include "wizard/SpecialFileDialog.h"
 
+#include "ui/ChosenFile.h"
 #include "ui/WxText.h"
 
 namespace orbly::wizard {
@@ -16,7 +17,7 @@ std::optional<std::string> BrowseForProgram(wxWindow* parent, const ProgramBrows
     if (dialog.ShowModal() != wxID_OK) {
         return std::nullopt;
     }
-    const std::string chosen = dialog.GetPath().utf8_string();
+    const std::string chosen = ui::ChosenPath(dialog).utf8_string();
     if (!IsProgramFile(chosen)) {
         return std::nullopt;
     }

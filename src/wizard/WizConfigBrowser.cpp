@@ -9,7 +9,6 @@
 #include <wx/textctrl.h>
 
 #include "ui/WxText.h"
-#include "wizard/SpecialFileDialog.h"
 
 namespace orbly::wizard {
 
@@ -29,22 +28,13 @@ CWizConfigBrowser::CWizConfigBrowser(CCSPropertySheet& sheet, const CSettings& s
     Controls()->Add(new wxStaticText(Box(), wxID_ANY, "launching Internet Browser Software"), 0,
                     wxLEFT, FromDIP(24));
 
-    for (std::size_t i = 0; i < m_choices.size(); ++i) {
-        m_choices[i]->Bind(wxEVT_RADIOBUTTON,
-                           [this, i](wxCommandEvent&) { Choose(static_cast<int>(i)); });
-    }
+    OnChoices(m_choices, [this](int choice) { Choose(choice); });
     // Typing a path of one's own chooses "Other".
     m_path.edit->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
         EditBrowserPath(m_page, m_path.edit->GetValue().utf8_string());
         m_choices[3]->SetValue(true);
     });
-    m_path.browse->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        ReadFields();
-        if (const auto chosen = BrowseForProgram(this, ProgramFileBrowse(), m_page.path)) {
-            m_page.path = *chosen;
-            Show();
-        }
-    });
+    OnBrowse(m_path, [] { return ProgramFileBrowse(); });
     m_addHttp->SetValue(m_page.addHttpPrefix);
     Show();
 }

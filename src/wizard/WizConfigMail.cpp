@@ -6,7 +6,6 @@
 
 #include "core/OptionPages.h"
 #include "ui/WxText.h"
-#include "wizard/SpecialFileDialog.h"
 
 namespace orbly::wizard {
 
@@ -23,17 +22,8 @@ CWizConfigMail::CWizConfigMail(CCSPropertySheet& sheet, const CSettings& setting
                  AddChoice(kNetscape4, "N&etscape 4.04 and onwards", false),
                  AddChoice(kOther, "&Other", false)};
     m_path = AddPathRow("Path:", kPath, kBrowse, "&...");
-    for (std::size_t i = 0; i < m_choices.size(); ++i) {
-        m_choices[i]->Bind(wxEVT_RADIOBUTTON,
-                           [this, i](wxCommandEvent&) { Choose(static_cast<int>(i)); });
-    }
-    m_path.browse->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        ReadFields();
-        if (const auto chosen = BrowseForProgram(this, MailBrowse(m_page.choice), m_page.path)) {
-            m_page.path = *chosen;
-            Show();
-        }
-    });
+    OnChoices(m_choices, [this](int choice) { Choose(choice); });
+    OnBrowse(m_path, [this] { return MailBrowse(m_page.choice); });
 
     m_choices[0]->SetToolTip("Orbly will use system default Email client if this is checked");
     m_choices[1]->SetToolTip("Orbly will use Microsoft Outlook Express if this is checked");

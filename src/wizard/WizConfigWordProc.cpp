@@ -5,7 +5,6 @@
 #include <wx/textctrl.h>
 
 #include "ui/WxText.h"
-#include "wizard/SpecialFileDialog.h"
 
 namespace orbly::wizard {
 
@@ -16,17 +15,8 @@ CWizConfigWordProc::CWizConfigWordProc(CCSPropertySheet& sheet, const CSettings&
       m_page(OpenWordProcessorPage(settings)) {
     m_choices = {AddChoice(kDefault, "&Use Default ", true), AddChoice(kOther, "&Other", false)};
     m_path = AddPathRow("Path:", kPath, kBrowse, "&...");
-    for (std::size_t i = 0; i < m_choices.size(); ++i) {
-        m_choices[i]->Bind(wxEVT_RADIOBUTTON,
-                           [this, i](wxCommandEvent&) { Choose(static_cast<int>(i)); });
-    }
-    m_path.browse->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        ReadFields();
-        if (const auto chosen = BrowseForProgram(this, ProgramFileBrowse(), m_page.path)) {
-            m_page.path = *chosen;
-            Show();
-        }
-    });
+    OnChoices(m_choices, [this](int choice) { Choose(choice); });
+    OnBrowse(m_path, [] { return ProgramFileBrowse(); });
     m_choices[0]->SetToolTip(
         "Choose this to use the system default RTF word processor (Recommended!)");
     m_choices[1]->SetToolTip(

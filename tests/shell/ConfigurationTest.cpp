@@ -11,6 +11,7 @@
 #include "views/DirectoryTreeCtrl.h"
 #include "views/DlgPrefixPostfix.h"
 #include "wizard/ConfigSheet.h"
+#include "wizard/SpecialFileDialog.h"
 #include "wizard/WizConfigBrowser.h"
 #include "wizard/WizConfigGeneral.h"
 #include "wizard/WizConfigView.h"
@@ -173,6 +174,31 @@ TEST_F(ConfigurationTest, TheMailAndBrowserSheetSavesAndTheWordProcessorSheetDoe
     EXPECT_EQ(saved.nBrowser, 3);
     EXPECT_EQ(saved.strBrowserPath, browser);
     EXPECT_EQ(saved.nWordProcessor, 1);  // the whole settings are written
+}
+
+TEST_F(ConfigurationTest, BrowseForProgramStartsInTheTypedFolderAndFillsThePath) {
+    const std::string typed = dir.File("Program Files/old-writer");
+    const std::string folder = dir.File("Program Files/");
+    const std::string picked = program;
+    wxString shown;
+    wxTEST_DIALOG(
+        Frame().ExecuteCommand(cmd::ID_WORD_PROCESSOR_OPTIONS),
+        ExpectDoing<CConfigSheet>([&](CConfigSheet& sheet) {
+            sheet.Find<wizard::CWizConfigWordProc>()->Choose(1);
+            auto* path = Find<wxTextCtrl>(sheet, wizard::CWizConfigWordProc::kPath);
+            path->ChangeValue(wxString::FromUTF8(typed));
+            Click(sheet.FindWindow(wizard::CWizConfigWordProc::kBrowse));
+            shown = path->GetValue();
+            return wxID_CANCEL;
+        }),
+        ExpectDoing<wizard::CSpecialFileDialog>([&](wizard::CSpecialFileDialog& browse) {
+            EXPECT_EQ(browse.GetMessage(), "Browse for Program");
+            EXPECT_EQ(browse.GetDirectory().utf8_string(), folder);
+            EXPECT_TRUE(browse.HasFlag(wxFD_FILE_MUST_EXIST));
+            browse.SetPath(wxString::FromUTF8(picked));
+            return wxID_OK;
+        }));
+    EXPECT_EQ(shown.utf8_string(), picked);
 }
 
 TEST_F(ConfigurationTest, LeavingAPageWithABadPathSaysWhyAndStays) {

@@ -78,4 +78,40 @@ std::optional<std::string> CProfile::Read(const std::string& key, const std::str
     return FromWx(value);
 }
 
+namespace {
+
+// A key's group path without the trailing separator ("/A/B").
+wxString GroupPath(const std::string& key) {
+    wxString path = ConfigPath(key, "");
+    if (path.size() > 1 && path.EndsWith("/")) {
+        path.RemoveLast();
+    }
+    return path;
+}
+
+}  // namespace
+
+bool CProfile::HasKey(const std::string& key) const {
+    return m_config->HasGroup(GroupPath(key));
+}
+
+bool CProfile::DeleteKey(const std::string& key) {
+    if (!m_config->HasGroup(GroupPath(key))) {
+        return true;
+    }
+    return m_config->DeleteGroup(GroupPath(key)) && m_config->Flush();
+}
+
+std::vector<std::string> CProfile::TopKeys() const {
+    std::vector<std::string> keys;
+    m_config->SetPath("/");
+    wxString name;
+    long index = 0;
+    for (bool more = m_config->GetFirstGroup(name, index); more;
+         more = m_config->GetNextGroup(name, index)) {
+        keys.push_back(FromWx(name));
+    }
+    return keys;
+}
+
 }  // namespace orbly::platform

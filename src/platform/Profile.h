@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class wxFileConfig;
 
@@ -32,6 +33,12 @@ public:
     // A value as it is stored, or nothing when it is absent. `key` is a registry key path
     // below the store (sections separated by '\'), `entry` the value's name.
     std::optional<std::string> Read(const std::string& key, const std::string& entry) const;
+
+    // Keys as groups of the store ("A\B"): whether one exists, deleting one with everything
+    // below it (false when it could not be written), and the names of the top-level groups.
+    bool HasKey(const std::string& key) const;
+    bool DeleteKey(const std::string& key);
+    std::vector<std::string> TopKeys() const;
 
     const std::string& FilePath() const { return m_path; }
 

@@ -1,0 +1,419 @@
+#include "setup/Installer.h"
+
+#include <sys/stat.h>
+
+#include <cctype>
+#include <filesystem>
+#include <set>
+#include <system_error>
+
+#include "platform/File.h"
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
+#include "platform/Process.h"
+#include "platform/Profile.h"
+#include "platform/Shortcut.h"
+#include "platform/VersionInfo.h"
+#include "setup/SetupPaths.h"
+#include "setup/SetupTexts.h"
+
+namespace orbly::setup {
+namespace {
+
+bool SameNoCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Tell(ISetupUi& ui, const std::string& text, Icon icon = Icon::None) {
+    ui.Message(text, icon, Buttons::Ok);
+}
+
+bool AskYes(ISetupUi& ui, const std::string& text, Icon icon = Icon::None) {
+    return ui.Message(text, icon, Buttons::YesNo) == Answer::Yes;
+}
+
+// The program's own groups of its settings store.
+std::vector<std::string> OwnGroups(const platform::CProfile& profile) {
+    std::vector<std::string> groups;
+    for (const std::string& group : profile.TopKeys()) {
+        if (!SameNoCase(group, "Software")) {
+            groups.push_back(group);
+        }
+    }
+    return groups;
+}
+
+bool IsExecutableFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0111) != 0;
+}
+
+// A menu entry: a program runs itself; a document opens with the desktop's application.
+bool CreateMenuEntry(const std::string& linkPath, const std::string& target,
+                     const std::string& workingDirectory) {
+    platform::CShortcut link;
+    if (IsExecutableFile(target)) {
+        return link.Create(linkPath, target, workingDirectory, "", "", "", 0, 0, 5);
+    }
+    // The arguments of a link are written as they are, with only '%' doubled: the quoted path
+    // is handed over with its own doubling undone.
+    std::string argument = platform::CShortcut::QuoteExecArgument(target);
+    for (auto at = argument.find("%%"); at != std::string::npos; at = argument.find("%%", at + 1)) {
+        argument.erase(at, 1);
+    }
+    return link.Create(linkPath, "xdg-open", workingDirectory, "", argument, "", 0, 0, 5);
+}
+
+std::string MenuEntryFile(const std::string& programFolder, const std::string& name) {
+    return platform::CShortcut::DesktopFileName(programFolder + "/" + name + ".lnk");
+}
+
+std::string UninstallEntryName(const SetupScript& script) {
+    return "Uninstall " + script.appName;
+}
+
+// Deletes a link of the applications folder; false only when it could not be deleted.
+bool DeleteProgramsLink(const SetupFolders& folders, const std::string& name) {
+    return RemoveInside(folders.programsDirectory,
+                        platform::CShortcut::DesktopFileName(folders.programsDirectory + name));
+}
+
+// File versions "a,b,c,d" compared as numbers; nothing to compare when either has none.
+int CompareVersions(const std::string& a, const std::string& b) {
+    const auto numbers = [](const std::string& text) {
+        std::vector<unsigned long> parts;
+        std::size_t start = 0;
+        while (start <= text.size()) {
+            const auto comma = text.find(',', start);
+            parts.push_back(std::strtoul(text.substr(start, comma - start).c_str(), nullptr, 10));
+            if (comma == std::string::npos) {
+                break;
+            }
+            start = comma + 1;
+        }
+        return parts;
+    };
+    if (a.empty() || b.empty()) {
+        return 0;
+    }
+    const auto x = numbers(a);
+    const auto y = numbers(b);
+    return x < y ? -1 : (y < x ? 1 : 0);
+}
+
+}  // namespace
+
+SetupFolders SetupFolders::ForUser(const std::string& selfExe) {
+    SetupFolders folders;
+    folders.selfExe = selfExe;
+    folders.setupDirectory = selfExe.substr(0, selfExe.find_last_of('/') + 1);
+    folders.windowsDirectory = platform::ConfigDirectory();
+    folders.systemDirectory = WithSlash(platform::SystemDirectory());
+    folders.programsDirectory = platform::ProgramsDirectory();
+    folders.startupDirectory = platform::AutostartDirectory();
+    folders.profilePath = platform::CProfile().FilePath();
+    return folders;
+}
+
+SetupMode StartSetup(const SetupFolders& folders, SetupScript& script, CInstallLog& log) {
+    script = ReadSetupScript(folders.setupDirectory);
+    log.strAppName = script.appName;
+    log.strLogPath = FindFileNoCase(folders.setupDirectory, "setup.ins");
+    log.Read();
+    if (log.bInstalled) {
+        return SetupMode::Uninstall;
+    }
+    return script.uninstallMode ? SetupMode::End : SetupMode::Install;
+}
+
+bool RegistryKeyExists(const std::string& profilePath, const std::string& key) {
+    const platform::CProfile profile(profilePath);
+    if (SameNoCase(key, kOwnRegistryKey)) {
+        return !OwnGroups(profile).empty();
+    }
+    return profile.HasKey(key);
+}
+
+bool DeleteRegistryKey(const std::string& profilePath, const std::string& key) {
+    platform::CProfile profile(profilePath);
+    if (!SameNoCase(key, kOwnRegistryKey)) {
+        return profile.DeleteKey(key);
+    }
+    bool ok = true;
+    for (const std::string& group : OwnGroups(profile)) {
+        ok = profile.DeleteKey(group) && ok;
+    }
+    return ok;
+}
+
+bool CheckOlderInstallation(const SetupScript& script, const SetupFolders& folders,
+                            ISetupUi& ui) {
+    if (script.oldRegistryEntry.empty() ||
+        !RegistryKeyExists(folders.profilePath, script.oldRegistryEntry)) {
+        return true;
+    }
+    if (!AskYes(ui, std::string(Text(SetupText::OlderInstallation)), Icon::Question)) {
+        return false;
+    }
+    if (!AskYes(ui, std::string(Text(SetupText::UninstallOlder)))) {
+        return true;
+    }
+    // The older uninstaller runs to its end before the wizard goes on.
+    const std::string uninstaller = folders.UninstallFolder() + "OBInstall";
+    if (!IsExecutableFile(uninstaller) || !platform::RunAndCapture({uninstaller})) {
+        Tell(ui, std::string(Text(SetupText::CannotUninstallOlder)));
+        return true;
+    }
+    DeleteProgramsLink(folders, "Shortcut to Orbly 1.1.lnk");
+    return true;
+}
+
+unsigned VerInstallFile(bool force, const std::string& name, const std::string& sourceFolder,
+                        const std::string& targetFolder) {
+    const std::string source = sourceFolder + name;
+    const std::string target = targetFolder + name;
+    if (!platform::IsRegularFileNoFollow(source)) {
+        return vif::kCannotReadSrc;
+    }
+    if (!force && platform::FileExists(target) &&
+        CompareVersions(platform::CVersionInfo(source).FileVersion(),
+                        platform::CVersionInfo(target).FileVersion()) < 0) {
+        return vif::kSrcOld | vif::kMismatch;
+    }
+    return CopyFileKeepingMode(source, target) ? 0 : vif::kCannotCreate;
+}
+
+bool DecideSystemFile(unsigned result, const std::string& name, ISetupUi& ui,
+                      const std::function<void()>& force) {
+    const auto forceUnless = [&](SetupText question) {
+        if (!AskYes(ui, SetupFormat(question, {name}))) {
+            force();
+        }
+        return true;
+    };
+    if ((result & vif::kSrcOld) != 0) {
+        return forceUnless(SetupText::NewerVersionInstalled);
+    }
+    if ((result & (vif::kDiffLang | vif::kDiffCodePage | vif::kDiffType)) != 0) {
+        return forceUnless(SetupText::DifferentLanguage);
+    }
+    if ((result & (vif::kFileInUse | vif::kCannotDelete)) != 0) {
+        return forceUnless(SetupText::FileInUse);
+    }
+    if ((result & (vif::kOutOfSpace | vif::kCannotCreate)) != 0) {
+        Tell(ui, std::string(Text(SetupText::NoSpaceForTemporary)));
+        return false;
+    }
+    if ((result & (vif::kAccessViolation | vif::kSharingViolation | vif::kOutOfMemory |
+                   vif::kCannotReadSrc | vif::kCannotReadDst | vif::kBuffTooSmall)) != 0) {
+        Tell(ui, std::string(Text(SetupText::SystemError)), Icon::Error);
+        return false;
+    }
+    if ((result & vif::kMismatch) != 0) {
+        force();
+    }
+    return true;
+}
+
+bool Install(const SetupScript& script, CInstallLog& log, const SetupFolders& folders,
+             const std::string& destination, const std::string& programFolder, ISetupUi& ui) {
+    if (!IsAcceptableDestination(destination) ||
+        !IsInside(folders.programsDirectory, programFolder)) {
+        Tell(ui, SetupFormat(SetupText::DestinationRefused, {destination}), Icon::Error);
+        return false;
+    }
+    platform::MakeDirectories(destination);
+    platform::MakeDirectories(programFolder);
+    for (const std::string& entry : script.folders) {
+        if (const auto folder = RelativePath(entry)) {
+            platform::MakeDirectories(destination + *folder);
+        }
+    }
+
+    // Program files; the user's sample address book is never written over.
+    std::string failed;
+    for (const std::string& entry : script.progFiles) {
+        const auto file = RelativePath(entry);
+        if (!file) {
+            failed += entry + "\n";
+            continue;
+        }
+        if (entry.find("Sample Address Book") != std::string::npos &&
+            platform::FileExists(destination + *file)) {
+            continue;
+        }
+        if (!CopyFileKeepingMode(folders.setupDirectory + *file, destination + *file)) {
+            failed += *file + "\n";
+        }
+    }
+    if (!failed.empty()) {
+        Tell(ui, SetupFormat(SetupText::CopyFailed, {failed}), Icon::Error);
+    }
+
+    // System files, with a backup of any different one they replace.
+    bool backedUp = false;
+    const std::string backups = destination + "SysFilesBackup/";
+    for (const std::string& entry : script.sysFiles) {
+        const auto file = RelativePath(entry);
+        if (!file) {
+            continue;
+        }
+        const std::string installed = folders.systemDirectory + *file;
+        if (!platform::FileExists(installed)) {
+            CopyFileKeepingMode(folders.setupDirectory + *file, installed);
+            continue;
+        }
+        std::error_code ec;
+        if (std::filesystem::file_size(installed, ec) !=
+            std::filesystem::file_size(folders.setupDirectory + *file, ec)) {
+            backedUp = CopyFileKeepingMode(installed, backups + *file) || backedUp;
+        }
+        const unsigned result =
+            VerInstallFile(false, *file, folders.setupDirectory, folders.systemDirectory);
+        const bool goOn = DecideSystemFile(result, *file, ui, [&] {
+            VerInstallFile(true, *file, folders.setupDirectory, folders.systemDirectory);
+        });
+        if (!goOn && !AskYes(ui, std::string(Text(SetupText::ContinueInstallation)))) {
+            return false;
+        }
+    }
+    if (backedUp) {
+        Tell(ui, SetupFormat(SetupText::SystemFilesBackedUp, {backups}));
+    }
+
+    // Menu entries.
+    if (script.iconNames.size() != script.iconTargets.size()) {
+        Tell(ui, std::string(Text(SetupText::IconsMismatch)), Icon::Error);
+    } else {
+        for (std::size_t i = 0; i < script.iconNames.size(); ++i) {
+            const std::string& name = script.iconNames[i];
+            const auto target = RelativePath(script.iconTargets[i]);
+            if (!IsPlainName(name) || !target ||
+                !CreateMenuEntry(MenuEntryFile(programFolder, name), destination + *target,
+                                 destination)) {
+                Tell(ui, SetupFormat(SetupText::IconFailed, {name, script.iconTargets[i]}),
+                     Icon::Error);
+            }
+        }
+    }
+
+    // The copy that uninstalls, with its script marked and its log beside it.
+    const std::string uninstallFolder = folders.UninstallFolder();
+    platform::MakeDirectories(uninstallFolder);
+    CopyFileKeepingMode(folders.selfExe, uninstallFolder + "OBInstall");
+    CopyFileKeepingMode(FindFileNoCase(folders.setupDirectory, "Setup.ini"),
+                        uninstallFolder + "Setup.ini");
+    platform::WriteIniString(uninstallFolder + "Setup.ini", "Unsetup", "unsetupfile", "true");
+    log.strLogPath = uninstallFolder + "Setup.ins";
+    log.strStartupLinkName = script.startupFolderDecr;
+
+    if (!IsPlainName(UninstallEntryName(script)) ||
+        !CreateMenuEntry(MenuEntryFile(programFolder, UninstallEntryName(script)),
+                         uninstallFolder + "OBInstall", uninstallFolder)) {
+        Tell(ui, std::string(Text(SetupText::UninstallLinkFailed)), Icon::Error);
+    }
+    return true;
+}
+
+bool Uninstall(const SetupScript& script, CInstallLog& log, const SetupFolders& folders,
+               ISetupUi& ui) {
+    const std::string destination = log.strDestination;
+    if (destination.empty() || !IsAcceptableDestination(destination)) {
+        Tell(ui, std::string(Text(SetupText::NoInstallPath)));
+        return false;
+    }
+    bool ok = true;
+    // The program files; the user's books stay, whatever the script lists.
+    std::set<std::string> folderSet;
+    for (const std::string& entry : script.progFiles) {
+        const auto file = RelativePath(entry);
+        if (!file) {
+            continue;
+        }
+        const std::string lower = [&] {
+            std::string text = *file;
+            for (char& c : text) {
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            }
+            return text;
+        }();
+        if (lower.ends_with(".adr") || lower.ends_with(".dir")) {
+            continue;
+        }
+        ok = RemoveInside(destination, destination + *file) && ok;
+        for (auto slash = file->find_last_of('/'); slash != std::string::npos;
+             slash = file->find_last_of('/', slash - 1)) {
+            folderSet.insert(file->substr(0, slash));
+            if (slash == 0) {
+                break;
+            }
+        }
+    }
+    // The data folders, and the folders the program files were in, go when they are empty.
+    for (const std::string& entry : script.folders) {
+        if (const auto folder = RelativePath(entry)) {
+            folderSet.insert(*folder);
+        }
+    }
+    for (auto it = folderSet.rbegin(); it != folderSet.rend(); ++it) {
+        RemoveEmptyFolder(destination + *it);
+    }
+    if (platform::FileExists(log.strLogPath)) {
+        ok = RemoveInside(folders.UninstallFolder(), log.strLogPath) && ok;
+    }
+    RemoveEmptyFolder(destination);
+
+    // The menu entries the installation made; other programs' entries stay.
+    const std::string programFolder = log.strProgramFolder;
+    if (IsInside(folders.programsDirectory, programFolder)) {
+        for (const std::string& name : script.iconNames) {
+            if (IsPlainName(name)) {
+                ok = RemoveInside(programFolder, MenuEntryFile(programFolder, name)) && ok;
+            }
+        }
+        if (IsPlainName(UninstallEntryName(script))) {
+            ok = RemoveInside(programFolder,
+                              MenuEntryFile(programFolder, UninstallEntryName(script))) &&
+                 ok;
+        }
+        RemoveEmptyFolder(programFolder);
+    }
+
+    if (!log.strRegistryEntry.empty() &&
+        RegistryKeyExists(folders.profilePath, log.strRegistryEntry)) {
+        ok = DeleteRegistryKey(folders.profilePath, log.strRegistryEntry) && ok;
+    }
+    if (IsPlainName(log.strStartupLinkName)) {
+        RemoveInside(folders.startupDirectory,
+                     platform::CShortcut::DesktopFileName(folders.startupDirectory +
+                                                          log.strStartupLinkName + ".lnk"));
+    }
+    return ok;
+}
+
+void RunUninstallDialogue(const SetupScript& script, CInstallLog& log,
+                          const SetupFolders& folders, ISetupUi& ui) {
+    const std::string name = log.strAppName;
+    if (ui.Message(SetupFormat(SetupText::ReallyUninstall, {name}), Icon::Question,
+                   Buttons::OkCancel) != Answer::Ok) {
+        return;
+    }
+    Tell(ui, SetupFormat(SetupText::QuitFirst, {name}));
+    if (Uninstall(script, log, folders, ui)) {
+        Tell(ui, SetupFormat(SetupText::Uninstalled, {name}));
+        DeleteProgramsLink(folders, "Shortcut to Orbly 1.2.lnk");
+    } else {
+        Tell(ui, SetupFormat(SetupText::UninstallFailed, {name}));
+    }
+}
+
+}  // namespace orbly::setup

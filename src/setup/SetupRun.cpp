@@ -1,0 +1,54 @@
+#include "setup/SetupRun.h"
+
+#include "setup/SetupFrame.h"
+#include "setup/SheetSetup.h"
+#include "setup/SetupTexts.h"
+
+namespace orbly::setup {
+
+void RunSetup(const SetupFolders& folders, ISetupUi& ui) {
+    SetupScript script;
+    CInstallLog log;
+    switch (StartSetup(folders, script, log)) {
+        case SetupMode::Uninstall:
+            RunUninstallDialogue(script, log, folders, ui);
+            return;
+        case SetupMode::End:
+            return;
+        case SetupMode::Install:
+            break;
+    }
+    if (!CheckOlderInstallation(script, folders, ui)) {
+        return;
+    }
+    auto* background = new CMainFrame(wxString::FromUTF8(script.appWinTitle));
+    background->Maximize();
+    background->Show();
+    background->Update();
+    {
+        CSheetSetup sheet(background, script, folders, ui);
+        switch (sheet.Run()) {
+            case CSheetSetup::End::Cancel:
+                ui.Message(std::string(Text(SetupText::Cancelled)), Icon::None, Buttons::Ok);
+                break;
+            case CSheetSetup::End::Finish: {
+                const WizardValues& values = sheet.Values();
+                if (Install(script, log, folders, values.destination, values.programFolder,
+                            ui)) {
+                    log.bInstalled = true;
+                    log.strDestination = values.destination;
+                    log.strProgramFolder = values.programFolder;
+                    log.strRegistryEntry = script.registryEntry;
+                    log.Save();
+                }
+                RunFinishWizard(background, script, values.destination);
+                break;
+            }
+            case CSheetSetup::End::Forced:
+                break;
+        }
+    }
+    background->Destroy();
+}
+
+}  // namespace orbly::setup

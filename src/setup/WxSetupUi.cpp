@@ -1,0 +1,61 @@
+#include "setup/WxSetupUi.h"
+
+#include <wx/app.h>
+#include <wx/dirdlg.h>
+#include <wx/msgdlg.h>
+
+#include "setup/SetupTexts.h"
+
+namespace orbly::setup {
+
+Answer CWxSetupUi::Message(const std::string& text, Icon icon, Buttons buttons) {
+    long style = 0;
+    switch (buttons) {
+        case Buttons::Ok:
+            style = wxOK;
+            break;
+        case Buttons::YesNo:
+            style = wxYES_NO;
+            break;
+        case Buttons::OkCancel:
+            style = wxOK | wxCANCEL;
+            break;
+    }
+    switch (icon) {
+        case Icon::Error:
+            style |= wxICON_ERROR;
+            break;
+        case Icon::Question:
+            style |= wxICON_QUESTION;
+            break;
+        case Icon::Information:
+            style |= wxICON_INFORMATION;
+            break;
+        case Icon::None:
+            break;
+    }
+    wxMessageDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr,
+                           wxString::FromUTF8(text),
+                           wxString::FromUTF8(std::string(Text(SetupText::Caption))), style);
+    switch (dialog.ShowModal()) {
+        case wxID_YES:
+            return Answer::Yes;
+        case wxID_NO:
+            return Answer::No;
+        case wxID_OK:
+            return Answer::Ok;
+        default:
+            return Answer::Cancel;
+    }
+}
+
+std::optional<std::string> CWxSetupUi::BrowseFolder(const std::string& title) {
+    wxDirDialog dialog(nullptr, wxString::FromUTF8(title), wxEmptyString,
+                       wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty()) {
+        return std::nullopt;
+    }
+    return dialog.GetPath().utf8_string();
+}
+
+}  // namespace orbly::setup

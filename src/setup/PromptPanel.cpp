@@ -47,7 +47,12 @@ void CPromptPanel::SetPrompt(const wxString& text) {
 void CPromptPanel::OnPaint() {
     wxAutoBufferedPaintDC dc(this);
     const wxSize size = GetClientSize();
-    const wxColour base = wxSystemSettings::GetColour(wxSYS_COLOUR_ACTIVECAPTION);
+    // The desktop's caption colour; where the theme makes it pale, white text would not read
+    // on it, and the classic dark blue of captions stands in.
+    wxColour base = wxSystemSettings::GetColour(wxSYS_COLOUR_ACTIVECAPTION);
+    if (base.GetLuminance() > 0.5) {
+        base = wxColour(0, 0, 128);
+    }
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(wxBrush(base));
     dc.DrawRectangle(0, 0, size.x, size.y);

@@ -263,11 +263,14 @@ CSheetSetup::CSheetSetup(wxWindow* owner, const SetupScript& script, const Setup
     for (CSetupPage* page : m_pages) {
         GetPageAreaSizer()->Add(page);
     }
-    // The side panel stands beside the pages.
     m_panel = new CPromptPanel(this, Utf8(script.fontName), script.fontSize, script.fontWeight);
-    if (wxSizer* row = ContainingSizer(GetSizer(), GetPageAreaSizer())) {
-        row->Add(m_panel, 0, wxEXPAND | wxLEFT, 10);
-    }
+    // Over the background window, which the desktop may have raised while it was maximised.
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        if (event.IsShown()) {
+            CallAfter([this] { Raise(); });
+        }
+        event.Skip();
+    });
     Bind(wxEVT_WIZARD_PAGE_CHANGING, [this](wxWizardEvent& event) {
         auto* page = dynamic_cast<CSetupPage*>(event.GetPage());
         if (page != nullptr && !page->OnLeaving(event.GetDirection())) {
@@ -275,6 +278,7 @@ CSheetSetup::CSheetSetup(wxWindow* owner, const SetupScript& script, const Setup
         }
     });
     Bind(wxEVT_WIZARD_PAGE_CHANGED, [this](wxWizardEvent& event) {
+        PlacePanel();
         if (auto* page = dynamic_cast<CSetupPage*>(event.GetPage())) {
             const auto index = static_cast<std::size_t>(page->PromptIndex());
             m_panel->SetPrompt(Utf8(index < m_script.prompts.size() ? m_script.prompts[index]
@@ -282,6 +286,20 @@ CSheetSetup::CSheetSetup(wxWindow* owner, const SetupScript& script, const Setup
             page->OnShown();
         }
     });
+}
+
+void CSheetSetup::PlacePanel() {
+    // The wizard lays out its page area when it starts; the side panel then goes beside it, and
+    // the window grows by the panel's width.
+    if (m_panelPlaced) {
+        return;
+    }
+    m_panelPlaced = true;
+    if (wxSizer* row = ContainingSizer(GetSizer(), GetPageAreaSizer())) {
+        row->Add(m_panel, 0, wxEXPAND | wxLEFT, 10);
+        GetSizer()->SetSizeHints(this);
+        CentreOnParent();
+    }
 }
 
 CSheetSetup::End CSheetSetup::Run() {

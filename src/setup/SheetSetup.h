@@ -163,6 +163,9 @@ private:
     std::vector<CSetupPage*> m_pages;
     CPromptPanel* m_panel = nullptr;
     bool m_forced = false;
+    bool m_panelPlaced = false;
+
+    void PlacePanel();
 };
 
 // The finish wizard: "Setup Complete" with the two choices; Finish starts the program and opens

@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/dirdlg.h>
 #include <wx/msgdlg.h>
+#include <wx/window.h>
 
 #include "setup/SetupTexts.h"
 
@@ -34,7 +35,12 @@ Answer CWxSetupUi::Message(const std::string& text, Icon icon, Buttons buttons) 
         case Icon::None:
             break;
     }
-    wxMessageDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr,
+    // Over the window the user is working in (the wizard, not the background behind it).
+    wxWindow* owner = wxGetActiveWindow();
+    if (owner == nullptr && wxTheApp != nullptr) {
+        owner = wxTheApp->GetTopWindow();
+    }
+    wxMessageDialog dialog(owner,
                            wxString::FromUTF8(text),
                            wxString::FromUTF8(std::string(Text(SetupText::Caption))), style);
     switch (dialog.ShowModal()) {

@@ -256,6 +256,11 @@ TEST_F(InstallTest, InstallReinstallWhileRunningAndUninstall) {
     platform::WriteIniString(copy, "ProgFiles", "ProgFilesCount", "99");
     platform::WriteIniString(copy, "ProgFiles", "File99", "..\\sentinel.txt");
 
+    // The links the program made of itself: to start with the desktop, and in the menu.
+    fs::create_directories(folders.startupDirectory);
+    WriteFile(folders.startupDirectory + "Shortcut to Orbly 1.2.desktop", "[Desktop Entry]\n");
+    WriteFile(folders.programsDirectory + "Shortcut to Orbly 1.2.desktop", "[Desktop Entry]\n");
+
     // Uninstall, as started from the copy.
     SetupFolders fromCopy = SetupFolders::ForUser(folders.UninstallFolder() + "OBInstall");
     SetupScript copyScript;
@@ -273,6 +278,9 @@ TEST_F(InstallTest, InstallReinstallWhileRunningAndUninstall) {
     EXPECT_EQ(ReadFile(home.File("data/sentinel.txt")), "stays");
     EXPECT_EQ(FilesBelow(menu), (std::set<std::string>{"other.desktop"}));
     EXPECT_FALSE(platform::FileExists(folders.UninstallFolder() + "Setup.ins"));
+    EXPECT_FALSE(platform::FileExists(folders.startupDirectory + "Shortcut to Orbly 1.2.desktop"));
+    EXPECT_FALSE(
+        platform::FileExists(folders.programsDirectory + "Shortcut to Orbly 1.2.desktop"));
     const platform::CProfile profile(folders.profilePath);
     EXPECT_FALSE(profile.HasKey("AppSettings"));
     EXPECT_TRUE(profile.HasKey("Software\\Netscape\\Netscape Navigator\\Address Book"));

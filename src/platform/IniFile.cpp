@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/File.h"
+#include "platform/TextEncoding.h"
 
 namespace orbly::platform {
 namespace {
@@ -13,16 +14,7 @@ namespace {
 constexpr std::size_t kLongestValue = 254;
 
 bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
+    return text::EqualsAsciiNoCase(a, b);
 }
 
 std::string_view Trim(std::string_view text) {

@@ -5,6 +5,7 @@
 #include "platform/Associations.h"
 #include "platform/Paths.h"
 #include "platform/Profile.h"
+#include "platform/TextEncoding.h"
 
 namespace orbly::platform {
 namespace {
@@ -13,16 +14,7 @@ constexpr const char* kShellFolders = "Software\\Microsoft\\Windows\\CurrentVers
 constexpr const char* kOpenCommand = "\\shell\\open\\command";
 
 bool EqualsNoCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
+    return text::EqualsAsciiNoCase(a, b);
 }
 
 bool EndsWithNoCase(const std::string& text, const std::string& end) {

@@ -1,5 +1,7 @@
 #include "platform/TextEncoding.h"
 
+#include <cctype>
+
 #include <iconv.h>
 
 #include <array>
@@ -278,6 +280,19 @@ std::optional<std::string> Utf16FileToUtf8(std::string_view bytes) {
         AppendUtf8(utf8, cp);
     }
     return utf8;
+}
+
+bool EqualsAsciiNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace orbly::text

@@ -45,4 +45,7 @@ std::optional<std::string> CharsetToUtf8(std::string_view bytes, const std::stri
 // A whole UTF-16 file (with its byte-order mark) -> UTF-8; nothing when it has no such mark.
 std::optional<std::string> Utf16FileToUtf8(std::string_view bytes);
 
+// Equal when only the case of ASCII letters differs (names of sections, keys, files).
+bool EqualsAsciiNoCase(std::string_view a, std::string_view b);
+
 }  // namespace orbly::text

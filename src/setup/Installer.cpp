@@ -13,6 +13,7 @@
 #include "platform/Process.h"
 #include "platform/Profile.h"
 #include "platform/Shortcut.h"
+#include "platform/TextEncoding.h"
 #include "platform/VersionInfo.h"
 #include "setup/SetupPaths.h"
 #include "setup/SetupTexts.h"
@@ -21,16 +22,7 @@ namespace orbly::setup {
 namespace {
 
 bool SameNoCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
+    return text::EqualsAsciiNoCase(a, b);
 }
 
 void Tell(ISetupUi& ui, const std::string& text, Icon icon = Icon::None) {

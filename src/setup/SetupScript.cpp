@@ -5,30 +5,14 @@
 #include <cctype>
 
 #include "platform/IniFile.h"
+#include "platform/TextEncoding.h"
 
 namespace orbly::setup {
-namespace {
-
-bool SameName(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
-
 std::string FindFileNoCase(const std::string& folder, const std::string& name) {
     if (DIR* dir = ::opendir(folder.c_str())) {
         std::string found;
         while (const dirent* entry = ::readdir(dir)) {
-            if (SameName(entry->d_name, name)) {
+            if (text::EqualsAsciiNoCase(entry->d_name, name)) {
                 found = entry->d_name;
                 if (found == name) {
                     break;

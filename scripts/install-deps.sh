@@ -15,6 +15,7 @@ packages=(
   cups-daemon cups-client cups-filters printer-driver-cups-pdf poppler-utils ghostscript
   fonts-liberation2
   iproute2 util-linux locales
+  libcurl4-openssl-dev python3-pyftpdlib
 )
 
 missing=()

@@ -504,6 +504,16 @@ constexpr Entry kStrings[] = {
      "Outlook express is not your default Email client. Orbly cannot launch Outlook Express as "
      "a separate program, you must make Outlook Express as your default Email client to use it "
      "with Orbly"},
+    {StringId::HyperlinkFailed, "Unable to open hyperlink:\n\n"},
+    {StringId::AdsExpiredMarquee,
+     "Freeware version of Orbly is an advertiser based software and the current database of "
+     "advertisements has expired, you should download the latest advertisements file from the "
+     "Internet."},
+    {StringId::AdsExpiredText,
+     "The advertisements of this copy of Orbly have expired. Orbly is free because of them.\n\n"
+     "Download the latest advertisements file (OBAds.vad) and copy it into the program folder "
+     "of Orbly, replacing the old one. The new advertisements show at the next start."},
+    {StringId::AdsDownloadButton, "Download the latest advertisements file now!"},
     {StringId::OtherMailClientQuestion,
      "We recommend that you pick this option only if you do not have any of the above e-mail "
      "clients. Orbly will not fill-in the e-mail address automatically when this option is "

@@ -368,6 +368,10 @@ enum class StringId : int {
     WindowStateTip = 43218,
     OutlookExpressNotDefault = 44423,
     OtherMailClientQuestion = 44424,
+    HyperlinkFailed = 44425,      // the prefix of a failed banner click's message
+    AdsExpiredMarquee = 44426,
+    AdsExpiredText = 44427,
+    AdsDownloadButton = 44428,
     FilterTextExport = 44155,
     FilterOwnExport = 44156,
     FilterCsvExport = 44157,

@@ -4,6 +4,7 @@
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "AppIconSvg.h"
@@ -145,8 +146,23 @@ bool HasCommandBitmap(int command) {
     return FindGlyph(command) != nullptr;
 }
 
+// The banner's own picture, shown until an advertisement's picture is decoded.
+static wxBitmap BannerBitmap(const wxSize& size) {
+    wxBitmap bitmap(size);
+    wxMemoryDC dc(bitmap);
+    dc.GradientFillLinear(wxRect(size), wxColour(0x1d, 0x4e, 0x89), wxColour(0x0b, 0x1f, 0x3a),
+                          wxSOUTH);
+    dc.SetFont(wxFontInfo(std::max(8, size.y / 4)).Bold());
+    dc.SetTextForeground(*wxWHITE);
+    dc.DrawLabel("Orbly 1.2", wxRect(size), wxALIGN_CENTRE);
+    dc.SelectObject(wxNullBitmap);
+    return bitmap;
+}
+
 wxBitmap PictureBitmap(int picture, const wxSize& size) {
     switch (picture) {
+        case 1212:
+            return BannerBitmap(size);
         case 1228:
             return Badge(size, Colour(kTalk), "Fax");
         case 1229:

@@ -21,17 +21,20 @@
 #include "core/DocumentUi.h"
 #include "core/HelpTopics.h"
 #include "core/OBDoc.h"
+#include "core/ProgramFiles.h"
 #include "core/TextCompare.h"
 #include "ui/AutoCompleteCombo.h"
 #include "ui/CommandImages.h"
 #include "ui/WxText.h"
 #include "views/CSDialog.h"
 #include "views/ClipboardData.h"
+#include "views/DlgAdsExpired.h"
 #include "views/DlgSingleItemEdit.h"
 #include "views/FormTemplate.h"
 #include "views/FormText.h"
 #include "views/OBTreeView.h"
 #include "views/TooltipEditWindow.h"
+#include "views/URLButton.h"
 
 namespace orbly::views {
 namespace {
@@ -120,8 +123,7 @@ void COBFormView::CreateControls() {
                 window = new wxStaticBox(this, c.id, label, pos, size);
                 break;
             case K::Advertisement:
-                window = new wxStaticText(this, c.id, label, pos, size,
-                                          wxALIGN_CENTRE_HORIZONTAL | wxBORDER_SIMPLE);
+                window = new CURLButton(this, c.id, pos, size, m_ui);
                 advertisement = window;
                 window->Hide();
                 break;
@@ -300,11 +302,34 @@ void COBFormView::OnInitialUpdate() {
     LeaveGroupMode();
     if (!m_firstUpdateDone) {
         m_firstUpdateDone = true;
-        Control(form::kAdvertisement)->Hide();
         m_message->Hide();
         StartConnectionMonitor();
+        StartBanner();
     }
     Refresh(0);
+}
+
+CURLButton* COBFormView::Banner() {
+    return dynamic_cast<CURLButton*>(Control(form::kAdvertisement));
+}
+
+void COBFormView::StartBanner() {
+    CURLButton* banner = Banner();
+    bool expired = false;
+    if (banner->SetDBImageFileName(GetFullPath("OBAds.vad"), expired, banner::LocalToday()) &&
+        !expired) {
+        banner->SetBitmap(CURLButton::kBannerBitmap);
+        banner->StartAction(20);
+    } else {
+        banner->ShowExpired();
+        // Shown once the main window is on the screen, so that it stands over it.
+        CallAfter([this] {
+            auto* dialog = new CDlgAdsExpired(wxGetTopLevelParent(this), m_ui);
+            dialog->Show();
+            dialog->Raise();
+        });
+    }
+    banner->Show();
 }
 
 void COBFormView::Refresh(std::uint32_t selection) {

@@ -45,6 +45,8 @@ class CRasMonitor;
 
 namespace orbly::views {
 
+class CURLButton;
+
 class CDlgDialer;
 class COBTreeView;
 class CTooltipEditWindow;
@@ -118,6 +120,8 @@ public:
     bool FindNext(FindField field, const std::string& text);
     void DisplaySearchResult(std::uint32_t id);
     IDocumentUi& Ui() { return m_ui; }
+    // The advertisement banner above the form.
+    CURLButton* Banner();
 
     bool IsGroupMode() const { return m_groupMode; }
     // A control of the template by its id, or nullptr.
@@ -148,6 +152,8 @@ private:
     void RegisterDialCommands(CCommandTable& commands);
     void RegisterAssistantCommands(CCommandTable& commands);
     void StartConnectionMonitor();
+    // The banner with the advertisements, or the expired state and its dialog.
+    void StartBanner();
     // Tab and Shift+Tab within the fields go to the next or previous field in the form's order
     // (name, voice, fax, email, web address, address, notes), past the buttons and the address
     // chooser; false when the focus is not in a field or leaves the last one.

@@ -37,7 +37,7 @@ protected:
         program = dir.File("program") + "/";
         std::filesystem::create_directories(program + "help");
         for (const char* file :
-             {"splash.jpg", "TemlatesHelp.rtf", "help/orbly.hhp", "help/orbly.hhc",
+             {"splash.jpg", "TemlatesHelp.rtf", "OBAds.vad", "help/orbly.hhp", "help/orbly.hhc",
               "help/orbly.hhk", "help/index.html", "help/directory.html", "help/form.html",
               "help/menus.html", "help/dialogs.html"}) {
             std::filesystem::copy_file(std::string(ORBLY_BIN_DIR) + "/" + file, program + file);

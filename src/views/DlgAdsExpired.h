@@ -1,0 +1,20 @@
+// "Advertisements Expired" (dialog 41): modeless, over the main window; its button opens the
+// page where the latest advertisement file can be downloaded.
+#pragma once
+
+#include "views/CSDialog.h"
+
+namespace orbly {
+class IDocumentUi;
+}
+
+namespace orbly::views {
+
+class CDlgAdsExpired final : public CCSDialog {
+public:
+    static constexpr int kTemplate = 41;
+    static constexpr int kDownload = 1001;
+    CDlgAdsExpired(wxWindow* parent, IDocumentUi& ui);
+};
+
+}  // namespace orbly::views

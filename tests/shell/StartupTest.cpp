@@ -11,7 +11,10 @@
 #include "platform/Process.h"
 #include "platform/Shortcut.h"
 #include "shell/ShellFixture.h"
+#include "support/WindowWatcher.h"
 #include "views/DirectoryTreeCtrl.h"
+#include "views/DlgAdsExpired.h"
+#include "views/URLButton.h"
 
 namespace orbly::test {
 namespace {
@@ -32,6 +35,29 @@ TEST_F(ShellTest, FirstRunOpensTheSampleBookAndDoesTheFirstRunSteps) {
     EXPECT_TRUE(platform::FileExists(platform::CShortcut::DesktopFileName(info.strStartupLink)));
     EXPECT_TRUE(platform::FileExists(platform::CShortcut::DesktopFileName(info.strProgramsLink)));
     EXPECT_EQ(firstRunSheet, ConfigSheet::Wizard);  // after the disclaimer
+}
+
+TEST_F(ShellTest, TheBannerShowsTheShippedAdvertisementsOrTheExpiredState) {
+    NotFirstRun();
+    ASSERT_TRUE(Start());
+    views::CURLButton* banner = Frame().FormView()->Banner();
+    EXPECT_TRUE(banner->IsShown());
+    EXPECT_TRUE(banner->IsRotating());
+    EXPECT_TRUE(banner->ShowsPicture());
+    EXPECT_EQ(banner->Marquee(), nullptr);
+    EXPECT_EQ(ShownWindow<views::CDlgAdsExpired>(), nullptr);
+    Stop();
+
+    std::filesystem::remove(program + "OBAds.vad");
+    ASSERT_TRUE(Start());
+    banner = Frame().FormView()->Banner();
+    EXPECT_NE(banner->Marquee(), nullptr);
+    EXPECT_FALSE(banner->IsRotating());
+    auto* dialog = ShownWindow<views::CDlgAdsExpired>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetTitle(), "Advertisements Expired");
+    EXPECT_FALSE(dialog->IsModal());
+    dialog->Destroy();
 }
 
 TEST_F(ShellTest, FirstRunWithoutTheSampleBookShowsAnEmptyBook) {

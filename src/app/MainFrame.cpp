@@ -306,6 +306,10 @@ void CMainFrame::CreateClient() {
     pFormView = new views::COBFormView(m_splitter, m_app.Doc(), m_app.Views(), m_app.Ui());
     pFormView->SetTreeView(pTreeView);
     pFormView->SetQuickDialerFlag([this](bool shown) { bQuickDialerShown = shown; });
+    // Only the first instance updates the advertisements.
+    if (m_app.IsFirstInstance()) {
+        pFormView->EnableAdsUpdate();
+    }
     const CWindowSettings& store = m_app.WindowStore();
     m_splitter->SplitVertically(pTreeView, pFormView, store.Column0());
     m_splitter->SetSashGravity(0.0);

@@ -8,6 +8,7 @@
 #include "app/HelpWindow.h"
 #include "app/MainFrame.h"
 #include "app/WxDocumentUi.h"
+#include "banner/FtpFetch.h"
 #include "core/CommandIds.h"
 #include "core/HelpTopics.h"
 #include "core/OBDoc.h"
@@ -39,6 +40,7 @@ IDocumentUi& COBApp::Ui() {
 
 bool COBApp::OnInit() {
     platform::ReportFileSizeLimitAsDiskFull();
+    banner::InitTransfers();  // before any thread starts
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
         args.push_back(argv[i].utf8_string());

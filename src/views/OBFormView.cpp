@@ -35,6 +35,7 @@
 #include "views/OBTreeView.h"
 #include "views/TooltipEditWindow.h"
 #include "views/URLButton.h"
+#include "banner/AdsUpdate.h"
 
 namespace orbly::views {
 namespace {
@@ -330,6 +331,13 @@ void COBFormView::StartBanner() {
         });
     }
     banner->Show();
+}
+
+void COBFormView::EnableAdsUpdate() {
+    m_adsUpdate = std::make_unique<banner::CAdsUpdate>(
+        banner::LoadAdsSettings(), GetAppDirectory(),
+        [this](std::function<void()> task) { m_ui.RunLater(std::move(task)); });
+    SetInternetDetectedHandler([update = m_adsUpdate.get()] { update->Start(); });
 }
 
 void COBFormView::Refresh(std::uint32_t selection) {

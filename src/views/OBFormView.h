@@ -43,6 +43,10 @@ class CModemLine;
 class CRasMonitor;
 }  // namespace orbly::assist
 
+namespace orbly::banner {
+class CAdsUpdate;
+}
+
 namespace orbly::views {
 
 class CURLButton;
@@ -122,6 +126,9 @@ public:
     IDocumentUi& Ui() { return m_ui; }
     // The advertisement banner above the form.
     CURLButton* Banner();
+    // A connection coming up starts the update of the advertisements (the first instance's).
+    void EnableAdsUpdate();
+    banner::CAdsUpdate* AdsUpdate() { return m_adsUpdate.get(); }
 
     bool IsGroupMode() const { return m_groupMode; }
     // A control of the template by its id, or nullptr.
@@ -202,6 +209,7 @@ private:
     bool m_firstUpdateDone = false;
     CDlgDialer* m_quickDialer = nullptr;  // a child window, kept once created
     std::function<void(bool)> m_quickDialerFlag;
+    std::unique_ptr<banner::CAdsUpdate> m_adsUpdate;  // outlives the monitor that starts it
     std::function<void()> m_internetDetected;
     std::unique_ptr<assist::CModemLine> m_modemLine;  // one call at a time
     std::unique_ptr<assist::CRasMonitor> m_monitor;

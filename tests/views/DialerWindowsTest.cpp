@@ -73,13 +73,10 @@ protected:
 TEST_F(DialerWindowsTest, ABusyLineEndsTheWindowForARedial) {
     CFakeModem modem({ModemRule{"ATD*", "BUSY", 300ms}});
     UseModem(modem);
-    std::vector<std::string> seen;
+    std::string title;
     bool talkBeforeDialing = false;
     const int result = Dial("555-1234", [&](CDialer& dialer) {
-        const std::string status = Status(dialer).utf8_string();
-        if (seen.empty() || seen.back() != status) {
-            seen.push_back(status);
-        }
+        title = dialer.GetTitle().utf8_string();
         if (!dialer.Progress().talkEnabled && dialer.FindWindow(CDialer::kTalk)->IsEnabled()) {
             talkBeforeDialing = true;
         }
@@ -91,7 +88,7 @@ TEST_F(DialerWindowsTest, ABusyLineEndsTheWindowForARedial) {
     });
     EXPECT_EQ(result, assist::kDialLineBusy);
     EXPECT_FALSE(talkBeforeDialing);
-    EXPECT_EQ(seen.front(), "Dialing");
+    EXPECT_EQ(title, "Dialing");
     // Every state reaches the status line; the window may show one too briefly to be seen by
     // the watcher on a busy machine.
     EXPECT_NE(std::find(ui.statuses.begin(), ui.statuses.end(), "Connecting Device"),

@@ -10,7 +10,7 @@
 #include "core/HelpTopics.h"
 #include "ui/CommandImages.h"
 #include "wizard/PropertySheet.h"
-#include "wizard/SpecialFileDialog.h"
+#include "wizard/BrowseForProgram.h"
 
 namespace orbly::wizard {
 

@@ -11,7 +11,7 @@
 #include "views/DirectoryTreeCtrl.h"
 #include "views/DlgPrefixPostfix.h"
 #include "wizard/ConfigSheet.h"
-#include "wizard/SpecialFileDialog.h"
+#include "wizard/BrowseForProgram.h"
 #include "wizard/WizConfigBrowser.h"
 #include "wizard/WizConfigGeneral.h"
 #include "wizard/WizConfigView.h"

@@ -1,4 +1,4 @@
-#include "wizard/SpecialFileDialog.h"
+#include "wizard/BrowseForProgram.h"
 
 #include "ui/ChosenFile.h"
 #include "ui/WxText.h"

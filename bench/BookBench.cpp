@@ -1,4 +1,5 @@
-// Opening and saving a book at the largest size the program allows: 9,899 contacts.
+// Opening, saving and searching for duplicates in a book at the largest size the program
+// allows: 9,899 contacts.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 
 #include "LargeBook.h"
 #include "cli/CliUi.h"
+#include "core/Duplicates.h"
 #include "core/OBDoc.h"
 
 namespace {
@@ -77,7 +79,22 @@ void BM_ReopenBook(benchmark::State& state) {
     std::remove(path.c_str());
 }
 
+// Finding duplicates grows with the book, not with its pairs: compare the two sizes' times.
+void BM_FindDuplicates(benchmark::State& state) {
+    CSettings settings;
+    cli::CliUi ui;
+    COBDoc doc(settings, ui);
+    tools::FillLargeBook(doc, static_cast<int>(state.range(0)));
+    std::size_t sets = 0;
+    for (auto _ : state) {
+        sets = FindDuplicates(doc).size();
+        benchmark::DoNotOptimize(sets);
+    }
+    state.counters["sets"] = static_cast<double>(sets);
+}
+
 BENCHMARK(BM_SaveBook)->Arg(9899)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindDuplicates)->Arg(2475)->Arg(9899)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenBook)->Arg(9899)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReopenBook)->Arg(9899)->Unit(benchmark::kMillisecond);
 

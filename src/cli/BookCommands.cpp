@@ -7,6 +7,7 @@
 #include "cli/BookJson.h"
 #include "cli/CliUi.h"
 #include "cli/Commands.h"
+#include "core/Duplicates.h"
 #include "core/OBDoc.h"
 #include "platform/TextEncoding.h"
 
@@ -117,6 +118,31 @@ int CommandTip(const Args& args) {
         return 1;
     }
     std::cout << text::ToUtf8(doc.GetTipText(static_cast<std::uint32_t>(*data))) << '\n';
+    return 0;
+}
+
+// Each set: its reasons, then its contacts (identifier, tab, name), a blank line after it.
+int CommandDuplicates(const Args& args) {
+    if (args.size() != 1) {
+        return 2;
+    }
+    CSettings settings = UserSettings();
+    CliUi ui;
+    COBDoc doc(settings, ui);
+    if (!doc.OnOpenDocument(args[0])) {
+        return 1;
+    }
+    for (const DuplicateSet& set : FindDuplicates(doc)) {
+        std::string reasons;
+        for (const DuplicateReason reason : set.reasons) {
+            reasons += (reasons.empty() ? "" : ", ") + std::string(ReasonText(reason));
+        }
+        std::cout << reasons << '\n';
+        for (const std::uint32_t id : set.contacts) {
+            std::cout << id << '\t' << text::ToUtf8(doc.Contacts().Lookup(id)->GetName()) << '\n';
+        }
+        std::cout << '\n';
+    }
     return 0;
 }
 

@@ -22,7 +22,8 @@ constexpr const char* kUsage =
     "       orbly-cli import csv|vcf|adr BOOK.adr FILE... [--no-merge] [--dry-run]\n"
     "                                            [--map COLUMN=TARGET]...\n"
     "       orbly-cli import netscape BOOK.adr   (the address book the registry store names)\n"
-    "       orbly-cli clip csv|text|rtf BOOK.adr ID [--flag 0|1|2]\n";
+    "       orbly-cli clip csv|text|rtf BOOK.adr ID [--flag 0|1|2]\n"
+    "       orbly-cli duplicates BOOK.adr        print the contacts that are probably one person\n";
 
 struct Command {
     const char* name;
@@ -35,6 +36,7 @@ constexpr Command kCommands[] = {
     {"tip", orbly::cli::CommandTip},       {"options", orbly::cli::CommandOptions},
     {"export", orbly::cli::CommandExport}, {"export-selected", orbly::cli::CommandExportSelected},
     {"import", orbly::cli::CommandImport}, {"clip", orbly::cli::CommandClip},
+    {"duplicates", orbly::cli::CommandDuplicates},
 };
 
 }  // namespace

@@ -95,6 +95,18 @@ constexpr BaseLetterRange kBaseLetters[] = {
 
 }  // namespace
 
+char BaseLetterOf(char32_t cp) {
+    if ((cp >= U'A' && cp <= U'Z') || (cp >= U'a' && cp <= U'z')) {
+        return static_cast<char>(cp >= U'a' ? cp - U'a' + 'A' : cp);
+    }
+    for (const BaseLetterRange& range : kBaseLetters) {
+        if (cp >= range.first && cp <= range.last) {
+            return range.letter;
+        }
+    }
+    return '\0';
+}
+
 std::uint32_t SectionOf(std::string_view directoryText) {
     if (directoryText.empty()) {
         return kOtherSection;
@@ -103,12 +115,7 @@ std::uint32_t SectionOf(std::string_view directoryText) {
     if (static_cast<unsigned char>(first) >= 0x80) {
         // The whole text decides how it is stored (UTF-8 or Windows-1252), as on the screen.
         const std::u32string decoded = text::ToCodePoints(directoryText);
-        first = '\0';
-        for (const BaseLetterRange& range : kBaseLetters) {
-            if (!decoded.empty() && decoded[0] >= range.first && decoded[0] <= range.last) {
-                first = range.letter;
-            }
-        }
+        first = decoded.empty() ? '\0' : BaseLetterOf(decoded[0]);
     } else if (first >= 'a' && first <= 'z') {
         first = static_cast<char>(first - 'a' + 'A');
     }

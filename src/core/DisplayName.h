@@ -23,6 +23,10 @@ std::string DirectoryText(const std::string& displayName);
 // letter with an accent or a stroke ("Élodie" under E, "Łódź" under L), else kOtherSection.
 std::uint32_t SectionOf(std::string_view directoryText);
 
+// The capital base letter of a Latin letter, with or without an accent or a stroke ('E' for
+// "é", 'L' for "ł"); '\0' for anything else.
+char BaseLetterOf(char32_t cp);
+
 // Removes spaces at both ends.
 std::string TrimSpaces(const std::string& text);
 

@@ -1,0 +1,212 @@
+#include "core/Duplicates.h"
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <unordered_map>
+
+#include "core/DisplayName.h"
+#include "core/OBDoc.h"
+#include "core/Settings.h"
+#include "core/TextCompare.h"
+#include "platform/TextEncoding.h"
+
+namespace orbly {
+namespace {
+
+// Union-find over positions in the list of contacts.
+class CSets {
+public:
+    explicit CSets(std::size_t count) : m_parent(count) {
+        std::iota(m_parent.begin(), m_parent.end(), std::size_t{0});
+    }
+    std::size_t Root(std::size_t i) {
+        while (m_parent[i] != i) {
+            m_parent[i] = m_parent[m_parent[i]];
+            i = m_parent[i];
+        }
+        return i;
+    }
+    void Join(std::size_t a, std::size_t b) { m_parent[Root(a)] = Root(b); }
+
+private:
+    std::vector<std::size_t> m_parent;
+};
+
+std::vector<std::string> Words(std::string_view letters) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : letters) {
+        if (c == ' ') {
+            if (!word.empty()) {
+                words.push_back(word);
+            }
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (!word.empty()) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+bool IsTitle(const std::string& word, const std::vector<std::string>& list) {
+    return std::any_of(list.begin(), list.end(), [&word](const std::string& entry) {
+        return NameLetters(entry) == word;
+    });
+}
+
+}  // namespace
+
+std::string_view ReasonText(DuplicateReason reason) {
+    switch (reason) {
+        case DuplicateReason::SameName:
+            return "same name";
+        case DuplicateReason::NameOrder:
+            return "same name in another form";
+        case DuplicateReason::SharedEmail:
+            return "shared email";
+        case DuplicateReason::SharedPhone:
+            return "shared phone";
+    }
+    return "";
+}
+
+std::string NameLetters(std::string_view name) {
+    std::string out;
+    bool blank = false;
+    for (const char32_t cp : text::ToCodePoints(name)) {
+        char letter = BaseLetterOf(cp);
+        if (letter != '\0') {
+            letter = static_cast<char>(letter - 'A' + 'a');
+        } else if (cp >= U'0' && cp <= U'9') {
+            letter = static_cast<char>(cp);
+        }
+        if (letter == '\0') {
+            blank = !out.empty();
+            continue;
+        }
+        if (blank) {
+            out += ' ';
+            blank = false;
+        }
+        out += letter;
+    }
+    return out;
+}
+
+std::string NameWords(std::string_view name, const std::vector<std::string>& prefixes,
+                      const std::vector<std::string>& postfixes) {
+    std::vector<std::string> words = Words(NameLetters(name));
+    std::vector<std::string> kept;
+    for (const std::string& word : words) {
+        if (!IsTitle(word, prefixes) && !IsTitle(word, postfixes)) {
+            kept.push_back(word);
+        }
+    }
+    if (kept.empty()) {
+        kept = words;
+    }
+    std::sort(kept.begin(), kept.end());
+    std::string key;
+    for (const std::string& word : kept) {
+        key += (key.empty() ? "" : " ") + word;
+    }
+    return key;
+}
+
+std::string PhoneKey(std::string_view phone) {
+    std::string digits;
+    for (const char c : phone) {
+        if (c >= '0' && c <= '9') {
+            digits += c;
+        }
+    }
+    if (digits.size() < 6) {
+        return "";
+    }
+    return digits.size() > 9 ? digits.substr(digits.size() - 9) : digits;
+}
+
+std::vector<DuplicateSet> FindDuplicates(const COBDoc& book) {
+    std::vector<std::uint32_t> ids;
+    std::vector<const CData*> contacts;
+    book.Contacts().Walk([&](std::uint32_t id, const CData& contact) {
+        ids.push_back(id);
+        contacts.push_back(&contact);
+    });
+    // Positions in ascending order of identifier, so that sets read the same on every run.
+    std::vector<std::size_t> order(ids.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&ids](std::size_t a, std::size_t b) {
+        return ids[a] < ids[b];
+    });
+
+    CSets sets(ids.size());
+    // A key seen before joins its contacts; each link remembers why.
+    std::vector<std::pair<std::size_t, DuplicateReason>> links;
+    const auto index = [&](std::unordered_map<std::string, std::size_t>& seen,
+                           const std::string& key, std::size_t at, DuplicateReason reason) {
+        if (key.empty()) {
+            return;
+        }
+        const auto [it, added] = seen.emplace(key, at);
+        if (!added && sets.Root(it->second) != sets.Root(at)) {
+            sets.Join(it->second, at);
+        }
+        if (!added && it->second != at) {
+            links.emplace_back(at, reason);
+            links.emplace_back(it->second, reason);
+        }
+    };
+    std::unordered_map<std::string, std::size_t> names, words, emails, phones;
+    const auto& prefixes = book.Settings().arrPrefixes;
+    const auto& postfixes = book.Settings().arrPostfixes;
+    for (const std::size_t at : order) {
+        const CData& contact = *contacts[at];
+        const std::string letters = NameLetters(contact.GetName());
+        index(names, letters, at, DuplicateReason::SameName);
+        // A name in another form counts only when the letters differ.
+        const std::string form = NameWords(contact.GetName(), prefixes, postfixes);
+        if (names.find(letters) != names.end() && names.at(letters) == at) {
+            index(words, form, at, DuplicateReason::NameOrder);
+        } else {
+            words.emplace(form, at);
+        }
+        for (const std::string& email : contact.GetEmailArr()) {
+            index(emails, ToLowerAscii(TrimSpaces(email)), at,
+                  DuplicateReason::SharedEmail);
+        }
+        for (const FieldType type : {FieldType::Voice, FieldType::Fax}) {
+            for (const std::string& phone : contact.Values(type)) {
+                index(phones, PhoneKey(phone), at, DuplicateReason::SharedPhone);
+            }
+        }
+    }
+
+    std::map<std::size_t, DuplicateSet> byRoot;
+    for (const std::size_t at : order) {
+        byRoot[sets.Root(at)].contacts.push_back(ids[at]);
+    }
+    for (const auto& [at, reason] : links) {
+        auto& reasons = byRoot[sets.Root(at)].reasons;
+        if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) {
+            reasons.push_back(reason);
+        }
+    }
+    std::vector<DuplicateSet> found;
+    for (auto& [root, set] : byRoot) {
+        if (set.contacts.size() > 1) {
+            std::sort(set.reasons.begin(), set.reasons.end());
+            found.push_back(std::move(set));
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const DuplicateSet& a, const DuplicateSet& b) {
+        return a.contacts.front() < b.contacts.front();
+    });
+    return found;
+}
+
+}  // namespace orbly

@@ -68,8 +68,9 @@ CONF
   </dev/null >"$dir/log/cupsd.out" 2>&1 &
 echo $! > "$dir/cupsd.pid"
 export CUPS_SERVER=$dir/cups.sock
-for _ in $(seq 100); do
-  lpstat -r >/dev/null 2>&1 && break
+# lpstat -r succeeds also while the scheduler is not up yet: wait for the socket and its answer.
+for _ in $(seq 200); do
+  [[ -S $dir/cups.sock ]] && lpstat -r 2>/dev/null | grep -q "is running" && break
   sleep 0.1
 done
 # Without the pdftops renderer, Ghostscript would turn the text into outlines.

@@ -261,13 +261,6 @@ void CMainFrame::EditCommand(int command) {
         case cmd::ID_EDIT_PASTE:
             entry->Paste();
             break;
-        case cmd::ID_EDIT_UNDO:
-            if (ui::CFieldUndo* field = ui::CFieldUndo::For(wxWindow::FindFocus())) {
-                field->Undo();
-            } else {
-                entry->Undo();
-            }
-            break;
         default:
             break;
     }
@@ -295,10 +288,6 @@ CommandState CMainFrame::EditCommandState(int command) const {
             return {entry->CanCut(), false};
         case cmd::ID_EDIT_PASTE:
             return {entry->CanPaste(), false};
-        case cmd::ID_EDIT_UNDO: {
-            const ui::CFieldUndo* field = ui::CFieldUndo::For(wxWindow::FindFocus());
-            return {field != nullptr ? field->CanUndo() : entry->CanUndo(), false};
-        }
         default:
             return {false, false};
     }

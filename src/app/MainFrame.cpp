@@ -440,7 +440,17 @@ void CMainFrame::RegisterCommands() {
     t.Add(ID_CONTEXT_HELP, [this](int) { wxContextHelp help(this); });
     t.Add(ID_NEXT_PANE, ID_PREV_PANE, [this](int) { NextPane(); });
 
-    for (const int id : {ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE, ID_EDIT_UNDO}) {
+    for (const int id : {ID_EDIT_UNDO, ID_EDIT_REDO}) {
+        t.Add(
+            id, [this](int command) { UndoRedo(command); },
+            [this](int command) {
+                return CommandState{CurrentUndoTarget(command) != UndoTarget::None, false};
+            });
+    }
+    t.Add(ID_FIND_DUPLICATES, [this](int) { FindDuplicates(); });
+    t.SetAfterCommand([this](int command) { AfterCommand(command); });
+
+    for (const int id : {ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE}) {
         t.Add(
             id, [this](int command) { EditCommand(command); },
             [this](int command) { return EditCommandState(command); });
@@ -507,6 +517,10 @@ void CMainFrame::OnUpdateUI(wxUpdateUIEvent& event) {
     }
     const CommandState state = m_commands.State(id);
     event.Enable(state.enabled);
+    if ((id == cmd::ID_EDIT_UNDO || id == cmd::ID_EDIT_REDO) &&
+        wxDynamicCast(asker, wxMenu) != nullptr) {
+        event.SetText(Utf8(UndoText(id)));
+    }
     if (event.IsCheckable()) {
         event.Check(state.checked);
     }
@@ -540,6 +554,7 @@ void CMainFrame::UpdateTitle() {
 void CMainFrame::OnIdle(wxIdleEvent& event) {
     event.Skip();
     UpdateTitle();
+    UpdateUndoTips();
     // The lock-key indicators.
     const std::pair<wxKeyCode, StringId> locks[] = {{WXK_CAPITAL, StringId::IndicatorCaps},
                                                     {WXK_NUMLOCK, StringId::IndicatorNum},

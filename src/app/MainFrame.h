@@ -17,6 +17,7 @@
 #include "core/ConfigSheets.h"
 #include "core/OptionPages.h"
 #include "core/StringTable.h"
+#include "core/UndoCommands.h"
 
 class wxSplitterWindow;
 class wxToolBar;
@@ -122,6 +123,14 @@ private:
     void NextPane();
     void EditCommand(int command);
     CommandState EditCommandState(int command) const;
+    // The book's history: each command's changes become a step; Undo and Redo act on the
+    // focused field's typing or on the book.
+    void AfterCommand(int command);
+    UndoTarget CurrentUndoTarget(int command) const;
+    void UndoRedo(int command);
+    std::string UndoText(int command) const;
+    void UpdateUndoTips();
+    void FindDuplicates();
     // Whether the directory has the keyboard focus: copy and paste are then its own.
     bool TreeIsActive() const;
     std::string StartupLinkFile() const;

@@ -56,6 +56,7 @@ std::vector<MenuEntry> BuildMainMenu() {
         Popup("&Edit",
               {
                   Item(ID_EDIT_UNDO, "&Undo\tCtrl+Z"),
+                  Item(ID_EDIT_REDO, "&Redo\tCtrl+Y"),
                   Separator(),
                   Item(ID_EDIT_CUT, "C&ut\tCtrl + X"),
                   Item(ID_EDIT_COPY, "&Copy\tCtrl + C"),
@@ -90,6 +91,7 @@ std::vector<MenuEntry> BuildMainMenu() {
                   Separator(),
                   Item(ID_NEW_GROUP, "New &Group..."),
                   Item(ID_EDIT_GROUPS, "&Edit Groups..."),
+                  Item(ID_FIND_DUPLICATES, "Find Du&plicates..."),
                   Separator(),
                   Item(ID_NEW_CONTACT, "&New Contact"),
                   Item(ID_ADD_CONTACT, "&Add Contact"),
@@ -178,7 +180,8 @@ constexpr int kCommands[] = {
     ID_VISIT_WEBSITE, ID_WRITE_LETTER, ID_SEND_FAX};
 constexpr int kOrganization[] = {ID_PREFIX_POSTFIX, 0, ID_ORGANIZE_ORIGINAL, ID_ORGANIZE_FIRST,
                                  ID_ORGANIZE_LAST};
-constexpr int kEdit[] = {ID_FIND, 0, ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE};
+constexpr int kEdit[] = {ID_FIND,     0,           ID_EDIT_UNDO, ID_EDIT_REDO,
+                         ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE};
 constexpr int kOptions[] = {ID_CONFIG_WIZARD,
                             ID_MAIL_BROWSER_OPTIONS,
                             ID_WORD_PROCESSOR_OPTIONS,
@@ -242,6 +245,8 @@ constexpr Accelerator kAccelerators[] = {
     {kCtrl, Key::Letter, 'W', ID_WRITE_LETTER},
     {kCtrl, Key::Letter, 'X', ID_EDIT_CUT},
     {kCtrl, Key::Letter, 'Z', ID_EDIT_UNDO},
+    {kCtrl, Key::Letter, 'Y', ID_EDIT_REDO},
+    {kCtrlShift, Key::Letter, 'Z', ID_EDIT_REDO},
 };
 
 const MenuEntry* FindIn(const std::vector<MenuEntry>& menu, int id) {

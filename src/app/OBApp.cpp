@@ -84,6 +84,7 @@ bool COBApp::InitInstance(const std::vector<std::string>& args) {
     m_ui = std::make_unique<CWxDocumentUi>(*m_settings);
     m_doc = std::make_unique<COBDoc>(*m_settings, *m_ui);
     m_doc->HoldLockWhileOpen(true);
+    m_doc->EnableHistory();
     m_help = std::make_unique<CHelpWindow>(GetFullPath(kHelpBook), *m_ui);
     ui::SetHelpHandler([this](std::uint32_t context) { m_help->DisplayContext(context); });
 

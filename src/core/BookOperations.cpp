@@ -60,12 +60,18 @@ bool COBDoc::DeleteEntry(std::uint32_t id) {
                         MsgButtons::YesNo) != MsgResult::Yes) {
         return false;
     }
-    m_mapContacts.RemoveKey(id);
+    RemoveEntry(id);
     m_ui.ShowStatusMessage(FormatString(StringId::DeletedFromBook, {name}), false);
+    return true;
+}
+
+void COBDoc::RemoveEntry(std::uint32_t id) {
+    if (!m_mapContacts.RemoveKey(id)) {
+        return;
+    }
     // Every membership goes, even where a group listed the contact twice.
     m_mapGroups.Walk([id](std::uint32_t, CGroup& group) { std::erase(group.arrMembers, id); });
     SetModifiedFlag();
-    return true;
 }
 
 std::optional<std::uint32_t> COBDoc::AddGroup(const std::string& name) {

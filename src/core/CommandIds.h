@@ -17,6 +17,7 @@ inline constexpr int ID_EDIT_COPY = 57634;
 inline constexpr int ID_EDIT_CUT = 57635;
 inline constexpr int ID_EDIT_PASTE = 57637;
 inline constexpr int ID_EDIT_UNDO = 57643;
+inline constexpr int ID_EDIT_REDO = 57644;
 inline constexpr int ID_APP_ABOUT = 57664;
 inline constexpr int ID_APP_EXIT = 57665;
 inline constexpr int ID_CONTEXT_HELP = 57669;
@@ -89,5 +90,6 @@ inline constexpr int ID_TOOLBAR_OPTIONS = 33086;
 inline constexpr int ID_TOOLBAR_ORGANIZATION = 33087;
 inline constexpr int ID_TOOLBAR_MULTIPLE = 33088;
 inline constexpr int ID_EXPORT_CONTEXT = 33089;
+inline constexpr int ID_FIND_DUPLICATES = 33090;
 
 }  // namespace orbly::cmd

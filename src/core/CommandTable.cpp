@@ -26,7 +26,16 @@ bool CCommandTable::Execute(int command, const CommandArgs& args) const {
     if (handler == nullptr || !State(command).enabled) {
         return false;
     }
-    handler->action(command, args);
+    ++m_depth;
+    try {
+        handler->action(command, args);
+    } catch (...) {
+        --m_depth;
+        throw;
+    }
+    if (--m_depth == 0 && m_after) {
+        m_after(command);
+    }
     return true;
 }
 

@@ -36,6 +36,10 @@ public:
     // Disabled and unchecked when the command is not handled.
     CommandState State(int command) const;
 
+    // Called after each command run from outside a command (a command running another
+    // counts once): the point where the book's changes become one undoable step.
+    void SetAfterCommand(std::function<void(int command)> after) { m_after = std::move(after); }
+
 private:
     struct Handler {
         int first;
@@ -46,6 +50,8 @@ private:
     const Handler* Find(int command) const;
 
     std::vector<Handler> m_handlers;  // in the order they were added
+    std::function<void(int)> m_after;
+    mutable int m_depth = 0;
 };
 
 }  // namespace orbly

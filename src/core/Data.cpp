@@ -27,9 +27,7 @@ CStringList& CData::Values(FieldType type) {
 const CStringList& CData::Values(FieldType type) const {
     return const_cast<CData&>(*this).Values(type);
 }
-namespace {
 
-// The form in which MergeField compares values: no spaces or line breaks, lower case.
 std::string MergeKey(const std::string& value) {
     std::string key;
     key.reserve(value.size());
@@ -40,6 +38,8 @@ std::string MergeKey(const std::string& value) {
     }
     return FoldCaseKey(key);
 }
+
+namespace {
 
 bool Contains(const CStringList& list, const std::string& value) {
     return std::find(list.begin(), list.end(), value) != list.end();

@@ -15,6 +15,9 @@ class CArchive;
 
 using CStringList = std::vector<std::string>;
 
+// The form in which merging compares values: no spaces or line breaks, lower case.
+std::string MergeKey(const std::string& value);
+
 class CData {
 public:
     CData() = default;

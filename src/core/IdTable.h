@@ -129,6 +129,37 @@ public:
         return ids;
     }
 
+    // The identifiers of one bucket, oldest first: with the records, all that decides where
+    // they come in the walk.
+    std::vector<std::uint32_t> BucketIds(std::size_t bucket) const {
+        std::vector<std::uint32_t> ids;
+        ids.reserve(m_buckets[bucket].size());
+        for (const Entry& entry : m_buckets[bucket]) {
+            ids.push_back(entry.id);
+        }
+        return ids;
+    }
+
+    // Puts the bucket's entries into the order given (oldest first). `ids` must name exactly
+    // the identifiers the bucket holds; anything else leaves the bucket as it is.
+    bool ReorderBucket(std::size_t bucket, const std::vector<std::uint32_t>& ids) {
+        auto& entries = m_buckets[bucket];
+        if (ids.size() != entries.size()) {
+            return false;
+        }
+        std::vector<Entry> reordered;
+        reordered.reserve(ids.size());
+        for (const std::uint32_t id : ids) {
+            const auto it = m_records.find(id);
+            if (it == m_records.end() || BucketOf(id) != bucket) {
+                return false;
+            }
+            reordered.push_back({id, &it->second});
+        }
+        entries = std::move(reordered);
+        return true;
+    }
+
 private:
     struct Entry {
         std::uint32_t id;

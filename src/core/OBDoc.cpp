@@ -161,6 +161,7 @@ void COBDoc::BecomeEmptyUntitled() {
     m_lock.reset();
     m_diskIdentity.reset();
     SetModifiedFlag(false);
+    m_history.Reset(*this);
 }
 
 void COBDoc::ReportFileError(const platform::FileError& error) {
@@ -236,6 +237,7 @@ bool COBDoc::OnOpenDocument(const std::string& path) {
             m_lock = std::move(lock);
         }
         m_diskIdentity = platform::IdentifyFile(path);
+        m_history.Reset(*this);
         return true;
     }
 
@@ -264,6 +266,7 @@ bool COBDoc::OnOpenDocument(const std::string& path) {
         m_lock = std::move(lock);
     }
     m_diskIdentity = platform::IdentifyFile(path);
+    m_history.Reset(*this);
     return true;
 }
 
@@ -312,6 +315,7 @@ bool COBDoc::OnSaveDocument(const std::string& path) {
         m_lock = std::move(lock);
     }
     m_diskIdentity = platform::IdentifyFile(path);
+    m_history.MarkSaved(*this);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "core/BookHistory.h"
 #include "core/Data.h"
 #include "core/DirectoryTree.h"
 #include "core/DocumentUi.h"
@@ -77,6 +78,8 @@ public:
     std::vector<std::uint32_t> ContactsNamedNoCase(const std::string& name) const;
     // Asks, then deletes the contact and takes it out of every group.
     bool DeleteEntry(std::uint32_t id);
+    // Deletes the contact and takes it out of every group, without asking.
+    void RemoveEntry(std::uint32_t id);
     // Creates an empty group; nothing when a group has exactly this name or the book is full.
     std::optional<std::uint32_t> AddGroup(const std::string& name);
     void DeleteGroup(std::uint32_t id);
@@ -91,6 +94,20 @@ public:
     std::size_t RemoveMembers(std::uint32_t group, const std::vector<std::uint32_t>& members);
     // Plays an event sound unless sounds are shut off.
     void PlayEventSound(EventSound sound);
+
+    // --- undo and redo ---
+    // Starts recording changes for undo (the window does; the command line does not).
+    void EnableHistory(std::size_t limit = CBookHistory::kDefaultLimit) {
+        m_history.Enable(*this, limit);
+    }
+    const CBookHistory& History() const { return m_history; }
+    // Records the changes since the last step as one undoable step.
+    bool CommitStep(const StepLabel& label = {}) { return m_history.Checkpoint(*this, label); }
+    // Takes the book as it stands without a step (a search reordering values).
+    void AbsorbChanges() { m_history.Absorb(*this); }
+    // Takes back or does again one step; the record it was about, nothing when there was none.
+    std::optional<std::uint32_t> UndoStep() { return m_history.Undo(*this); }
+    std::optional<std::uint32_t> RedoStep() { return m_history.Redo(*this); }
 
     // --- names and the directory ---
     std::string GetDisplayName(const std::string& name) const;
@@ -178,6 +195,7 @@ private:
     mutable DrawResume m_groupDraw;
     CIdTable<CData> m_mapContacts;
     CIdTable<CGroup> m_mapGroups;
+    CBookHistory m_history;
 
     std::string m_strPathName;
     bool m_holdLock = false;

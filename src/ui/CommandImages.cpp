@@ -58,6 +58,7 @@ constexpr Glyph kGlyphs[] = {
     {33014, "L", kOrganize},                                 // last names
     {33025, "?", kEdit, "edit-find"},                        // find
     {57643, "\xE2\x86\xB6", kEdit, "edit-undo"},             // undo: ↶
+    {57644, "\xE2\x86\xB7", kEdit, "edit-redo"},             // redo: ↷
     {57635, "\xE2\x9C\x82", kEdit, "edit-cut"},              // cut: ✂
     {57634, "\xE2\x9D\x90", kEdit, "edit-copy"},             // copy: ❐
     {57637, "\xE2\x96\xA4", kEdit, "edit-paste"},            // paste: ▤

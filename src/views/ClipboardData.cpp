@@ -30,6 +30,7 @@ void ImportDroppedCards(COBDoc& doc, CViewList& views, const wxArrayString& file
         }
     }
     if (imported) {
+        doc.CommitStep({StepKind::Import, {}});
         views.UpdateAllViews(nullptr, kHintRebuild);
     }
 }

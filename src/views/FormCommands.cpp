@@ -220,6 +220,7 @@ void COBFormView::OnSelchangeItem(FieldType type, int index) {
     CommandContext context = BuildContext();
     const std::string chosen = Typed(ValueField(type)->GetString(static_cast<unsigned>(index)));
     if (StoreChosenValue(context, type, chosen)) {
+        m_doc.CommitStep();
         m_fields = context.fields;
         if (type == FieldType::Voice) {
             WriteControls();
@@ -236,6 +237,7 @@ void COBFormView::OnSelchangeAddress() {
     }
     CommandContext context = BuildContext();
     if (!m_chooserText.empty() && StoreChosenValue(context, FieldType::Address, m_chooserText)) {
+        m_doc.CommitStep();
         LoadDataInControls(context.Selected());
     }
 }

@@ -507,6 +507,7 @@ void COBTreeView::DropContactOnItem(std::uint32_t contact, const wxTreeItemId& t
     const std::uint32_t data = CDirectoryTreeCtrl::DataOf(*this, target);
     if (IsGroupId(data)) {
         m_doc.AddToGroup(contact, data, true, m_doc.Settings().bConfirmDragging != 0);
+        m_doc.CommitStep();
     }
     m_views.UpdateAllViews(this, static_cast<long>(data));
 }

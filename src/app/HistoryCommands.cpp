@@ -1,0 +1,134 @@
+// Undo and Redo of the book's changes in the window, and Find Duplicates.
+#include <wx/menu.h>
+#include <wx/textentry.h>
+#include <wx/toolbar.h>
+
+#include "app/MainFrame.h"
+#include "app/OBApp.h"
+#include "core/CommandIds.h"
+#include "core/IdTable.h"
+#include "core/OBDoc.h"
+#include "core/StringTable.h"
+#include "core/UndoCommands.h"
+#include "ui/FieldUndo.h"
+#include "ui/WxIds.h"
+#include "ui/WxText.h"
+#include "views/DlgDuplicates.h"
+#include "views/OBFormView.h"
+#include "views/OBTreeView.h"
+#include "views/OBView.h"
+
+namespace orbly::app {
+
+using ui::Utf8;
+
+namespace {
+
+wxTextEntry* FocusedTextEntry() {
+    for (wxWindow* w = wxWindow::FindFocus(); w != nullptr; w = w->GetParent()) {
+        if (auto* entry = dynamic_cast<wxTextEntry*>(w)) {
+            return entry;
+        }
+        if (w->IsTopLevel()) {
+            break;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void CMainFrame::AfterCommand(int command) {
+    const CommandStep step = StepForCommand(command);
+    switch (step.handling) {
+        case StepHandling::Record:
+            m_app.Doc().CommitStep(step.label);
+            break;
+        case StepHandling::Absorb:
+            m_app.Doc().AbsorbChanges();
+            break;
+        case StepHandling::Skip:
+            break;
+    }
+}
+
+UndoTarget CMainFrame::CurrentUndoTarget(int command) const {
+    const bool redo = command == cmd::ID_EDIT_REDO;
+    bool fieldCan = false;
+    if (!TreeIsActive()) {
+        if (const ui::CFieldUndo* field = ui::CFieldUndo::For(wxWindow::FindFocus())) {
+            fieldCan = !redo && field->CanUndo();
+        } else if (const wxTextEntry* entry = FocusedTextEntry()) {
+            fieldCan = redo ? entry->CanRedo() : entry->CanUndo();
+        }
+    }
+    const CBookHistory& history = m_app.Doc().History();
+    return ChooseUndoTarget(fieldCan, redo ? history.CanRedo() : history.CanUndo());
+}
+
+void CMainFrame::UndoRedo(int command) {
+    const bool redo = command == cmd::ID_EDIT_REDO;
+    switch (CurrentUndoTarget(command)) {
+        case UndoTarget::Field:
+            if (ui::CFieldUndo* field = ui::CFieldUndo::For(wxWindow::FindFocus())) {
+                field->Undo();
+            } else if (wxTextEntry* entry = FocusedTextEntry()) {
+                redo ? entry->Redo() : entry->Undo();
+            }
+            break;
+        case UndoTarget::Book: {
+            COBDoc& doc = m_app.Doc();
+            const auto focus = redo ? doc.RedoStep() : doc.UndoStep();
+            if (!focus) {
+                break;
+            }
+            // The directory is built again from the book, then shows the record the step was
+            // about when it is still there.
+            m_app.Views().UpdateAllViews(nullptr, views::kHintRebuild);
+            if ((IsContactId(*focus) && doc.GetEntry(*focus) != nullptr) ||
+                (IsGroupId(*focus) && doc.GetGroup(*focus) != nullptr)) {
+                m_app.Views().UpdateAllViews(nullptr, static_cast<long>(*focus));
+            }
+            ShowStatusMsg(FormatString(redo ? StringId::RedoneStatus : StringId::UndoneStatus,
+                                       {redo ? doc.History().UndoName()
+                                             : doc.History().RedoName()}),
+                          false);
+            break;
+        }
+        case UndoTarget::None:
+            break;
+    }
+}
+
+std::string CMainFrame::UndoText(int command) const {
+    const UndoTarget target = CurrentUndoTarget(command);
+    const CBookHistory& history = m_app.Doc().History();
+    return command == cmd::ID_EDIT_REDO ? RedoMenuText(target, history.RedoName())
+                                        : UndoMenuText(target, history.UndoName());
+}
+
+void CMainFrame::UpdateUndoTips() {
+    wxToolBar* toolbar = Toolbar(cmd::ID_TOOLBAR_EDIT);
+    if (toolbar == nullptr) {
+        return;
+    }
+    for (const int command : {cmd::ID_EDIT_UNDO, cmd::ID_EDIT_REDO}) {
+        const wxString tip = Utf8(UndoToolTip(UndoText(command)));
+        if (toolbar->GetToolShortHelp(ui::ToWxId(command)) != tip) {
+            toolbar->SetToolShortHelp(ui::ToWxId(command), tip);
+        }
+    }
+}
+
+void CMainFrame::FindDuplicates() {
+    views::CDlgDuplicates dialog(this, m_app.Doc());
+    dialog.ShowModal();
+    if (dialog.MergedAny()) {
+        m_app.Views().UpdateAllViews(nullptr, views::kHintRebuild);
+        if (m_app.Doc().GetEntry(dialog.LastKept()) != nullptr) {
+            m_app.Views().UpdateAllViews(nullptr, static_cast<long>(dialog.LastKept()));
+        }
+    }
+}
+
+}  // namespace orbly::app

@@ -1,14 +1,20 @@
 // dump, resave, tree and tip: commands on an address book file.
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <system_error>
 
 #include "cli/BookJson.h"
 #include "cli/CliUi.h"
 #include "cli/Commands.h"
 #include "core/Duplicates.h"
+#include "core/FileErrorMessage.h"
+#include "core/MergeContacts.h"
+#include "core/StringTable.h"
 #include "core/OBDoc.h"
+#include "platform/File.h"
 #include "platform/TextEncoding.h"
 
 namespace orbly::cli {
@@ -121,8 +127,94 @@ int CommandTip(const Args& args) {
     return 0;
 }
 
+namespace {
+
+// A merge plan: a JSON array of {"keep": ID, "merge": [ID, ...], "name": "kept name"}, the name
+// optional. Every plan is checked against the book, and no contact may be in two plans, before
+// anything changes.
+std::optional<std::vector<MergePlan>> ReadMergePlans(const std::string& path, const COBDoc& doc) {
+    const auto refuse = [&path](const std::string& why) -> std::optional<std::vector<MergePlan>> {
+        std::cerr << FormatString(StringId::MergePlanBad, {path, why}) << '\n';
+        return std::nullopt;
+    };
+    std::string bytes;
+    try {
+        bytes = platform::ReadWholeFile(path);
+    } catch (const platform::FileError& error) {
+        std::cerr << FileErrorMessage(error) << '\n';
+        return std::nullopt;
+    }
+    const nlohmann::json plans = nlohmann::json::parse(bytes, nullptr, false);
+    if (!plans.is_array()) {
+        return refuse("it is not a JSON array of merges");
+    }
+    std::vector<MergePlan> result;
+    std::set<std::uint32_t> named;
+    for (const auto& entry : plans) {
+        if (!entry.is_object() || !entry.contains("keep") || !entry["keep"].is_number_unsigned() ||
+            !entry.contains("merge") || !entry["merge"].is_array() ||
+            (entry.contains("name") && !entry["name"].is_string())) {
+            return refuse("each merge needs \"keep\" (an identifier) and \"merge\" (a list of "
+                          "identifiers), and may have \"name\" (a text)");
+        }
+        MergePlan plan;
+        plan.keep = entry["keep"].get<std::uint32_t>();
+        for (const auto& id : entry["merge"]) {
+            if (!id.is_number_unsigned()) {
+                return refuse("\"merge\" holds something that is not an identifier");
+            }
+            plan.others.push_back(id.get<std::uint32_t>());
+        }
+        if (entry.contains("name")) {
+            plan.name = text::FromUtf8(entry["name"].get<std::string>());
+        }
+        if (const std::string problem = CheckMergePlan(doc, plan); !problem.empty()) {
+            return refuse(problem);
+        }
+        std::vector<std::uint32_t> set = plan.others;
+        set.push_back(plan.keep);
+        for (const std::uint32_t id : set) {
+            if (!named.insert(id).second) {
+                return refuse("contact " + std::to_string(id) + " is in two merges");
+            }
+        }
+        result.push_back(std::move(plan));
+    }
+    return result;
+}
+
+int MergeDuplicates(const std::string& book, const std::string& planFile) {
+    CSettings settings = UserSettings();
+    CliUi ui;
+    COBDoc doc(settings, ui);
+    doc.HoldLockWhileOpen(true);
+    if (!doc.OnOpenDocument(book)) {
+        return 1;
+    }
+    const auto plans = ReadMergePlans(planFile, doc);
+    if (!plans) {
+        return 1;
+    }
+    for (const MergePlan& plan : *plans) {
+        ApplyMerge(doc, plan);
+        std::cout << "merged\t" << plan.keep << '\t'
+                  << text::ToUtf8(doc.GetEntry(plan.keep)->GetName()) << '\t'
+                  << plan.others.size() + 1 << " contacts\n";
+    }
+    if (doc.IsModified() && !doc.OnSaveDocument(book)) {
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
 // Each set: its reasons, then its contacts (identifier, tab, name), a blank line after it.
+// With --merge PLAN.json the plan's merges are made and the book saved.
 int CommandDuplicates(const Args& args) {
+    if (args.size() == 3 && args[1] == "--merge") {
+        return MergeDuplicates(args[0], args[2]);
+    }
     if (args.size() != 1) {
         return 2;
     }

@@ -23,7 +23,10 @@ constexpr const char* kUsage =
     "                                            [--map COLUMN=TARGET]...\n"
     "       orbly-cli import netscape BOOK.adr   (the address book the registry store names)\n"
     "       orbly-cli clip csv|text|rtf BOOK.adr ID [--flag 0|1|2]\n"
-    "       orbly-cli duplicates BOOK.adr        print the contacts that are probably one person\n";
+    "       orbly-cli duplicates BOOK.adr        print the contacts that are probably one person\n"
+    "       orbly-cli duplicates BOOK.adr --merge PLAN.json\n"
+    "                                            merge them: [{\"keep\": ID, \"merge\": [ID...],\n"
+    "                                            \"name\": \"kept name\"}...]\n";
 
 struct Command {
     const char* name;

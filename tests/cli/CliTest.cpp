@@ -172,6 +172,43 @@ TEST_F(CliTest, DuplicatesOfTheSampleBook) {
     EXPECT_EQ(Cli({"duplicates"}).status, 2);
 }
 
+TEST_F(CliTest, DuplicatesMergedByAPlanAndBadPlansChangeNothing) {
+    const std::string book = dir.File("book.adr");
+    WriteFile(book, ReadFile(ORBLY_SAMPLE_BOOK));
+    const std::string plan = dir.File("plan.json");
+    struct Bad {
+        const char* plan;
+        const char* why;
+    };
+    for (const Bad& bad : {
+             Bad{"{\"keep\": 325}", "not a JSON array"},
+             Bad{"[{\"keep\": 325, \"merge\": [341", "not a JSON array"},
+             Bad{"[{\"keep\": 325}]", "needs \"keep\""},
+             Bad{"[{\"keep\": 325, \"merge\": [\"341\"]}]", "not an identifier"},
+             Bad{"[{\"keep\": 325, \"merge\": [9]}]", "contact 9 is not in the book"},
+             Bad{"[{\"keep\": 325, \"merge\": [341]}, {\"keep\": 245, \"merge\": [341]}]",
+                 "contact 341 is in two merges"},
+         }) {
+        WriteFile(plan, bad.plan);
+        const CliRun run = Cli({"duplicates", book, "--merge", plan});
+        EXPECT_EQ(run.status, 1) << bad.plan;
+        EXPECT_NE(run.err.find(bad.why), std::string::npos) << bad.plan << ": " << run.err;
+        EXPECT_EQ(ReadFile(book), ReadFile(ORBLY_SAMPLE_BOOK)) << bad.plan;
+    }
+
+    WriteFile(plan, "[{\"keep\": 341, \"merge\": [325], \"name\": \"Robert Fairbanks\"}]");
+    const CliRun run = Cli({"duplicates", book, "--merge", plan});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "merged\t341\tRobert Fairbanks\t2 contacts\n");
+    const auto dump = nlohmann::json::parse(Cli({"dump", book}).out);
+    int fairbanks = 0;
+    for (const auto& contact : dump["contacts"]) {
+        fairbanks += contact["name"].get<std::string>().starts_with("Robert Fairbanks");
+    }
+    EXPECT_EQ(fairbanks, 1);
+    EXPECT_EQ(Cli({"duplicates", book}).out, "");
+}
+
 TEST_F(CliTest, OptionsShowAndReset) {
     const std::string file = dir.File("ob.opt");
     const CliRun fresh = Cli({"options", "show", file});

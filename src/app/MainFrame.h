@@ -72,6 +72,8 @@ public:
     // The book was opened, created or saved: caption, recent files, autosave.
     void OnBookChanged();
     void UpdateTitle();
+    // The Edit toolbar's Undo and Redo tips name the steps they would take (kept up at idle).
+    void UpdateUndoTips();
 
     views::COBTreeView* TreeView() const { return pTreeView; }
     views::COBFormView* FormView() const { return pFormView; }
@@ -129,7 +131,6 @@ private:
     UndoTarget CurrentUndoTarget(int command) const;
     void UndoRedo(int command);
     std::string UndoText(int command) const;
-    void UpdateUndoTips();
     void FindDuplicates();
     // Whether the directory has the keyboard focus: copy and paste are then its own.
     bool TreeIsActive() const;

@@ -1,4 +1,4 @@
-// Opening, saving and searching for duplicates in a book at the largest size the program
+// Opening, saving, undo steps and searching for duplicates in a book at the largest size the program
 // allows: 9,899 contacts.
 #include <benchmark/benchmark.h>
 
@@ -93,6 +93,50 @@ void BM_FindDuplicates(benchmark::State& state) {
     state.counters["sets"] = static_cast<double>(sets);
 }
 
+// The step after one command in a full book: the comparison with the last state that every
+// command pays, and what undoing and redoing one edit costs.
+void BM_CheckpointAfterOneEdit(benchmark::State& state) {
+    CSettings settings;
+    cli::CliUi ui;
+    COBDoc doc(settings, ui);
+    tools::FillLargeBook(doc, static_cast<int>(state.range(0)));
+    doc.EnableHistory();
+    const std::uint32_t id = doc.Contacts().Ids().front();
+    int n = 0;
+    for (auto _ : state) {
+        doc.GetEntry(id)->SetNotes("edit " + std::to_string(++n));
+        doc.CommitStep();
+    }
+}
+
+void BM_CheckpointWithoutChange(benchmark::State& state) {
+    CSettings settings;
+    cli::CliUi ui;
+    COBDoc doc(settings, ui);
+    tools::FillLargeBook(doc, static_cast<int>(state.range(0)));
+    doc.EnableHistory();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(doc.CommitStep());
+    }
+}
+
+void BM_UndoRedoOneEdit(benchmark::State& state) {
+    CSettings settings;
+    cli::CliUi ui;
+    COBDoc doc(settings, ui);
+    tools::FillLargeBook(doc, static_cast<int>(state.range(0)));
+    doc.EnableHistory();
+    doc.RemoveEntry(doc.Contacts().Ids()[doc.Contacts().Count() / 2]);
+    doc.CommitStep();
+    for (auto _ : state) {
+        doc.UndoStep();
+        doc.RedoStep();
+    }
+}
+
+BENCHMARK(BM_CheckpointWithoutChange)->Arg(2475)->Arg(9899)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckpointAfterOneEdit)->Arg(9899)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoRedoOneEdit)->Arg(9899)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveBook)->Arg(9899)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindDuplicates)->Arg(2475)->Arg(9899)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenBook)->Arg(9899)->Unit(benchmark::kMillisecond);

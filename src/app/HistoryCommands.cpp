@@ -107,15 +107,19 @@ std::string CMainFrame::UndoText(int command) const {
                                         : UndoMenuText(target, history.UndoName());
 }
 
-void CMainFrame::UpdateUndoTips() {
+void CMainFrame::UpdateUndoTexts() {
+    wxMenuBar* bar = GetMenuBar();
     wxToolBar* toolbar = Toolbar(cmd::ID_TOOLBAR_EDIT);
-    if (toolbar == nullptr) {
-        return;
-    }
     for (const int command : {cmd::ID_EDIT_UNDO, cmd::ID_EDIT_REDO}) {
-        const wxString tip = Utf8(UndoToolTip(UndoText(command)));
-        if (toolbar->GetToolShortHelp(ui::ToWxId(command)) != tip) {
-            toolbar->SetToolShortHelp(ui::ToWxId(command), tip);
+        const std::string text = UndoText(command);
+        const int id = ui::ToWxId(command);
+        if (wxMenuItem* item = bar != nullptr ? bar->FindItem(id) : nullptr;
+            item != nullptr && item->GetItemLabel() != Utf8(text)) {
+            item->SetItemLabel(Utf8(text));
+        }
+        if (const wxString tip = Utf8(UndoToolTip(text));
+            toolbar != nullptr && toolbar->GetToolShortHelp(id) != tip) {
+            toolbar->SetToolShortHelp(id, tip);
         }
     }
 }

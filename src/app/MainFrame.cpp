@@ -517,10 +517,7 @@ void CMainFrame::OnUpdateUI(wxUpdateUIEvent& event) {
     }
     const CommandState state = m_commands.State(id);
     event.Enable(state.enabled);
-    if ((id == cmd::ID_EDIT_UNDO || id == cmd::ID_EDIT_REDO) &&
-        wxDynamicCast(asker, wxMenu) != nullptr) {
-        event.SetText(Utf8(UndoText(id)));
-    }
+
     if (event.IsCheckable()) {
         event.Check(state.checked);
     }
@@ -554,7 +551,7 @@ void CMainFrame::UpdateTitle() {
 void CMainFrame::OnIdle(wxIdleEvent& event) {
     event.Skip();
     UpdateTitle();
-    UpdateUndoTips();
+    UpdateUndoTexts();
     // The lock-key indicators.
     const std::pair<wxKeyCode, StringId> locks[] = {{WXK_CAPITAL, StringId::IndicatorCaps},
                                                     {WXK_NUMLOCK, StringId::IndicatorNum},

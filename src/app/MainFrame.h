@@ -72,8 +72,9 @@ public:
     // The book was opened, created or saved: caption, recent files, autosave.
     void OnBookChanged();
     void UpdateTitle();
-    // The Edit toolbar's Undo and Redo tips name the steps they would take (kept up at idle).
-    void UpdateUndoTips();
+    // The Edit menu's Undo and Redo and their toolbar tips name the steps they would take. Kept
+    // up at idle, so that a menu is laid out for its texts before it opens.
+    void UpdateUndoTexts();
 
     views::COBTreeView* TreeView() const { return pTreeView; }
     views::COBFormView* FormView() const { return pFormView; }

@@ -538,7 +538,7 @@ constexpr Entry kStrings[] = {
     {StringId::DuplicatesKeep, "&Tick the contacts to merge; the name selected is kept:"},
     {StringId::DuplicatesPreview, "The merged contact:"},
     {StringId::DuplicatesMerge, "&Merge"},
-    {StringId::DuplicatesMerged, "%1 contacts merged into %2."},
+    {StringId::DuplicatesMerged, "%1 contacts merged into %2"},
     {StringId::DuplicatesColumnNames, "Contacts"},
     {StringId::DuplicatesColumnWhy, "Why"},
     {StringId::MergePlanBad, "%1 is not a merge plan: %2"},

@@ -52,9 +52,9 @@ CDlgDuplicates::CDlgDuplicates(wxWindow* parent, COBDoc& doc)
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     m_merge = new wxButton(this, kMerge, Text(StringId::DuplicatesMerge));
-    auto* close = new wxButton(this, wxID_CANCEL, "Close");
+    m_close = new wxButton(this, wxID_CANCEL, "Close");
     buttons->Add(m_merge, 0, wxRIGHT, 8);
-    buttons->Add(close);
+    buttons->Add(m_close);
     column->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 10);
     SetSizerAndFit(column);
     SetEscapeId(wxID_CANCEL);
@@ -96,6 +96,7 @@ void CDlgDuplicates::FindSets() {
         m_members->Clear();
         m_preview->Clear();
         m_merge->Disable();
+        m_close->SetFocus();  // the keyboard stays in the dialog: Enter or Escape closes it
     }
 }
 

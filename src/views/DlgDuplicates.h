@@ -50,6 +50,7 @@ private:
     wxCheckListBox* m_members = nullptr;
     wxTextCtrl* m_preview = nullptr;
     wxButton* m_merge = nullptr;
+    wxButton* m_close = nullptr;
     bool m_mergedAny = false;
     std::uint32_t m_lastKept = 0;
 };

@@ -30,14 +30,12 @@ protected:
     static bool Run(int command) { return Frame().ExecuteCommand(command); }
     // The Edit menu's text for a command, as it shows when the menu opens.
     static wxString MenuText(int command) {
-        wxMenuBar* bar = Frame().GetMenuBar();
-        wxMenu* edit = bar->GetMenu(static_cast<std::size_t>(bar->FindMenu("Edit")));
-        edit->UpdateUI(&Frame());
-        return edit->FindItem(ui::ToWxId(command))->GetItemLabel();
+        Frame().UpdateUndoTexts();
+        return Frame().GetMenuBar()->FindItem(ui::ToWxId(command))->GetItemLabel();
     }
     static wxString ToolTip(int command) {
         wxToolBar* toolbar = Frame().Toolbar(cmd::ID_TOOLBAR_EDIT);
-        Frame().UpdateUndoTips();
+        Frame().UpdateUndoTexts();
         return toolbar->GetToolShortHelp(ui::ToWxId(command));
     }
     // What a save would write now.
@@ -54,7 +52,7 @@ protected:
 
 TEST_F(UndoAndDuplicatesTest, ADeleteUndoneAndRedoneThroughTheEditMenu) {
     EXPECT_EQ(MenuText(cmd::ID_EDIT_UNDO), "&Undo\tCtrl+Z");
-    EXPECT_FALSE(Frame().GetMenuBar()->IsEnabled(ui::ToWxId(cmd::ID_EDIT_UNDO)));
+    EXPECT_FALSE(Run(cmd::ID_EDIT_UNDO)) << "nothing to undo: disabled";
     const std::string before = Bytes();
 
     ASSERT_TRUE(Tree().SelectItemData(613));

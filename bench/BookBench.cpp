@@ -93,14 +93,21 @@ void BM_FindDuplicates(benchmark::State& state) {
     state.counters["sets"] = static_cast<double>(sets);
 }
 
+struct BookWithHistory {
+    explicit BookWithHistory(int count) {
+        tools::FillLargeBook(doc, count);
+        doc.EnableHistory();
+    }
+    CSettings settings;
+    cli::CliUi ui;
+    COBDoc doc{settings, ui};
+};
+
 // The step after one command in a full book: the comparison with the last state that every
 // command pays, and what undoing and redoing one edit costs.
 void BM_CheckpointAfterOneEdit(benchmark::State& state) {
-    CSettings settings;
-    cli::CliUi ui;
-    COBDoc doc(settings, ui);
-    tools::FillLargeBook(doc, static_cast<int>(state.range(0)));
-    doc.EnableHistory();
+    BookWithHistory book(static_cast<int>(state.range(0)));
+    COBDoc& doc = book.doc;
     const std::uint32_t id = doc.Contacts().Ids().front();
     int n = 0;
     for (auto _ : state) {
@@ -110,22 +117,16 @@ void BM_CheckpointAfterOneEdit(benchmark::State& state) {
 }
 
 void BM_CheckpointWithoutChange(benchmark::State& state) {
-    CSettings settings;
-    cli::CliUi ui;
-    COBDoc doc(settings, ui);
-    tools::FillLargeBook(doc, static_cast<int>(state.range(0)));
-    doc.EnableHistory();
+    BookWithHistory book(static_cast<int>(state.range(0)));
+    COBDoc& doc = book.doc;
     for (auto _ : state) {
         benchmark::DoNotOptimize(doc.CommitStep());
     }
 }
 
 void BM_UndoRedoOneEdit(benchmark::State& state) {
-    CSettings settings;
-    cli::CliUi ui;
-    COBDoc doc(settings, ui);
-    tools::FillLargeBook(doc, static_cast<int>(state.range(0)));
-    doc.EnableHistory();
+    BookWithHistory book(static_cast<int>(state.range(0)));
+    COBDoc& doc = book.doc;
     doc.RemoveEntry(doc.Contacts().Ids()[doc.Contacts().Count() / 2]);
     doc.CommitStep();
     for (auto _ : state) {

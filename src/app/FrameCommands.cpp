@@ -216,9 +216,7 @@ void CMainFrame::NextPane() {
 
 // ---------------------------------------------------------------- editing in the form's fields
 
-namespace {
-
-wxTextEntry* FocusedEntry() {
+wxTextEntry* CMainFrame::FocusedEntry() {
     wxWindow* focus = wxWindow::FindFocus();
     for (wxWindow* w = focus; w != nullptr; w = w->GetParent()) {
         if (auto* entry = dynamic_cast<wxTextEntry*>(w)) {
@@ -230,8 +228,6 @@ wxTextEntry* FocusedEntry() {
     }
     return nullptr;
 }
-
-}  // namespace
 
 bool CMainFrame::TreeIsActive() const {
     wxWindow* focus = wxWindow::FindFocus();

@@ -22,21 +22,6 @@ namespace orbly::app {
 
 using ui::Utf8;
 
-namespace {
-
-wxTextEntry* FocusedTextEntry() {
-    for (wxWindow* w = wxWindow::FindFocus(); w != nullptr; w = w->GetParent()) {
-        if (auto* entry = dynamic_cast<wxTextEntry*>(w)) {
-            return entry;
-        }
-        if (w->IsTopLevel()) {
-            break;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 void CMainFrame::AfterCommand(int command) {
     const CommandStep step = StepForCommand(command);
@@ -58,7 +43,7 @@ UndoTarget CMainFrame::CurrentUndoTarget(int command) const {
     if (!TreeIsActive()) {
         if (const ui::CFieldUndo* field = ui::CFieldUndo::For(wxWindow::FindFocus())) {
             fieldCan = !redo && field->CanUndo();
-        } else if (const wxTextEntry* entry = FocusedTextEntry()) {
+        } else if (const wxTextEntry* entry = FocusedEntry()) {
             fieldCan = redo ? entry->CanRedo() : entry->CanUndo();
         }
     }
@@ -72,7 +57,7 @@ void CMainFrame::UndoRedo(int command) {
         case UndoTarget::Field:
             if (ui::CFieldUndo* field = ui::CFieldUndo::For(wxWindow::FindFocus())) {
                 field->Undo();
-            } else if (wxTextEntry* entry = FocusedTextEntry()) {
+            } else if (wxTextEntry* entry = FocusedEntry()) {
                 redo ? entry->Redo() : entry->Undo();
             }
             break;

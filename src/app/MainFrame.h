@@ -20,6 +20,7 @@
 #include "core/UndoCommands.h"
 
 class wxSplitterWindow;
+class wxTextEntry;
 class wxToolBar;
 
 namespace orbly::ui {
@@ -133,6 +134,8 @@ private:
     void UndoRedo(int command);
     std::string UndoText(int command) const;
     void FindDuplicates();
+    // The text field (or combo box) with the keyboard focus in this window, if any.
+    static wxTextEntry* FocusedEntry();
     // Whether the directory has the keyboard focus: copy and paste are then its own.
     bool TreeIsActive() const;
     std::string StartupLinkFile() const;

@@ -29,10 +29,11 @@ protected:
             c.SetNotes(i % 7 == 0 ? "line one\r\nline two" : "");
             ids.push_back(doc.AddEntry(std::move(c), false));
         }
+        // Every ninth contact, from the second (Friends), the fifth (Work) and the eighth (Club).
         for (const char* name : {"Friends", "Work", "Club"}) {
             const std::uint32_t group = AddGroup(name);
-            for (std::size_t i = 0; i < ids.size(); i += 9) {
-                doc.GetGroup(group)->arrMembers.push_back(ids[(i + group) % ids.size()]);
+            for (std::size_t i = 1 + 3 * groups.size(); i < ids.size(); i += 9) {
+                doc.GetGroup(group)->arrMembers.push_back(ids[i]);
             }
             groups.push_back(group);
         }

@@ -2,6 +2,7 @@
 # Checks that every source file includes only headers of the layers it may use, and that
 # nothing below the windows includes a wxWidgets GUI header.
 #   app, views, wizard, ui  ->  exchange, print, assist, banner  ->  core  ->  platform
+# sync uses exchange (the vCard reader and writer).
 # cli uses everything below the windows; setup uses platform (and ui for its window).
 # Usage: check_layers.sh SOURCE_ROOT   (the folder holding core/, app/, ...)
 set -euo pipefail
@@ -12,7 +13,8 @@ allowed() {
     platform) echo "platform" ;;
     core) echo "core platform" ;;
     exchange | print | assist | banner) echo "$1 core platform" ;;
-    cli) echo "cli exchange print assist banner core platform" ;;
+    sync) echo "sync exchange core platform" ;;
+    cli) echo "cli sync exchange print assist banner core platform" ;;
     ui) echo "ui exchange print assist banner core platform" ;;
     views) echo "views ui exchange print assist banner core platform" ;;
     wizard) echo "wizard views ui exchange print assist banner core platform" ;;
@@ -41,7 +43,7 @@ while IFS= read -r -d '' file; do
     elif [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<(wx/[^>]*)\> ]]; then
       header=${BASH_REMATCH[1]}
       case "$layer" in
-        core | exchange | print | assist | banner | cli)
+        core | exchange | print | assist | banner | sync | cli)
           echo "$rel:$number: $layer uses no wxWidgets: $text"
           status=1 ;;
         platform)

@@ -26,7 +26,9 @@ constexpr const char* kUsage =
     "       orbly-cli duplicates BOOK.adr        print the contacts that are probably one person\n"
     "       orbly-cli duplicates BOOK.adr --merge PLAN.json\n"
     "                                            merge them: [{\"keep\": ID, \"merge\": [ID...],\n"
-    "                                            \"name\": \"kept name\"}...]\n";
+    "                                            \"name\": \"kept name\"}...]\n"
+    "       orbly-cli sync BOOK.adr [--server URL --user NAME] [--collection HREF] [--dry-run]\n"
+    "                              [--allow-http]  two-way sync with a CardDAV address book\n";
 
 struct Command {
     const char* name;
@@ -39,7 +41,7 @@ constexpr Command kCommands[] = {
     {"tip", orbly::cli::CommandTip},       {"options", orbly::cli::CommandOptions},
     {"export", orbly::cli::CommandExport}, {"export-selected", orbly::cli::CommandExportSelected},
     {"import", orbly::cli::CommandImport}, {"clip", orbly::cli::CommandClip},
-    {"duplicates", orbly::cli::CommandDuplicates},
+    {"duplicates", orbly::cli::CommandDuplicates}, {"sync", orbly::cli::CommandSync},
 };
 
 }  // namespace

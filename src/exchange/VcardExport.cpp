@@ -68,7 +68,8 @@ void AppendFolded(std::string& out, const std::string& line) {
 
 }  // namespace
 
-std::string VcardOf(const CData& contact, VcardVersion version) {
+std::string VcardOf(const CData& contact, VcardVersion version, const std::string& uid,
+                    const std::vector<std::string>& categories) {
     const bool v4 = version == VcardVersion::V4;
     std::string card;
     const auto add = [&card](const std::string& line) { AppendFolded(card, line); };
@@ -107,6 +108,16 @@ std::string VcardOf(const CData& contact, VcardVersion version) {
     }
     if (!contact.GetNotes().empty()) {
         add("NOTE:" + Escaped(contact.GetNotes()));
+    }
+    if (!categories.empty()) {
+        std::string line = "CATEGORIES:";
+        for (std::size_t i = 0; i < categories.size(); ++i) {
+            line += (i == 0 ? "" : ",") + Escaped(categories[i]);
+        }
+        add(line);
+    }
+    if (!uid.empty()) {
+        add("UID:" + Escaped(uid));
     }
     add("END:VCARD");
     return card;

@@ -17,8 +17,10 @@ namespace orbly::exchange {
 
 enum class VcardVersion { V3, V4 };
 
-// One contact as a card, lines ending in CR LF.
-std::string VcardOf(const CData& contact, VcardVersion version);
+// One contact as a card, lines ending in CR LF; with a UID and CATEGORIES (stored texts) when
+// they are given.
+std::string VcardOf(const CData& contact, VcardVersion version, const std::string& uid = {},
+                    const std::vector<std::string>& categories = {});
 
 // The cards of the contacts named, in the order given (unknown identifiers are left out).
 std::string VcardsOf(const COBDoc& doc, const std::vector<std::uint32_t>& ids,

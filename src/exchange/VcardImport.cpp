@@ -353,7 +353,27 @@ private:
     }
 
     void Apply(const Property& p) {
-        if (p.name == "FN") {
+        if (p.name == "UID") {
+            m_extras.uid = Plain(p);
+        } else if (p.name == "CATEGORIES") {
+            // Values separated by commas that are not escaped.
+            const std::string text = Text(p, p.value);
+            std::string value;
+            for (std::size_t i = 0; i <= text.size(); ++i) {
+                if (i == text.size() || text[i] == ',') {
+                    value = m_escapes ? Unescape(value) : value;
+                    if (!value.empty()) {
+                        m_extras.categories.push_back(value);
+                    }
+                    value.clear();
+                } else if (text[i] == '\\' && i + 1 < text.size()) {
+                    value += text[i];
+                    value += text[++i];
+                } else {
+                    value += text[i];
+                }
+            }
+        } else if (p.name == "FN") {
             m_contact.SetName(Plain(p));
         } else if (p.name == "N") {
             auto parts = Components(Text(p, p.value));
@@ -488,6 +508,10 @@ private:
     CContentLines& m_lines;
     std::vector<Property>& m_properties;
     std::string& m_line;
+public:
+    VCardExtras m_extras;
+
+private:
     CData m_contact;
     std::string m_notes;
     std::string m_structuredName;
@@ -506,7 +530,8 @@ bool IsBeginLine(std::string_view line) {
 
 }  // namespace
 
-void ForEachVCard(std::string_view text, const std::function<void(CData&&)>& take) {
+void ForEachVCardWithExtras(std::string_view text,
+                            const std::function<void(CData&&, VCardExtras&&)>& take) {
     // UTF-16 files are converted first; any other file is read where it lies.
     std::string converted;
     std::string_view bytes = WithoutUtf8Bom(text);
@@ -527,10 +552,14 @@ void ForEachVCard(std::string_view text, const std::function<void(CData&&)>& tak
         if (IsBeginLine(line)) {
             CCardReader reader(lines, scratch);
             if (auto card = reader.Read()) {
-                take(std::move(*card));
+                take(std::move(*card), std::move(reader.m_extras));
             }
         }
     } while (lines.Read(line));
+}
+
+void ForEachVCard(std::string_view text, const std::function<void(CData&&)>& take) {
+    ForEachVCardWithExtras(text, [&take](CData&& card, VCardExtras&&) { take(std::move(card)); });
 }
 
 std::vector<CData> ReadVCards(std::string_view text) {

@@ -18,6 +18,15 @@ namespace orbly::exchange {
 // name are left out.
 void ForEachVCard(std::string_view text, const std::function<void(CData&&)>& take);
 
+// What a card says beside the contact: its UID, and the names of its CATEGORIES (stored text).
+struct VCardExtras {
+    std::string uid;
+    std::vector<std::string> categories;
+};
+// The same as ForEachVCard, with each card's UID and categories.
+void ForEachVCardWithExtras(std::string_view text,
+                            const std::function<void(CData&&, VCardExtras&&)>& take);
+
 // The cards of a file's text, in file order. Cards without a name are left out.
 std::vector<CData> ReadVCards(std::string_view text);
 

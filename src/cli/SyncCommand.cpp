@@ -1,0 +1,131 @@
+// sync: two-way sync of a book with a CardDAV address book.
+#include <cstdlib>
+#include <iostream>
+
+#include "cli/CliUi.h"
+#include "cli/Commands.h"
+#include "core/OBDoc.h"
+#include "core/Settings.h"
+#include "platform/File.h"
+#include "sync/CardSync.h"
+#include "sync/Netrc.h"
+
+namespace orbly::cli {
+namespace {
+
+std::optional<std::string> PasswordFor(const std::string& url, const std::string& user) {
+    const char* home = std::getenv("HOME");
+    if (home == nullptr) {
+        return std::nullopt;
+    }
+    std::string netrc;
+    try {
+        netrc = platform::ReadWholeFile(std::string(home) + "/.netrc");
+    } catch (const platform::FileError&) {
+        return std::nullopt;
+    }
+    return sync::NetrcPassword(netrc, sync::UrlHost(url), user);
+}
+
+}  // namespace
+
+// sync BOOK.adr [--server URL] [--user NAME] [--collection HREF] [--dry-run] [--allow-http]
+int CommandSync(const Args& args) {
+    if (args.empty()) {
+        return 2;
+    }
+    const std::string book = args[0];
+    std::string url, user, collection;
+    bool dryRun = false, allowHttp = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--server" && i + 1 < args.size()) {
+            url = args[++i];
+        } else if (args[i] == "--user" && i + 1 < args.size()) {
+            user = args[++i];
+        } else if (args[i] == "--collection" && i + 1 < args.size()) {
+            collection = args[++i];
+        } else if (args[i] == "--dry-run") {
+            dryRun = true;
+        } else if (args[i] == "--allow-http") {
+            allowHttp = true;
+        } else {
+            return 2;
+        }
+    }
+    try {
+        const std::string statePath = sync::SyncStatePath(book);
+        sync::SyncStateData state = sync::LoadSyncState(statePath);
+        if (url.empty()) {
+            url = state.accountUrl;
+        }
+        if (user.empty()) {
+            user = state.user;
+        }
+        if (url.empty() || user.empty()) {
+            std::cerr << "Name the server and the user the first time: --server URL --user NAME\n";
+            return 2;
+        }
+        const auto password = PasswordFor(url, user);
+        if (!password) {
+            std::cerr << "No password for " << user << " at " << sync::UrlHost(url)
+                      << " in ~/.netrc (a line \"machine " << sync::UrlHost(url) << " login "
+                      << user << " password ...\").\n";
+            return 1;
+        }
+
+        CSettings settings;
+        CliUi ui;
+        COBDoc doc(settings, ui);
+        doc.HoldLockWhileOpen(true);
+        if (!doc.OnOpenDocument(book)) {
+            return 1;
+        }
+        sync::CHttpClient http({url, user, *password, allowHttp});
+        sync::CCardDav dav(http);
+        if (collection.empty() && state.accountUrl == url && state.user == user) {
+            collection = state.server;
+        }
+        if (collection.empty()) {
+            const auto books = dav.Discover();
+            if (books.empty()) {
+                std::cerr << user << " has no address book on " << sync::UrlHost(url) << ".\n";
+                return 1;
+            }
+            if (books.size() > 1) {
+                std::cerr << user << " has several address books; choose one with --collection:\n";
+                for (const auto& b : books) {
+                    std::cerr << "  " << b.href << "\t" << b.name << '\n';
+                }
+                return 2;
+            }
+            collection = books.front().href;
+        }
+        state.accountUrl = url;
+        state.user = user;
+        if (state.bookId.empty() && !dryRun) {
+            // The book's name for its cards is kept before any card goes out, so a sync that
+            // stops half way finds its own cards again.
+            state.bookId = sync::NewBookId();
+            sync::SaveSyncState(statePath, state);
+        }
+        const sync::SyncReport report =
+            sync::Synchronize(doc, dav, collection, state, {dryRun, {}});
+        if (!dryRun) {
+            if (doc.IsModified() && !doc.OnSaveDocument(book)) {
+                return 1;
+            }
+            sync::SaveSyncState(statePath, state);
+        }
+        std::cout << (dryRun ? "would send " : "sent ") << report.sent << ", received "
+                  << report.received << ", merged " << report.merged << ", deleted here "
+                  << report.deletedHere << ", deleted there " << report.deletedThere
+                  << ", conflicts " << report.conflicts << "; " << http.RequestCount()
+                  << " requests\n";
+        return 0;
+    } catch (const sync::SyncError& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace orbly::cli

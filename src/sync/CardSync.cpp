@@ -1,0 +1,385 @@
+#include "sync/CardSync.h"
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "core/OBDoc.h"
+#include "exchange/VcardExport.h"
+#include "exchange/VcardImport.h"
+
+namespace orbly::sync {
+namespace {
+
+std::string Fnv(const std::string& text) {
+    std::uint64_t hash = 1469598103934665603ULL;
+    for (const unsigned char c : text) {
+        hash = (hash ^ c) * 1099511628211ULL;
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out(16, '0');
+    for (int i = 15; i >= 0; --i, hash >>= 4) {
+        out[static_cast<std::size_t>(i)] = kHex[hash & 15];
+    }
+    return out;
+}
+
+struct ParsedCard {
+    CData contact;
+    exchange::VCardExtras extras;
+    bool ok = false;
+};
+
+ParsedCard Parse(const std::string& data) {
+    ParsedCard parsed;
+    exchange::ForEachVCardWithExtras(data, [&parsed](CData&& c, exchange::VCardExtras&& e) {
+        if (!parsed.ok) {
+            parsed.contact = std::move(c);
+            parsed.extras = std::move(e);
+            parsed.ok = true;
+        }
+    });
+    std::sort(parsed.extras.categories.begin(), parsed.extras.categories.end());
+    return parsed;
+}
+
+class CSyncRun {
+public:
+    CSyncRun(COBDoc& book, CCardDav& dav, const std::string& collection, SyncStateData& state,
+             const SyncOptions& options)
+        : m_book(book), m_dav(dav), m_collection(collection), m_state(state), m_options(options) {}
+
+    SyncReport Run();
+
+private:
+    std::vector<std::string> Categories(std::uint32_t id) const {
+        std::vector<std::string> names;
+        m_book.Groups().Walk([&](std::uint32_t, const CGroup& group) {
+            if (std::find(group.arrMembers.begin(), group.arrMembers.end(), id) !=
+                group.arrMembers.end()) {
+                names.push_back(group.strName);
+            }
+        });
+        std::sort(names.begin(), names.end());
+        names.erase(std::unique(names.begin(), names.end()), names.end());
+        return names;
+    }
+    std::string OwnUid(std::uint32_t id) const {
+        return "orbly-" + m_state.bookId + "-" + std::to_string(id);
+    }
+    std::string CardOf(std::uint32_t id, const std::string& uid) const {
+        return exchange::VcardOf(*m_book.GetEntry(id), exchange::VcardVersion::V4, uid,
+                                 Categories(id));
+    }
+    std::string HrefFor(const std::string& uid) const {
+        std::string name;
+        for (const char c : uid) {
+            name += std::isalnum(static_cast<unsigned char>(c)) || c == '-' ? c : '_';
+        }
+        return m_collection + (m_collection.ends_with('/') ? "" : "/") + name + ".vcf";
+    }
+    void SetGroups(std::uint32_t id, const std::vector<std::string>& categories) {
+        for (const std::string& name : categories) {
+            bool exists = false;
+            m_book.Groups().Walk([&](std::uint32_t, const CGroup& g) { exists |= g.strName == name; });
+            if (!exists) {
+                m_book.AddGroup(name);
+            }
+        }
+        m_book.Groups().Walk([&](std::uint32_t, CGroup& group) {
+            const bool wanted =
+                std::find(categories.begin(), categories.end(), group.strName) != categories.end();
+            auto& members = group.arrMembers;
+            const bool member = std::find(members.begin(), members.end(), id) != members.end();
+            if (wanted && !member) {
+                members.push_back(id);
+            } else if (!wanted && member) {
+                std::erase(members, id);
+            }
+        });
+        m_book.SetModifiedFlag();
+    }
+    // The remote card's values become the contact's (its identifier stays).
+    void TakeRemote(std::uint32_t id, const ParsedCard& card) {
+        *m_book.GetEntry(id) = card.contact;
+        SetGroups(id, card.extras.categories);
+    }
+    std::uint32_t AddFromRemote(const ParsedCard& card) {
+        const auto id = m_book.GetUniqueID(RecordKind::Contact);
+        if (!id) {
+            throw SyncError("The address book is full: the cards from the server do not fit.");
+        }
+        m_book.Contacts().SetAt(*id, card.contact);
+        SetGroups(*id, card.extras.categories);
+        return *id;
+    }
+    // Both sides changed: the remote values join the local ones, the local name stays, and the
+    // groups are united.
+    void MergeRemote(std::uint32_t id, const ParsedCard& card) {
+        m_book.GetEntry(id)->Merge(card.contact);
+        std::vector<std::string> groups = Categories(id);
+        groups.insert(groups.end(), card.extras.categories.begin(), card.extras.categories.end());
+        std::sort(groups.begin(), groups.end());
+        groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
+        SetGroups(id, groups);
+    }
+    const ParsedCard& Fetched(const std::string& href) {
+        auto it = m_fetched.find(href);
+        if (it == m_fetched.end()) {
+            const auto cards = m_dav.Fetch(m_collection, {href});
+            ParsedCard parsed;
+            if (!cards.empty()) {
+                parsed = Parse(cards.front().data);
+                m_remote[href] = cards.front().etag;
+            }
+            it = m_fetched.emplace(href, std::move(parsed)).first;
+        }
+        return it->second;
+    }
+    // Writes the contact's card; over `etag`, or new when it is empty. A card changed on the
+    // server since (or already there, for a new one) is fetched and merged, then written again.
+    void Send(std::uint32_t id, const std::string& href, const std::string& uid,
+              std::string etag) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            WriteResult result = m_dav.Put(href, CardOf(id, uid), etag);
+            if (result.outcome == WriteOutcome::Written) {
+                ++m_report.sent;
+                Record(href, id, uid, result.etag);
+                return;
+            }
+            if (result.outcome == WriteOutcome::Gone) {
+                etag.clear();
+                continue;
+            }
+            m_fetched.erase(href);
+            const ParsedCard& remote = Fetched(href);
+            if (!remote.ok) {
+                etag.clear();
+                continue;
+            }
+            etag = m_remote[href];
+            if (CardOf(id, uid) == exchange::VcardOf(remote.contact, exchange::VcardVersion::V4,
+                                                     uid, remote.extras.categories)) {
+                Record(href, id, uid, etag);  // the server holds this card already
+                return;
+            }
+            MergeRemote(id, remote);
+            ++m_report.merged;
+        }
+        throw SyncError("The address book server keeps changing a card while Orbly writes it; "
+                        "try again later.");
+    }
+    void Record(const std::string& href, std::uint32_t id, const std::string& uid,
+                const std::string& etag) {
+        m_next[href] = {id, etag, uid, Fnv(CardOf(id, uid))};
+        m_claimed.insert(id);
+    }
+    void Step() {
+        if (m_options.progress && !m_options.progress(++m_done, m_total)) {
+            throw SyncError("The sync was stopped; nothing was changed here.");
+        }
+    }
+
+    COBDoc& m_book;
+    CCardDav& m_dav;
+    std::string m_collection;
+    SyncStateData& m_state;
+    const SyncOptions& m_options;
+    SyncReport m_report;
+    std::map<std::string, std::string> m_remote;  // href -> ETag on the server
+    std::map<std::string, ParsedCard> m_fetched;
+    std::map<std::string, SyncedCard> m_next;     // the state after this sync
+    std::set<std::uint32_t> m_claimed;            // contacts that have a card
+    std::size_t m_done = 0;
+    std::size_t m_total = 0;
+};
+
+SyncReport CSyncRun::Run() {
+    if (m_state.server != m_collection) {
+        m_state.cards.clear();  // another server: nothing is known to be in step with it
+        m_state.syncToken.clear();
+        m_state.server = m_collection;
+    }
+    // What the server holds: the changes since the last token, or the whole listing.
+    std::string token;
+    if (auto changes = m_dav.ChangesSince(m_collection, m_state.syncToken)) {
+        for (const auto& [href, card] : m_state.cards) {
+            m_remote[href] = card.etag;
+        }
+        for (const std::string& href : changes->deleted) {
+            m_remote.erase(href);
+        }
+        for (const auto& [href, etag] : changes->changed) {
+            m_remote[href] = etag;
+        }
+        token = changes->token;
+    } else {
+        token = m_dav.SyncToken(m_collection);
+        m_remote = m_dav.List(m_collection);
+    }
+
+    std::vector<std::string> wanted;
+    for (const auto& [href, etag] : m_remote) {
+        const auto known = m_state.cards.find(href);
+        if (known == m_state.cards.end() || known->second.etag != etag) {
+            wanted.push_back(href);
+        }
+    }
+    for (RemoteCard& card : m_dav.Fetch(m_collection, wanted)) {
+        m_remote[card.href] = card.etag;
+        m_fetched[card.href] = Parse(card.data);
+    }
+    m_total = m_state.cards.size() + m_remote.size() + m_book.Contacts().Count();
+
+    if (m_options.dryRun) {
+        // Counts only: what is new or changed on either side.
+        for (const auto& [href, known] : m_state.cards) {
+            const CData* local = m_book.GetEntry(known.contact);
+            const bool localChanged =
+                local == nullptr || Fnv(CardOf(known.contact, known.uid)) != known.hash;
+            const bool remoteChanged = !m_remote.count(href) || m_remote[href] != known.etag;
+            m_report.sent += localChanged && !remoteChanged;
+            m_report.received += remoteChanged && !localChanged;
+            m_report.merged += localChanged && remoteChanged && local && m_remote.count(href);
+        }
+        std::set<std::uint32_t> known;
+        for (const auto& [href, card] : m_state.cards) {
+            known.insert(card.contact);
+        }
+        m_report.received += static_cast<std::size_t>(std::count_if(
+            m_remote.begin(), m_remote.end(),
+            [&](const auto& entry) { return !m_state.cards.count(entry.first); }));
+        m_book.Contacts().Walk([&](std::uint32_t id, const CData&) {
+            m_report.sent += !known.count(id);
+        });
+        return m_report;
+    }
+
+    // The cards both sides knew at the last sync.
+    for (const auto& [href, known] : m_state.cards) {
+        Step();
+        const bool localExists = m_book.GetEntry(known.contact) != nullptr &&
+                                 !m_claimed.count(known.contact);
+        const bool remoteExists = m_remote.count(href) != 0;
+        const bool localChanged =
+            localExists && Fnv(CardOf(known.contact, known.uid)) != known.hash;
+        const bool remoteChanged = remoteExists && m_remote[href] != known.etag;
+        if (localExists && remoteExists) {
+            if (!localChanged && !remoteChanged) {
+                m_next[href] = known;
+                m_claimed.insert(known.contact);
+            } else if (localChanged && !remoteChanged) {
+                Send(known.contact, href, known.uid, known.etag);
+            } else if (!localChanged) {
+                const ParsedCard& remote = Fetched(href);
+                TakeRemote(known.contact, remote);
+                ++m_report.received;
+                Record(href, known.contact, known.uid, m_remote[href]);
+            } else {
+                MergeRemote(known.contact, Fetched(href));
+                ++m_report.merged;
+                Send(known.contact, href, known.uid, m_remote[href]);
+            }
+        } else if (!localExists && remoteExists) {
+            if (!remoteChanged) {
+                const WriteOutcome outcome = m_dav.Delete(href, known.etag);
+                if (outcome != WriteOutcome::Conflict) {
+                    ++m_report.deletedThere;
+                    continue;
+                }
+                m_fetched.erase(href);
+            }
+            // Changed there since: the card is kept and comes back here.
+            const ParsedCard& remote = Fetched(href);
+            if (remote.ok) {
+                const std::uint32_t id = AddFromRemote(remote);
+                ++m_report.received;
+                ++m_report.conflicts;
+                Record(href, id, remote.extras.uid.empty() ? known.uid : remote.extras.uid,
+                       m_remote[href]);
+            }
+        } else if (localExists) {
+            if (!localChanged) {
+                m_book.RemoveEntry(known.contact);
+                ++m_report.deletedHere;
+            } else {
+                // Deleted there, changed here: sent again.
+                ++m_report.conflicts;
+                Send(known.contact, href, known.uid, {});
+            }
+        }
+    }
+
+    // Cards new on the server: Orbly's own (from a sync that stopped half way) are matched to
+    // their contacts; the others are added.
+    for (const auto& [href, etag] : std::map<std::string, std::string>(m_remote)) {
+        if (m_state.cards.count(href)) {
+            continue;
+        }
+        Step();
+        const ParsedCard& remote = Fetched(href);
+        if (!remote.ok) {
+            continue;
+        }
+        const std::string prefix = "orbly-" + m_state.bookId + "-";
+        std::uint32_t own = 0;
+        if (!m_state.bookId.empty() && remote.extras.uid.starts_with(prefix)) {
+            own = static_cast<std::uint32_t>(
+                std::strtoul(remote.extras.uid.c_str() + prefix.size(), nullptr, 10));
+        }
+        if (own != 0 && m_book.GetEntry(own) != nullptr && !m_claimed.count(own)) {
+            const std::string uid = remote.extras.uid;
+            if (CardOf(own, uid) == exchange::VcardOf(remote.contact, exchange::VcardVersion::V4,
+                                                      uid, remote.extras.categories)) {
+                Record(href, own, uid, m_remote[href]);
+            } else {
+                MergeRemote(own, remote);
+                ++m_report.merged;
+                Send(own, href, uid, m_remote[href]);
+            }
+            continue;
+        }
+        const std::uint32_t id = AddFromRemote(remote);
+        ++m_report.received;
+        const std::string uid = remote.extras.uid.empty() ? href : remote.extras.uid;
+        Record(href, id, uid, m_remote[href]);
+    }
+
+    // Contacts new here.
+    for (const std::uint32_t id : m_book.Contacts().Ids()) {
+        Step();
+        if (m_claimed.count(id)) {
+            continue;
+        }
+        const std::string uid = OwnUid(id);
+        Send(id, HrefFor(uid), uid, {});
+    }
+
+    m_state.cards = std::move(m_next);
+    // The token from before this sync's own writes: the next sync sees them as changes, finds
+    // their ETags already known and fetches nothing.
+    m_state.syncToken = token;
+    return m_report;
+}
+
+}  // namespace
+
+std::string NewBookId() {
+    std::random_device random;
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string id;
+    for (int i = 0; i < 16; ++i) {
+        id += kHex[random() % 16];
+    }
+    return id;
+}
+
+SyncReport Synchronize(COBDoc& book, CCardDav& dav, const std::string& collection,
+                       SyncStateData& state, const SyncOptions& options) {
+    if (state.bookId.empty()) {
+        state.bookId = NewBookId();
+    }
+    return CSyncRun(book, dav, collection, state, options).Run();
+}
+
+}  // namespace orbly::sync

@@ -1,0 +1,64 @@
+// HTTP for the address book server: one connection reused for every request, TLS verified,
+// basic authentication, and a count of the requests made.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+namespace orbly::sync {
+
+struct HttpResponse {
+    long status = 0;
+    std::string body;
+    std::map<std::string, std::string> headers;  // names in lower case
+    std::string Header(const std::string& name) const {
+        const auto it = headers.find(name);
+        return it == headers.end() ? std::string() : it->second;
+    }
+};
+
+// The server could not be reached, refused the login, or answered in a way sync cannot go on
+// from. what() is a sentence for the user; it never holds the password.
+class SyncError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Account {
+    std::string url;       // the server or the address book collection
+    std::string user;
+    std::string password;  // kept in memory only
+    bool allowInsecure = false;  // plain HTTP to a machine other than this one
+};
+
+// Whether a URL may be used: https anywhere, http only to this machine unless allowed.
+bool IsAllowedUrl(const std::string& url, bool allowInsecure);
+
+class CHttpClient {
+public:
+    explicit CHttpClient(Account account);
+    ~CHttpClient();
+    CHttpClient(const CHttpClient&) = delete;
+    CHttpClient& operator=(const CHttpClient&) = delete;
+
+    // Sends one request to `url` (absolute, or a path on the account's server). Throws SyncError
+    // when the server cannot be reached or refuses the login (401).
+    HttpResponse Request(const std::string& method, const std::string& url,
+                         const std::string& body = {},
+                         const std::map<std::string, std::string>& headers = {});
+
+    // `path` made absolute on the account's server.
+    std::string Absolute(const std::string& path) const;
+    std::size_t RequestCount() const { return m_requests; }
+    const Account& GetAccount() const { return m_account; }
+
+private:
+    Account m_account;
+    std::string m_origin;  // scheme://host[:port]
+    void* m_curl = nullptr;
+    std::size_t m_requests = 0;
+};
+
+}  // namespace orbly::sync

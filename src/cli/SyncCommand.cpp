@@ -65,6 +65,7 @@ int CommandSync(const Args& args) {
             std::cerr << "Name the server and the user the first time: --server URL --user NAME\n";
             return 2;
         }
+        sync::CheckServerUrl(url, allowHttp);
         const auto password = PasswordFor(url, user);
         if (!password) {
             std::cerr << "No password for " << user << " at " << sync::UrlHost(url)

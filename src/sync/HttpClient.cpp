@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <mutex>
 
 namespace orbly::sync {
 namespace {
@@ -66,13 +67,19 @@ bool IsAllowedUrl(const std::string& url, bool allowInsecure) {
     return allowInsecure || host == "localhost" || host == "::1" || host.starts_with("127.");
 }
 
-CHttpClient::CHttpClient(Account account)
-    : m_account(std::move(account)), m_origin(OriginOf(m_account.url)) {
-    if (m_origin.empty() || !IsAllowedUrl(m_account.url, m_account.allowInsecure)) {
-        throw SyncError("The server address " + m_account.url +
+void CheckServerUrl(const std::string& url, bool allowInsecure) {
+    if (OriginOf(url).empty() || !IsAllowedUrl(url, allowInsecure)) {
+        throw SyncError("The server address " + url +
                         " is not an https:// address (plain http:// is used only on this "
                         "machine, unless you allow it).");
     }
+}
+
+CHttpClient::CHttpClient(Account account)
+    : m_account(std::move(account)), m_origin(OriginOf(m_account.url)) {
+    CheckServerUrl(m_account.url, m_account.allowInsecure);
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     m_curl = curl_easy_init();
 }
 

@@ -35,6 +35,8 @@ struct Account {
 
 // Whether a URL may be used: https anywhere, http only to this machine unless allowed.
 bool IsAllowedUrl(const std::string& url, bool allowInsecure);
+// Throws SyncError, saying why, for a URL that may not be used.
+void CheckServerUrl(const std::string& url, bool allowInsecure);
 
 class CHttpClient {
 public:

@@ -1,0 +1,241 @@
+// Two-way sync through a real Radicale server: two books on "two machines" share one address
+// book collection.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "core/OBDoc.h"
+#include "support/RadicaleServer.h"
+#include "support/ScriptedUi.h"
+#include "support/TempDir.h"
+#include "sync/CardSync.h"
+
+namespace orbly::test {
+namespace {
+
+constexpr const char* kUser = "ann";
+constexpr const char* kPassword = "Radicale-Pass-7f3k";
+
+// A book with its sync state, as one machine keeps them.
+struct Machine {
+    Machine(const TempDir& dir, const std::string& name, const std::string& source = {})
+        : path(dir.File(name + ".adr")) {
+        if (!source.empty()) {
+            std::filesystem::copy_file(source, path);
+            EXPECT_TRUE(doc.OnOpenDocument(path));
+        } else {
+            EXPECT_TRUE(doc.OnSaveDocument(path));
+        }
+    }
+    // One sync as orbly-cli runs it: the book saved, then the state.
+    sync::SyncReport Sync(const RadicaleServer& server, std::size_t* requests = nullptr,
+                          const sync::SyncOptions& options = {}) {
+        sync::SyncStateData state = sync::LoadSyncState(sync::SyncStatePath(path));
+        if (state.bookId.empty()) {
+            state.bookId = sync::NewBookId();
+            sync::SaveSyncState(sync::SyncStatePath(path), state);
+        }
+        sync::CHttpClient http({server.url, kUser, kPassword, false});
+        sync::CCardDav dav(http);
+        const sync::SyncReport report = sync::Synchronize(doc, dav, "/ann/book/", state, options);
+        if (doc.IsModified()) {
+            EXPECT_TRUE(doc.OnSaveDocument(path));
+        }
+        sync::SaveSyncState(sync::SyncStatePath(path), state);
+        if (requests != nullptr) {
+            *requests = http.RequestCount();
+        }
+        return report;
+    }
+    std::uint32_t Named(const std::string& name) const {
+        for (const std::uint32_t id : doc.Contacts().Ids()) {
+            if (doc.GetEntry(id)->GetName() == name) {
+                return id;
+            }
+        }
+        ADD_FAILURE() << name << " is not in " << path;
+        return 0;
+    }
+    CData& Contact(const std::string& name) { return *doc.GetEntry(Named(name)); }
+
+    // The book as a user sees it: each contact's values and groups, by name.
+    std::map<std::string, std::string> Seen() const {
+        std::map<std::string, std::string> seen;
+        doc.Contacts().Walk([&](std::uint32_t id, const CData& c) {
+            std::string text;
+            for (const auto* list : {&c.GetPhoneArr(), &c.GetFaxArr(), &c.GetEmailArr(),
+                                     &c.GetURLArr(), &c.GetAddressArr()}) {
+                for (const auto& value : *list) {
+                    text += value + "|";
+                }
+                text += "/";
+            }
+            text += c.GetNotes() + "/";
+            std::set<std::string> groups;
+            doc.Groups().Walk([&](std::uint32_t, const CGroup& g) {
+                if (std::count(g.arrMembers.begin(), g.arrMembers.end(), id) != 0) {
+                    groups.insert(g.strName);
+                }
+            });
+            for (const auto& g : groups) {
+                text += g + ",";
+            }
+            EXPECT_TRUE(seen.emplace(c.GetName(), text).second) << "doubled: " << c.GetName();
+        });
+        return seen;
+    }
+
+    std::string path;
+    CSettings settings;
+    ScriptedUi ui;
+    COBDoc doc{settings, ui};
+};
+
+class SyncTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_GT(server.port, 0);
+        sync::CHttpClient http({server.url, kUser, kPassword, false});
+        sync::CCardDav(http).CreateAddressBook("/ann/book/", "Book");
+    }
+    std::size_t CardsOnServer() {
+        sync::CHttpClient http({server.url, kUser, kPassword, false});
+        return sync::CCardDav(http).List("/ann/book/").size();
+    }
+    TempDir dir;
+    TempDir serverDir;
+    RadicaleServer server{serverDir, kUser, kPassword};
+};
+
+TEST_F(SyncTest, TwoMachinesShareContactsGroupsEditsAndDeletes) {
+    Machine a(dir, "a", ORBLY_SAMPLE_BOOK);
+    Machine b(dir, "b");
+    const std::size_t contacts = a.doc.Contacts().Count();
+
+    EXPECT_EQ(a.Sync(server).sent, contacts);
+    EXPECT_EQ(CardsOnServer(), contacts);
+    EXPECT_EQ(b.Sync(server).received, contacts);
+    EXPECT_EQ(b.Seen(), a.Seen()) << "the same contacts, values and groups";
+
+    // An edit on each side reaches the other.
+    a.Contact("Aisha Khan").SetNotes("Moved to Leeds");
+    a.doc.SetModifiedFlag();
+    b.Contact("Chen Wei").GetPhoneArr().push_back("555 0101");
+    b.doc.SetModifiedFlag();
+    EXPECT_EQ(a.Sync(server).sent, 1u);
+    const sync::SyncReport both = b.Sync(server);
+    EXPECT_EQ(both.sent, 1u);
+    EXPECT_EQ(both.received, 1u);
+    EXPECT_EQ(a.Sync(server).received, 1u);
+    EXPECT_EQ(b.Contact("Aisha Khan").GetNotes(), "Moved to Leeds");
+    EXPECT_EQ(a.Contact("Chen Wei").GetPhoneArr().back(), "555 0101");
+
+    // The same contact changed on both sides: merged, the local name kept, written back.
+    a.Contact("Patrick Doyle").GetEmailArr().push_back("patrick@home.example");
+    a.doc.SetModifiedFlag();
+    b.Contact("Patrick Doyle").GetEmailArr().push_back("patrick@work.example");
+    b.doc.SetModifiedFlag();
+    a.Sync(server);
+    EXPECT_EQ(b.Sync(server).merged, 1u);
+    a.Sync(server);
+    for (Machine* m : {&a, &b}) {
+        const auto& emails = m->Contact("Patrick Doyle").GetEmailArr();
+        EXPECT_EQ(std::count(emails.begin(), emails.end(), "patrick@home.example"), 1);
+        EXPECT_EQ(std::count(emails.begin(), emails.end(), "patrick@work.example"), 1);
+    }
+
+    // Deletes both ways; a contact deleted there but changed here is kept and sent again.
+    a.doc.RemoveEntry(a.Named("Aisha Khan"));
+    b.doc.RemoveEntry(b.Named("Chen Wei"));
+    a.Contact("Chen Wei").SetNotes("Still a customer");
+    b.Sync(server);
+    const sync::SyncReport kept = a.Sync(server);
+    EXPECT_EQ(kept.deletedThere, 1u);
+    EXPECT_EQ(kept.conflicts, 1u);
+    b.Sync(server);
+    EXPECT_EQ(b.doc.Contacts().Count(), contacts - 1);
+    EXPECT_EQ(b.Contact("Chen Wei").GetNotes(), "Still a customer");
+    EXPECT_EQ(b.Seen(), a.Seen());
+    EXPECT_EQ(CardsOnServer(), contacts - 1);
+
+    // Group membership travels as categories.
+    CGroup* family = nullptr;
+    a.doc.Groups().Walk([&](std::uint32_t, CGroup& g) {
+        if (g.strName == "Family") {
+            family = &g;
+        }
+    });
+    ASSERT_NE(family, nullptr);
+    family->arrMembers.push_back(a.Named("Patrick Doyle"));
+    a.doc.SetModifiedFlag();
+    a.Sync(server);
+    b.Sync(server);
+    EXPECT_EQ(b.Seen(), a.Seen());
+}
+
+TEST_F(SyncTest, ASyncStoppedDuringItsWritesConvergesWithNothingLostOrDoubled) {
+    Machine a(dir, "a", ORBLY_SAMPLE_BOOK);
+    const std::size_t contacts = a.doc.Contacts().Count();
+    const std::string before = ReadFile(a.path);
+    sync::SyncOptions stopEarly;
+    stopEarly.progress = [](std::size_t done, std::size_t) { return done < 15; };
+    {
+        // The run that stops: the book on disk and the state are left as they were.
+        sync::SyncStateData state = sync::LoadSyncState(sync::SyncStatePath(a.path));
+        state.bookId = sync::NewBookId();
+        sync::SaveSyncState(sync::SyncStatePath(a.path), state);
+        sync::CHttpClient http({server.url, kUser, kPassword, false});
+        sync::CCardDav dav(http);
+        EXPECT_THROW(sync::Synchronize(a.doc, dav, "/ann/book/", state, stopEarly),
+                     sync::SyncError);
+    }
+    const std::size_t halfWay = CardsOnServer();
+    EXPECT_GT(halfWay, 0u);
+    EXPECT_LT(halfWay, contacts);
+    EXPECT_EQ(ReadFile(a.path), before);
+
+    // The program ended with the run: the book is read again from its file.
+    ASSERT_TRUE(a.doc.OnOpenDocument(a.path));
+    a.Sync(server);
+    EXPECT_EQ(CardsOnServer(), contacts) << "nothing doubled";
+    EXPECT_EQ(a.doc.Contacts().Count(), contacts) << "nothing lost, nothing added";
+    Machine b(dir, "b");
+    b.Sync(server);
+    EXPECT_EQ(b.Seen(), a.Seen());
+}
+
+TEST_F(SyncTest, AnIncrementalSyncTransfersOnlyTheChange) {
+    // Requests of a sync after one change, in a book of 36 and of 336 contacts: the same few.
+    Machine a(dir, "a", ORBLY_SAMPLE_BOOK);
+    Machine b(dir, "b");
+    a.Sync(server);
+    b.Sync(server);
+    const auto oneChange = [&](const std::string& note) {
+        a.Contact("Aisha Khan").SetNotes(note);
+        a.doc.SetModifiedFlag();
+        std::size_t sending = 0, receiving = 0;
+        a.Sync(server, &sending);
+        b.Sync(server, &receiving);
+        EXPECT_EQ(b.Contact("Aisha Khan").GetNotes(), note);
+        return std::pair{sending, receiving};
+    };
+    const auto small = oneChange("first");
+    for (int i = 0; i < 300; ++i) {
+        CData c;
+        c.SetName("Extra " + std::to_string(i));
+        c.GetPhoneArr() = {"555 " + std::to_string(1000 + i)};
+        a.doc.Contacts().SetAt(*a.doc.GetUniqueID(RecordKind::Contact), std::move(c));
+    }
+    a.doc.SetModifiedFlag();
+    a.Sync(server);
+    b.Sync(server);
+    const auto large = oneChange("second");
+    EXPECT_EQ(small, large);
+    EXPECT_LE(large.first, 2u);   // the changes since the token, one PUT
+    EXPECT_LE(large.second, 2u);  // the changes since the token, one card fetched
+}
+
+}  // namespace
+}  // namespace orbly::test

@@ -1,13 +1,20 @@
 // orbly-cli sync as a user runs it: the password from ~/.netrc, a report, and nothing changed
 // or written when the login fails. The password appears in no file and no output of Orbly's.
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <chrono>
 #include <filesystem>
+#include <thread>
+#include <vector>
 
+#include "core/OBDoc.h"
 #include "support/RadicaleServer.h"
+#include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 #include "sync/CardDav.h"
 
@@ -85,6 +92,62 @@ TEST_F(SyncCliTest, AWrongPasswordChangesNothingAndTheRightOneSyncs) {
     const CliRun insecure = Cli("sync '" + book + "' --server http://dav.example.org/ --user ann");
     EXPECT_EQ(insecure.status, 1);
     EXPECT_NE(insecure.out.find("not an https:// address"), std::string::npos) << insecure.out;
+}
+
+TEST_F(SyncCliTest, AKilledSyncRunAgainLosesAndDoublesNothing) {
+    // A book of 400 contacts, so that the first sync is still writing when it is killed.
+    const std::string big = dir.File("big.adr");
+    {
+        CSettings settings;
+        ScriptedUi ui;
+        COBDoc doc(settings, ui);
+        for (int i = 0; i < 400; ++i) {
+            CData c;
+            c.SetName("Person " + std::to_string(i));
+            c.GetPhoneArr() = {"555 " + std::to_string(10000 + i)};
+            doc.Contacts().SetAt(*doc.GetUniqueID(RecordKind::Contact), std::move(c));
+        }
+        ASSERT_TRUE(doc.OnSaveDocument(big));
+    }
+    const std::string before = ReadFile(big);
+    Netrc(kPassword);
+
+    const std::string home = "HOME=" + dir.File("home");
+    const std::string config = "ORBLY_CONFIG_DIR=" + dir.File("config");
+    std::vector<std::string> args = {ORBLY_CLI, "sync", big, "--server", server.url, "--user", "ann"};
+    std::vector<char*> argv;
+    for (std::string& arg : args) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    std::vector<char*> env = {const_cast<char*>(home.c_str()), const_cast<char*>(config.c_str()),
+                              nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, ORBLY_CLI, nullptr, nullptr, argv.data(), env.data()), 0);
+    sync::CHttpClient http({server.url, "ann", kPassword, false});
+    sync::CCardDav dav(http);
+    std::size_t sent = 0;
+    for (int i = 0; i < 600 && sent < 20; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        sent = dav.List("/ann/book/").size();
+    }
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the sync ended before it could be killed";
+    const std::size_t halfWay = dav.List("/ann/book/").size();
+    EXPECT_GT(halfWay, 0u);
+    EXPECT_LT(halfWay, 400u);
+    EXPECT_EQ(ReadFile(big), before);
+
+    const CliRun again = Cli("sync '" + big + "'");
+    ASSERT_EQ(again.status, 0) << again.out;
+    EXPECT_EQ(dav.List("/ann/book/").size(), 400u) << "nothing doubled, nothing lost";
+    const std::string other = dir.File("other.adr");
+    ASSERT_EQ(Cli("new '" + other + "'").status, 0);
+    const CliRun down = Cli("sync '" + other + "' --server " + server.url + " --user ann");
+    ASSERT_EQ(down.status, 0) << down.out;
+    EXPECT_EQ(down.out.substr(0, 23), "sent 0, received 400, m") << down.out;
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Sync of a full book (9,899 contacts) with a local Radicale server through orbly-cli: the first
+# sync up, the first sync down into an empty book on "another machine", then one changed contact
+# sent and received. Prints each step's wall time and request count; the incremental steps are
+# also run on a book of 990 contacts, to show that their cost does not grow with the book.
+# Needs radicale (apt-get install radicale). Usage: bench/sync_speed.sh
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bin=${ORBLY_BUILD_DIR:-$root/build}/bin
+work=$(mktemp -d)
+server_pid=
+trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null; rm -rf "$work"' EXIT
+
+port=$(/usr/bin/python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+printf 'bench:bench-pass\n' > "$work/users"
+cat > "$work/radicale.conf" <<CONF
+[server]
+hosts = 127.0.0.1:$port
+[auth]
+type = htpasswd
+htpasswd_filename = $work/users
+htpasswd_encryption = plain
+[storage]
+filesystem_folder = $work/collections
+[logging]
+level = warning
+CONF
+/usr/bin/python3 -m radicale --config "$work/radicale.conf" >"$work/radicale.log" 2>&1 &
+server_pid=$!
+for _ in $(seq 100); do curl -s -o /dev/null "http://127.0.0.1:$port/" && break; sleep 0.1; done
+mkdir -p "$work/home"
+printf 'machine 127.0.0.1 login bench password bench-pass\n' > "$work/home/.netrc"
+chmod 600 "$work/home/.netrc"
+
+cli() { HOME="$work/home" ORBLY_CONFIG_DIR="$work/config" "$bin/orbly-cli" "$@"; }
+timed() {  # label, command...: prints "label  seconds  report"
+  local label=$1; shift
+  local start end out
+  start=$(date +%s.%N)
+  out=$("$@")
+  end=$(date +%s.%N)
+  printf '%-34s %7.2f s   %s\n' "$label" "$(echo "$end - $start" | bc)" "$out"
+}
+
+for size in 990 9899; do
+  collection="/bench/book$size/"
+  curl -s -o /dev/null -u bench:bench-pass -X MKCOL "http://127.0.0.1:$port$collection" \
+    -H 'Content-Type: application/xml' --data '<?xml version="1.0"?><D:mkcol xmlns:D="DAV:" xmlns:C="urn:ietf:params:xml:ns:carddav"><D:set><D:prop><D:resourcetype><D:collection/><C:addressbook/></D:resourcetype></D:prop></D:set></D:mkcol>'
+  "$bin/make_large_book" "$size" "$work/a$size.adr" >/dev/null
+  "$bin/orbly-cli" new "$work/b$size.adr" >/dev/null
+  server="http://127.0.0.1:$port/"
+  echo "== $size contacts"
+  timed "first sync up" cli sync "$work/a$size.adr" --server "$server" --user bench --collection "$collection"
+  timed "first sync down (empty book)" cli sync "$work/b$size.adr" --server "$server" --user bench --collection "$collection"
+  timed "sync with nothing changed" cli sync "$work/a$size.adr"
+  # One contact changed: a one-card vCard import merges a note into the first contact.
+  first=$("$bin/orbly-cli" dump "$work/a$size.adr" | /usr/bin/python3 -c 'import json,sys; c=json.load(sys.stdin)["contacts"][0]; print(c["name"])')
+  printf 'BEGIN:VCARD\r\nVERSION:4.0\r\nFN:%s\r\nNOTE:changed for the benchmark\r\nEND:VCARD\r\n' "$first" > "$work/change.vcf"
+  cli import vcf "$work/a$size.adr" "$work/change.vcf" >/dev/null
+  timed "one change sent" cli sync "$work/a$size.adr"
+  timed "one change received" cli sync "$work/b$size.adr"
+done

@@ -15,10 +15,10 @@ allowed() {
     exchange | print | assist | banner) echo "$1 core platform" ;;
     sync) echo "sync exchange core platform" ;;
     cli) echo "cli sync exchange print assist banner core platform" ;;
-    ui) echo "ui exchange print assist banner core platform" ;;
-    views) echo "views ui exchange print assist banner core platform" ;;
-    wizard) echo "wizard views ui exchange print assist banner core platform" ;;
-    app) echo "app wizard views ui exchange print assist banner core platform" ;;
+    ui) echo "ui sync exchange print assist banner core platform" ;;
+    views) echo "views ui sync exchange print assist banner core platform" ;;
+    wizard) echo "wizard views ui sync exchange print assist banner core platform" ;;
+    app) echo "app wizard views ui sync exchange print assist banner core platform" ;;
     setup) echo "setup ui platform" ;;
     *) echo "" ;;
   esac

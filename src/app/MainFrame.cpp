@@ -448,6 +448,7 @@ void CMainFrame::RegisterCommands() {
             });
     }
     t.Add(ID_FIND_DUPLICATES, [this](int) { FindDuplicates(); });
+    t.Add(ID_SYNCHRONIZE, [this](int) { Synchronize(); });
     t.SetAfterCommand([this](int command) { AfterCommand(command); });
 
     for (const int id : {ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE}) {

@@ -134,6 +134,7 @@ private:
     void UndoRedo(int command);
     std::string UndoText(int command) const;
     void FindDuplicates();
+    void Synchronize();
     // The text field (or combo box) with the keyboard focus in this window, if any.
     static wxTextEntry* FocusedEntry();
     // Whether the directory has the keyboard focus: copy and paste are then its own.

@@ -40,6 +40,8 @@ std::vector<MenuEntry> BuildMainMenu() {
                             Item(ID_IMPORT, "&Import ..."),
                             Item(ID_EXPORT, "&Export ..."),
                             Item(ID_EXPORT_SELECTED, "Export &Selected entries..."),
+                            Separator(),
+                            Item(ID_SYNCHRONIZE, "S&ynchronize..."),
                         }),
                   Separator(),
                   Item(ID_HIDE, "&Hide\tAlt+F4"),

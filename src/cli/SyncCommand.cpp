@@ -7,8 +7,8 @@
 #include "core/OBDoc.h"
 #include "core/Settings.h"
 #include "platform/File.h"
-#include "sync/CardSync.h"
 #include "sync/Netrc.h"
+#include "sync/SyncSession.h"
 
 namespace orbly::cli {
 namespace {
@@ -53,13 +53,12 @@ int CommandSync(const Args& args) {
         }
     }
     try {
-        const std::string statePath = sync::SyncStatePath(book);
-        sync::SyncStateData state = sync::LoadSyncState(statePath);
+        const sync::Account last = sync::LastAccount(book);
         if (url.empty()) {
-            url = state.accountUrl;
+            url = last.url;
         }
         if (user.empty()) {
-            user = state.user;
+            user = last.user;
         }
         if (url.empty() || user.empty()) {
             std::cerr << "Name the server and the user the first time: --server URL --user NAME\n";
@@ -81,46 +80,28 @@ int CommandSync(const Args& args) {
         if (!doc.OnOpenDocument(book)) {
             return 1;
         }
-        sync::CHttpClient http({url, user, *password, allowHttp});
-        sync::CCardDav dav(http);
-        if (collection.empty() && state.accountUrl == url && state.user == user) {
-            collection = state.server;
-        }
-        if (collection.empty()) {
-            const auto books = dav.Discover();
-            if (books.empty()) {
-                std::cerr << user << " has no address book on " << sync::UrlHost(url) << ".\n";
-                return 1;
+        sync::SessionRequest request;
+        request.bookPath = book;
+        request.account = {url, user, *password, allowHttp};
+        request.collection = collection;
+        request.options.dryRun = dryRun;
+        request.choose = [&user](const std::vector<sync::AddressBookInfo>& books) {
+            std::cerr << user << " has several address books; choose one with --collection:\n";
+            for (const auto& b : books) {
+                std::cerr << "  " << b.href << "\t" << b.name << '\n';
             }
-            if (books.size() > 1) {
-                std::cerr << user << " has several address books; choose one with --collection:\n";
-                for (const auto& b : books) {
-                    std::cerr << "  " << b.href << "\t" << b.name << '\n';
-                }
-                return 2;
-            }
-            collection = books.front().href;
+            return std::optional<std::string>();
+        };
+        request.saveBook = [&doc, &book] { return doc.OnSaveDocument(book); };
+        const sync::SessionResult result = sync::RunSyncSession(doc, std::move(request));
+        if (result.cancelled) {
+            return 2;
         }
-        state.accountUrl = url;
-        state.user = user;
-        if (state.bookId.empty() && !dryRun) {
-            // The book's name for its cards is kept before any card goes out, so a sync that
-            // stops half way finds its own cards again.
-            state.bookId = sync::NewBookId();
-            sync::SaveSyncState(statePath, state);
-        }
-        const sync::SyncReport report =
-            sync::Synchronize(doc, dav, collection, state, {dryRun, {}});
-        if (!dryRun) {
-            if (doc.IsModified() && !doc.OnSaveDocument(book)) {
-                return 1;
-            }
-            sync::SaveSyncState(statePath, state);
-        }
+        const sync::SyncReport& report = result.report;
         std::cout << (dryRun ? "would send " : "sent ") << report.sent << ", received "
                   << report.received << ", merged " << report.merged << ", deleted here "
                   << report.deletedHere << ", deleted there " << report.deletedThere
-                  << ", conflicts " << report.conflicts << "; " << http.RequestCount()
+                  << ", conflicts " << report.conflicts << "; " << result.requests
                   << " requests\n";
         return 0;
     } catch (const sync::SyncError& error) {

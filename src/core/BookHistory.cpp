@@ -135,6 +135,8 @@ std::string CBookHistory::NameOf(const Step& step, const StepLabel& label) const
             return FormatString(StringId::StepImport, {count(added + changed)});
         case StepKind::Merge:
             return FormatString(StringId::StepMerge, {label.subject});
+        case StepKind::Sync:
+            return std::string(LoadString(StringId::StepSync));
         case StepKind::Change:
             break;
     }

@@ -33,6 +33,7 @@ enum class StepKind {
     Change,  // named after what changed: "Delete Ann Lee", "New Group Friends"...
     Import,  // "Import of 212 contacts"
     Merge,   // "Merge into Ann Lee"
+    Sync,    // "Synchronization"
 };
 
 struct StepLabel {

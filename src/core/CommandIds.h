@@ -91,5 +91,6 @@ inline constexpr int ID_TOOLBAR_ORGANIZATION = 33087;
 inline constexpr int ID_TOOLBAR_MULTIPLE = 33088;
 inline constexpr int ID_EXPORT_CONTEXT = 33089;
 inline constexpr int ID_FIND_DUPLICATES = 33090;
+inline constexpr int ID_SYNCHRONIZE = 33091;
 
 }  // namespace orbly::cmd

@@ -545,6 +545,23 @@ constexpr Entry kStrings[] = {
     {StringId::UndoneStatus, "Undone: %1"},
     {StringId::RedoneStatus, "Redone: %1"},
     {StringId::PreviewLabels, "Voice|Fax|Email|Web|Address|Notes|Groups"},
+    {StringId::StepSync, "Synchronization"},
+    {StringId::SyncTitle, "Synchronize"},
+    {StringId::SyncProgress, "Synchronizing the address book with %1"},
+    {StringId::SyncSaveFirst,
+     "Save the address book before synchronizing it: what was synchronized is kept beside its "
+     "file."},
+    {StringId::SyncFailed, "The address book was not synchronized; nothing here was changed.\n\n%1"},
+    {StringId::SyncReport,
+     "The address book is synchronized.\n\nSent: %1\nReceived: %2\nChanged on both sides and "
+     "merged: %3\nDeleted here: %4\nDeleted on the server: %5\nDeleted on one side but changed "
+     "on the other, so kept: %6"},
+    {StringId::SyncAccountIntro,
+     "Orbly keeps this address book in step with an address book on a CardDAV server "
+     "(Nextcloud, Radicale, Fastmail, iCloud...). The password is kept in the desktop's keyring, "
+     "never in Orbly's files."},
+    {StringId::SyncChooseBook, "%1 has several address books on the server. Which one goes with this book?"},
+    {StringId::SyncNoBook, "%1 has no address book on %2."},
     {StringId::OtherMailClientQuestion,
      "We recommend that you pick this option only if you do not have any of the above e-mail "
      "clients. Orbly will not fill-in the e-mail address automatically when this option is "
@@ -630,6 +647,7 @@ constexpr CommandEntry kCommandStrings[] = {
     {33024, "Choose your email client and internet browser\nEmail and Browser"},
     {33025, "Find a contact\nFind"},
     {33090, "Find contacts that are probably the same person, and merge them\nFind Duplicates"},
+    {33091, "Keep the address book in step with a CardDAV server\nSynchronize"},
     {33026, "Visit the web site of the selected contact\nVisit Website"},
     {33027, "Ask before a record is updated\nConfirm Updates"},
     {33028, "Export the selected entries to a file\nExport Selected"},

@@ -403,6 +403,15 @@ enum class StringId : int {
     UndoneStatus = 44457,
     RedoneStatus = 44458,
     PreviewLabels = 44459,  // the preview's line labels, separated by '|'
+    StepSync = 44460,
+    SyncTitle = 44461,
+    SyncProgress = 44462,      // %1 the server
+    SyncSaveFirst = 44463,
+    SyncFailed = 44464,        // %1 why
+    SyncReport = 44465,        // %1 sent %2 received %3 merged %4 deleted here %5 there %6 kept
+    SyncAccountIntro = 44466,
+    SyncChooseBook = 44467,    // %1 the user
+    SyncNoBook = 44468,        // %1 the user, %2 the server
     FilterTextExport = 44155,
     FilterOwnExport = 44156,
     FilterCsvExport = 44157,

@@ -143,7 +143,7 @@ HttpResponse CHttpClient::Request(const std::string& method, const std::string& 
     }
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
     if (response.status == 401) {
-        throw SyncError("The server " + m_origin + " did not accept the user name " +
+        throw LoginRefused("The server " + m_origin + " did not accept the user name " +
                         m_account.user + " with this password.");
     }
     return response;

@@ -25,6 +25,11 @@ class SyncError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+// The server refused the user name and password.
+class LoginRefused : public SyncError {
+public:
+    using SyncError::SyncError;
+};
 
 struct Account {
     std::string url;       // the server or the address book collection

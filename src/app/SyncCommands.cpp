@@ -1,0 +1,114 @@
+// File | Address Book | Synchronize: the book kept in step with a CardDAV address book, with
+// progress and Cancel, and a report at the end.
+#include <wx/choicdlg.h>
+#include <wx/progdlg.h>
+
+#include "app/MainFrame.h"
+#include "app/OBApp.h"
+#include "core/OBDoc.h"
+#include "core/StringTable.h"
+#include "sync/Keyring.h"
+#include "sync/SyncSession.h"
+#include "ui/WxText.h"
+#include "views/DlgSyncAccount.h"
+#include "views/OBView.h"
+
+namespace orbly::app {
+
+using ui::Utf8;
+
+void CMainFrame::Synchronize() {
+    COBDoc& doc = m_app.Doc();
+    IDocumentUi& ui = m_app.Ui();
+    if (doc.GetPathName().empty()) {
+        ui.MessageBox(std::string(LoadString(StringId::SyncSaveFirst)), MsgIcon::Information,
+                      MsgButtons::Ok);
+        return;
+    }
+    const std::string path = doc.GetPathName();
+    sync::Account account;
+    try {
+        account = sync::LastAccount(path);
+    } catch (const sync::SyncError& error) {
+        ui.MessageBox(FormatString(StringId::SyncFailed, {error.what()}), MsgIcon::Error,
+                      MsgButtons::Ok);
+        return;
+    }
+    std::optional<std::string> password;
+    if (!account.url.empty()) {
+        password = sync::LookupPassword(account.url, account.user);
+    }
+    if (!password) {
+        views::CDlgSyncAccount dialog(this, account.url, account.user);
+        if (dialog.ShowModal() != wxID_OK) {
+            return;
+        }
+        account = {dialog.Server(), dialog.User(), dialog.Password(), false};
+        password = dialog.Password();
+        if (dialog.Remember()) {
+            sync::StorePassword(account.url, account.user, *password);
+        }
+    }
+    account.password = *password;
+
+    // The user's own changes stay a step of their own; the sync is the next one.
+    doc.CommitStep();
+    wxProgressDialog progress(ui::Text(StringId::SyncTitle),
+                              Utf8(FormatString(StringId::SyncProgress, {account.url})), 100,
+                              this, wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+    sync::SessionRequest request;
+    request.bookPath = path;
+    request.account = account;
+    request.options.progress = [&progress](std::size_t done, std::size_t total) {
+        return progress.Update(total == 0 ? 0 : static_cast<int>(std::min<std::size_t>(
+                                                    99, done * 100 / total)));
+    };
+    request.choose = [this, &account](const std::vector<sync::AddressBookInfo>& books)
+        -> std::optional<std::string> {
+        wxArrayString names;
+        for (const auto& book : books) {
+            names.Add(Utf8(book.name.empty() ? book.href : book.name + "  (" + book.href + ")"));
+        }
+        wxSingleChoiceDialog choice(this, Utf8(FormatString(StringId::SyncChooseBook,
+                                                            {account.user})),
+                                    ui::Text(StringId::SyncTitle), names);
+        if (choice.ShowModal() != wxID_OK) {
+            return std::nullopt;
+        }
+        return books[static_cast<std::size_t>(choice.GetSelection())].href;
+    };
+    request.saveBook = [&doc, &path] {
+        doc.CommitStep({StepKind::Sync, {}});
+        return doc.OnSaveDocument(path);
+    };
+    sync::SessionResult result;
+    try {
+        result = sync::RunSyncSession(doc, std::move(request));
+    } catch (const sync::SyncError& error) {
+        if (dynamic_cast<const sync::LoginRefused*>(&error) != nullptr) {
+            sync::ForgetPassword(account.url, account.user);  // asked for again next time
+        }
+        // What the stopped sync changed here is taken back.
+        if (doc.CommitStep()) {
+            doc.UndoStep();
+        }
+        progress.Hide();
+        m_app.Views().UpdateAllViews(nullptr, views::kHintRebuild);
+        ui.MessageBox(FormatString(StringId::SyncFailed, {error.what()}), MsgIcon::Error,
+                      MsgButtons::Ok);
+        return;
+    }
+    progress.Hide();
+    if (result.cancelled) {
+        return;
+    }
+    m_app.Views().UpdateAllViews(nullptr, views::kHintRebuild);
+    const sync::SyncReport& r = result.report;
+    const auto n = [](std::size_t value) { return std::to_string(value); };
+    ui.MessageBox(FormatString(StringId::SyncReport,
+                               {n(r.sent), n(r.received), n(r.merged), n(r.deletedHere),
+                                n(r.deletedThere), n(r.conflicts)}),
+                  MsgIcon::Information, MsgButtons::Ok);
+}
+
+}  // namespace orbly::app

@@ -1,0 +1,64 @@
+#include "sync/SyncSession.h"
+
+#include "core/OBDoc.h"
+#include "sync/SyncState.h"
+
+namespace orbly::sync {
+
+Account LastAccount(const std::string& bookPath) {
+    const SyncStateData state = LoadSyncState(SyncStatePath(bookPath));
+    return {state.accountUrl, state.user, {}, false};
+}
+
+SessionResult RunSyncSession(COBDoc& book, SessionRequest request) {
+    const std::string statePath = SyncStatePath(request.bookPath);
+    SyncStateData state = LoadSyncState(statePath);
+    Account& account = request.account;
+    if (account.url.empty()) {
+        account.url = state.accountUrl;
+    }
+    if (account.user.empty()) {
+        account.user = state.user;
+    }
+    CHttpClient http(account);
+    CCardDav dav(http);
+    SessionResult result;
+    std::string collection = request.collection;
+    if (collection.empty() && state.accountUrl == account.url && state.user == account.user) {
+        collection = state.server;
+    }
+    if (collection.empty()) {
+        const auto books = dav.Discover();
+        if (books.empty()) {
+            throw SyncError(account.user + " has no address book on " + account.url + ".");
+        }
+        if (books.size() == 1) {
+            collection = books.front().href;
+        } else if (auto chosen = request.choose ? request.choose(books) : std::nullopt) {
+            collection = *chosen;
+        } else {
+            result.cancelled = true;
+            return result;
+        }
+    }
+    state.accountUrl = account.url;
+    state.user = account.user;
+    const bool dryRun = request.options.dryRun;
+    if (state.bookId.empty() && !dryRun) {
+        // Kept before any card goes out, so that a sync that stops half way finds its own
+        // cards again.
+        state.bookId = NewBookId();
+        SaveSyncState(statePath, state);
+    }
+    result.report = Synchronize(book, dav, collection, state, request.options);
+    result.requests = http.RequestCount();
+    if (!dryRun) {
+        if (book.IsModified() && request.saveBook && !request.saveBook()) {
+            throw SyncError("The address book could not be saved; the sync is not recorded.");
+        }
+        SaveSyncState(statePath, state);
+    }
+    return result;
+}
+
+}  // namespace orbly::sync

@@ -22,8 +22,6 @@ htpasswd_filename = $work/users
 htpasswd_encryption = plain
 [storage]
 filesystem_folder = $work/collections
-# The server's own disk syncs after each card would dominate the times.
-_filesystem_fsync = False
 [logging]
 level = warning
 CONF

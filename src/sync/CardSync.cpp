@@ -169,6 +169,27 @@ private:
         throw SyncError("The address book server keeps changing a card while Orbly writes it; "
                         "try again later.");
     }
+    // A contact of exactly this name that no card stands for, or 0.
+    std::uint32_t Namesake(const std::string& name) {
+        if (!m_namesIndexed) {
+            std::set<std::uint32_t> known;
+            for (const auto& [href, card] : m_state.cards) {
+                known.insert(card.contact);
+            }
+            m_book.Contacts().Walk([&](std::uint32_t id, const CData& c) {
+                if (!known.count(id)) {
+                    m_unsynced.emplace(c.GetName(), id);
+                }
+            });
+            m_namesIndexed = true;
+        }
+        for (auto [it, end] = m_unsynced.equal_range(name); it != end; ++it) {
+            if (!m_claimed.count(it->second) && m_book.GetEntry(it->second) != nullptr) {
+                return it->second;
+            }
+        }
+        return 0;
+    }
     void Record(const std::string& href, std::uint32_t id, const std::string& uid,
                 const std::string& etag) {
         m_next[href] = {id, etag, uid, Fnv(CardOf(id, uid))};
@@ -190,6 +211,8 @@ private:
     std::map<std::string, ParsedCard> m_fetched;
     std::map<std::string, SyncedCard> m_next;     // the state after this sync
     std::set<std::uint32_t> m_claimed;            // contacts that have a card
+    std::multimap<std::string, std::uint32_t> m_unsynced;  // contacts no card stood for, by name
+    bool m_namesIndexed = false;
     std::size_t m_done = 0;
     std::size_t m_total = 0;
 };
@@ -339,9 +362,22 @@ SyncReport CSyncRun::Run() {
             }
             continue;
         }
+        // A book synced for the first time may hold the same people as the server (a copy of
+        // the same book): a contact of the same name that has no card yet is that card.
+        const std::string uid = remote.extras.uid.empty() ? href : remote.extras.uid;
+        if (const std::uint32_t same = Namesake(remote.contact.GetName())) {
+            if (CardOf(same, uid) == exchange::VcardOf(remote.contact, exchange::VcardVersion::V4,
+                                                       uid, remote.extras.categories)) {
+                Record(href, same, uid, m_remote[href]);
+            } else {
+                MergeRemote(same, remote);
+                ++m_report.merged;
+                Send(same, href, uid, m_remote[href]);
+            }
+            continue;
+        }
         const std::uint32_t id = AddFromRemote(remote);
         ++m_report.received;
-        const std::string uid = remote.extras.uid.empty() ? href : remote.extras.uid;
         Record(href, id, uid, m_remote[href]);
     }
 

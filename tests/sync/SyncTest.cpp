@@ -175,6 +175,22 @@ TEST_F(SyncTest, TwoMachinesShareContactsGroupsEditsAndDeletes) {
     EXPECT_EQ(b.Seen(), a.Seen());
 }
 
+TEST_F(SyncTest, TwoCopiesOfOneBookMeetOnTheServerWithoutDoubles) {
+    Machine a(dir, "a", ORBLY_SAMPLE_BOOK);
+    Machine b(dir, "b", ORBLY_SAMPLE_BOOK);
+    const std::size_t contacts = a.doc.Contacts().Count();
+    b.Contact("Chen Wei").SetNotes("Copied, then changed");
+    a.Sync(server);
+    const sync::SyncReport met = b.Sync(server);
+    EXPECT_EQ(met.received, 0u);
+    EXPECT_EQ(met.merged, 1u);
+    EXPECT_EQ(b.doc.Contacts().Count(), contacts);
+    EXPECT_EQ(CardsOnServer(), contacts);
+    a.Sync(server);
+    EXPECT_EQ(a.Contact("Chen Wei").GetNotes(), b.Contact("Chen Wei").GetNotes());
+    EXPECT_EQ(b.Seen(), a.Seen());
+}
+
 TEST_F(SyncTest, ASyncStoppedDuringItsWritesConvergesWithNothingLostOrDoubled) {
     Machine a(dir, "a", ORBLY_SAMPLE_BOOK);
     const std::size_t contacts = a.doc.Contacts().Count();

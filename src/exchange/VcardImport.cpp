@@ -355,6 +355,14 @@ private:
     void Apply(const Property& p) {
         if (p.name == "UID") {
             m_extras.uid = Plain(p);
+        } else if (p.name == "KIND" || p.name == "X-ADDRESSBOOKSERVER-KIND") {
+            m_extras.isGroup = ToUpperAscii(Plain(p)) == "GROUP";
+        } else if (p.name == "MEMBER" || p.name == "X-ADDRESSBOOKSERVER-MEMBER") {
+            std::string member = Plain(p);
+            if (StartsWithNoCase(member, "URN:UUID:")) {
+                member.erase(0, 9);
+            }
+            m_extras.members.push_back(member);
         } else if (p.name == "CATEGORIES") {
             // Values separated by commas that are not escaped.
             const std::string text = Text(p, p.value);

@@ -22,6 +22,8 @@ void ForEachVCard(std::string_view text, const std::function<void(CData&&)>& tak
 struct VCardExtras {
     std::string uid;
     std::vector<std::string> categories;
+    bool isGroup = false;              // KIND:group (or Apple's X-ADDRESSBOOKSERVER-KIND:group)
+    std::vector<std::string> members;  // a group's MEMBER values, "urn:uuid:" taken off
 };
 // The same as ForEachVCard, with each card's UID and categories.
 void ForEachVCardWithExtras(std::string_view text,

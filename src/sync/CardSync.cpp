@@ -30,6 +30,9 @@ struct ParsedCard {
     bool ok = false;
 };
 
+// Group cards are kept in the state under this contact number: they stand for no contact.
+constexpr std::uint32_t kGroupCard = 0;
+
 ParsedCard Parse(const std::string& data) {
     ParsedCard parsed;
     exchange::ForEachVCardWithExtras(data, [&parsed](CData&& c, exchange::VCardExtras&& e) {
@@ -211,6 +214,7 @@ private:
     std::map<std::string, ParsedCard> m_fetched;
     std::map<std::string, SyncedCard> m_next;     // the state after this sync
     std::set<std::uint32_t> m_claimed;            // contacts that have a card
+    std::vector<std::string> m_groupCards;        // group cards new or changed on the server
     std::multimap<std::string, std::uint32_t> m_unsynced;  // contacts no card stood for, by name
     bool m_namesIndexed = false;
     std::size_t m_done = 0;
@@ -257,6 +261,9 @@ SyncReport CSyncRun::Run() {
     if (m_options.dryRun) {
         // Counts only: what is new or changed on either side.
         for (const auto& [href, known] : m_state.cards) {
+            if (known.contact == kGroupCard) {
+                continue;
+            }
             const CData* local = m_book.GetEntry(known.contact);
             const bool localChanged =
                 local == nullptr || Fnv(CardOf(known.contact, known.uid)) != known.hash;
@@ -278,9 +285,26 @@ SyncReport CSyncRun::Run() {
         return m_report;
     }
 
+    // Group cards (KIND:group) written by other programs become groups here; Orbly itself
+    // sends groups as categories, so these are only read.
+    for (const auto& [href, known] : m_state.cards) {
+        if (known.contact == kGroupCard && m_remote.count(href)) {
+            m_next[href] = {kGroupCard, m_remote[href], known.uid, {}};
+        }
+    }
+    for (const auto& [href, card] : m_fetched) {
+        if (card.ok && card.extras.isGroup) {
+            m_groupCards.push_back(href);
+            m_next[href] = {kGroupCard, m_remote[href], card.extras.uid, {}};
+        }
+    }
+
     // The cards both sides knew at the last sync.
     for (const auto& [href, known] : m_state.cards) {
         Step();
+        if (known.contact == kGroupCard) {
+            continue;
+        }
         const bool localExists = m_book.GetEntry(known.contact) != nullptr &&
                                  !m_claimed.count(known.contact);
         const bool remoteExists = m_remote.count(href) != 0;
@@ -341,7 +365,7 @@ SyncReport CSyncRun::Run() {
         }
         Step();
         const ParsedCard& remote = Fetched(href);
-        if (!remote.ok) {
+        if (!remote.ok || remote.extras.isGroup) {
             continue;
         }
         const std::string prefix = "orbly-" + m_state.bookId + "-";
@@ -379,6 +403,37 @@ SyncReport CSyncRun::Run() {
         const std::uint32_t id = AddFromRemote(remote);
         ++m_report.received;
         Record(href, id, uid, m_remote[href]);
+    }
+
+    // The group cards' members, now that every card has its contact.
+    for (const std::string& href : m_groupCards) {
+        const ParsedCard& card = m_fetched[href];
+        std::map<std::string, std::uint32_t> byUid;
+        for (const auto& [cardHref, synced] : m_next) {
+            if (synced.contact != kGroupCard) {
+                byUid[synced.uid] = synced.contact;
+            }
+        }
+        std::optional<std::uint32_t> group;
+        m_book.Groups().Walk([&](std::uint32_t id, const CGroup& g) {
+            if (g.strName == card.contact.GetName()) {
+                group = id;
+            }
+        });
+        if (!group) {
+            group = m_book.AddGroup(card.contact.GetName());
+        }
+        if (CGroup* g = group ? m_book.GetGroup(*group) : nullptr) {
+            for (const std::string& uid : card.extras.members) {
+                const auto it = byUid.find(uid);
+                if (it != byUid.end() &&
+                    std::find(g->arrMembers.begin(), g->arrMembers.end(), it->second) ==
+                        g->arrMembers.end()) {
+                    g->arrMembers.push_back(it->second);
+                    m_book.SetModifiedFlag();
+                }
+            }
+        }
     }
 
     // Contacts new here.

@@ -191,6 +191,44 @@ TEST_F(SyncTest, TwoCopiesOfOneBookMeetOnTheServerWithoutDoubles) {
     EXPECT_EQ(b.Seen(), a.Seen());
 }
 
+TEST_F(SyncTest, GroupCardsOfOtherProgramsBecomeGroups) {
+    Machine a(dir, "a", ORBLY_SAMPLE_BOOK);
+    a.Sync(server);
+    // Another program's group: a KIND:group card naming two of the cards by UID.
+    const sync::SyncStateData state = sync::LoadSyncState(sync::SyncStatePath(a.path));
+    std::string members;
+    for (const auto& [href, card] : state.cards) {
+        if (card.contact == a.Named("Chen Wei") || card.contact == a.Named("Aisha Khan")) {
+            members += "MEMBER:urn:uuid:" + card.uid + "\r\n";
+        }
+    }
+    sync::CHttpClient http({server.url, kUser, kPassword, false});
+    ASSERT_EQ(sync::CCardDav(http)
+                  .Put("/ann/book/team.vcf",
+                       "BEGIN:VCARD\r\nVERSION:4.0\r\nKIND:group\r\nFN:Project Team\r\n"
+                       "UID:team-1\r\n" + members + "END:VCARD\r\n", {})
+                  .outcome,
+              sync::WriteOutcome::Written);
+
+    Machine b(dir, "b");
+    b.Sync(server);
+    EXPECT_EQ(b.doc.Contacts().Count(), a.doc.Contacts().Count()) << "the group is no contact";
+    std::vector<std::string> team;
+    b.doc.Groups().Walk([&](std::uint32_t, const CGroup& g) {
+        if (g.strName == "Project Team") {
+            for (const std::uint32_t id : g.arrMembers) {
+                team.push_back(b.doc.GetEntry(id)->GetName());
+            }
+        }
+    });
+    std::sort(team.begin(), team.end());
+    EXPECT_EQ(team, (std::vector<std::string>{"Aisha Khan", "Chen Wei"}));
+    std::size_t requests = 0;
+    b.Sync(server, &requests);
+    b.Sync(server, &requests);
+    EXPECT_EQ(requests, 1u) << "a group card is not fetched again while it is unchanged";
+}
+
 TEST_F(SyncTest, ASyncStoppedDuringItsWritesConvergesWithNothingLostOrDoubled) {
     Machine a(dir, "a", ORBLY_SAMPLE_BOOK);
     const std::size_t contacts = a.doc.Contacts().Count();

@@ -83,5 +83,33 @@ TEST_F(VcardExport, CardsAreFoldedEscapedAndTyped) {
     EXPECT_NE(VcardOf(c, VcardVersion::V3).find("\r\nN:"), std::string::npos);  // 3.0 needs N
 }
 
+TEST(VcardExtrasTest, UidAndCategoriesComeBackWithCommasAndAccents) {
+    CData c;
+    c.SetName("Ann Lee");
+    const std::vector<std::string> groups = {"Book Club", "Friends, old", "\xC9quipe"};
+    const std::string card = VcardOf(c, VcardVersion::V4, "orbly-1f-245", groups);
+    EXPECT_NE(card.find("CATEGORIES:Book Club,Friends\\, old,\xC3\x89quipe\r\n"),
+              std::string::npos)
+        << card;
+    int cards = 0;
+    ForEachVCardWithExtras(card, [&](CData&& read, VCardExtras&& extras) {
+        ++cards;
+        EXPECT_EQ(read.GetName(), "Ann Lee");
+        EXPECT_EQ(extras.uid, "orbly-1f-245");
+        ASSERT_EQ(extras.categories.size(), 3u);
+        EXPECT_EQ(extras.categories[1], "Friends, old");
+        EXPECT_EQ(text::ToUtf8(extras.categories[2]), "\xC3\x89quipe");
+        EXPECT_FALSE(extras.isGroup);
+    });
+    EXPECT_EQ(cards, 1);
+    ForEachVCardWithExtras(
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Team\r\nX-ADDRESSBOOKSERVER-KIND:group\r\n"
+        "X-ADDRESSBOOKSERVER-MEMBER:urn:uuid:A-1\r\nEND:VCARD\r\n",
+        [](CData&&, VCardExtras&& extras) {
+            EXPECT_TRUE(extras.isGroup);
+            EXPECT_EQ(extras.members, std::vector<std::string>{"A-1"});
+        });
+}
+
 }  // namespace
 }  // namespace orbly::exchange

@@ -21,6 +21,7 @@
 #include "app/TrayIcon.h"
 #include "core/Assistants.h"
 #include "core/CommandIds.h"
+#include "sync/SyncSession.h"
 #include "core/HelpTopics.h"
 #include "core/OBDoc.h"
 #include "platform/File.h"
@@ -448,7 +449,8 @@ void CMainFrame::RegisterCommands() {
             });
     }
     t.Add(ID_FIND_DUPLICATES, [this](int) { FindDuplicates(); });
-    t.Add(ID_SYNCHRONIZE, [this](int) { Synchronize(); });
+    t.Add(ID_SYNCHRONIZE, [this](int) { Synchronize(false); });
+    t.Add(ID_SYNC_SETTINGS, [this](int) { SyncSettings(); });
     t.SetAfterCommand([this](int command) { AfterCommand(command); });
 
     for (const int id : {ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE}) {
@@ -576,6 +578,11 @@ void CMainFrame::OnBookChanged() {
     RebuildRecentFiles();
     pTreeView->ConstructAutosaveMechanism();
     UpdateTitle();
+    // A book that is shared syncs as it is opened or saved (the sync's own save excepted).
+    if (const std::string& path = m_app.Doc().GetPathName();
+        !path.empty() && !m_syncing && sync::SyncsAutomatically(path)) {
+        CallAfter([this] { Synchronize(true); });
+    }
 }
 
 void CMainFrame::RebuildRecentFiles() {

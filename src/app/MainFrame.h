@@ -18,6 +18,7 @@
 #include "core/OptionPages.h"
 #include "core/StringTable.h"
 #include "core/UndoCommands.h"
+#include "sync/HttpClient.h"
 
 class wxSplitterWindow;
 class wxTextEntry;
@@ -134,7 +135,13 @@ private:
     void UndoRedo(int command);
     std::string UndoText(int command) const;
     void FindDuplicates();
-    void Synchronize();
+    // The book kept in step with its CardDAV address book. An automatic sync (on open and save)
+    // asks nothing: without a stored password it does nothing, and it reports in the status bar.
+    void Synchronize(bool automatic = false);
+    bool m_syncing = false;
+    // The account dialog; false after Cancel. Stores the password when the user says so.
+    bool AskSyncAccount(sync::Account& account, bool& automatic);
+    void SyncSettings();
     // The text field (or combo box) with the keyboard focus in this window, if any.
     static wxTextEntry* FocusedEntry();
     // Whether the directory has the keyboard focus: copy and paste are then its own.

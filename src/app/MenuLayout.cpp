@@ -42,6 +42,7 @@ std::vector<MenuEntry> BuildMainMenu() {
                             Item(ID_EXPORT_SELECTED, "Export &Selected entries..."),
                             Separator(),
                             Item(ID_SYNCHRONIZE, "S&ynchronize..."),
+                            Item(ID_SYNC_SETTINGS, "Synchronize Se&ttings..."),
                         }),
                   Separator(),
                   Item(ID_HIDE, "&Hide\tAlt+F4"),

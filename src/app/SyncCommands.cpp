@@ -3,6 +3,8 @@
 #include <wx/choicdlg.h>
 #include <wx/progdlg.h>
 
+#include <algorithm>
+
 #include "app/MainFrame.h"
 #include "app/OBApp.h"
 #include "core/OBDoc.h"
@@ -17,7 +19,48 @@ namespace orbly::app {
 
 using ui::Utf8;
 
-void CMainFrame::Synchronize() {
+bool CMainFrame::AskSyncAccount(sync::Account& account, bool& automatic) {
+    views::CDlgSyncAccount dialog(this, account.url, account.user, automatic);
+    if (dialog.ShowModal() != wxID_OK) {
+        return false;
+    }
+    account = {dialog.Server(), dialog.User(), dialog.Password(), false};
+    automatic = dialog.Automatic();
+    if (dialog.Remember()) {
+        sync::StorePassword(account.url, account.user, account.password);
+    }
+    return true;
+}
+
+void CMainFrame::SyncSettings() {
+    COBDoc& doc = m_app.Doc();
+    if (doc.GetPathName().empty()) {
+        m_app.Ui().MessageBox(std::string(LoadString(StringId::SyncSaveFirst)),
+                              MsgIcon::Information, MsgButtons::Ok);
+        return;
+    }
+    try {
+        const std::string statePath = sync::SyncStatePath(doc.GetPathName());
+        sync::SyncStateData state = sync::LoadSyncState(statePath);
+        sync::Account account{state.accountUrl, state.user, {}, false};
+        bool automatic = state.automatic;
+        if (!AskSyncAccount(account, automatic)) {
+            return;
+        }
+        if (account.url != state.accountUrl || account.user != state.user) {
+            state.server.clear();  // the address book is found again on the new account
+        }
+        state.accountUrl = account.url;
+        state.user = account.user;
+        state.automatic = automatic;
+        sync::SaveSyncState(statePath, state);
+    } catch (const sync::SyncError& error) {
+        m_app.Ui().MessageBox(FormatString(StringId::SyncFailed, {error.what()}), MsgIcon::Error,
+                              MsgButtons::Ok);
+    }
+}
+
+void CMainFrame::Synchronize(bool automatic) {
     COBDoc& doc = m_app.Doc();
     IDocumentUi& ui = m_app.Ui();
     if (doc.GetPathName().empty()) {
@@ -38,18 +81,24 @@ void CMainFrame::Synchronize() {
     if (!account.url.empty()) {
         password = sync::LookupPassword(account.url, account.user);
     }
+    std::optional<bool> makeAutomatic;
     if (!password) {
-        views::CDlgSyncAccount dialog(this, account.url, account.user);
-        if (dialog.ShowModal() != wxID_OK) {
+        if (automatic) {
+            return;  // nothing is asked while a book opens or saves
+        }
+        bool choice = sync::SyncsAutomatically(path);
+        if (!AskSyncAccount(account, choice)) {
             return;
         }
-        account = {dialog.Server(), dialog.User(), dialog.Password(), false};
-        password = dialog.Password();
-        if (dialog.Remember()) {
-            sync::StorePassword(account.url, account.user, *password);
-        }
+        makeAutomatic = choice;
+        password = account.password;
     }
     account.password = *password;
+    m_syncing = true;
+    struct SyncingEnds {
+        bool& flag;
+        ~SyncingEnds() { flag = false; }
+    } syncingEnds{m_syncing};
 
     // The user's own changes stay a step of their own; the sync is the next one.
     doc.CommitStep();
@@ -59,6 +108,7 @@ void CMainFrame::Synchronize() {
     sync::SessionRequest request;
     request.bookPath = path;
     request.account = account;
+    request.automatic = makeAutomatic;
     request.options.progress = [&progress](std::size_t done, std::size_t total) {
         return progress.Update(total == 0 ? 0 : static_cast<int>(std::min<std::size_t>(
                                                     99, done * 100 / total)));
@@ -94,8 +144,12 @@ void CMainFrame::Synchronize() {
         }
         progress.Hide();
         m_app.Views().UpdateAllViews(nullptr, views::kHintRebuild);
-        ui.MessageBox(FormatString(StringId::SyncFailed, {error.what()}), MsgIcon::Error,
-                      MsgButtons::Ok);
+        if (automatic) {
+            ShowStatusMsg(FormatString(StringId::SyncFailed, {error.what()}), false);
+        } else {
+            ui.MessageBox(FormatString(StringId::SyncFailed, {error.what()}), MsgIcon::Error,
+                          MsgButtons::Ok);
+        }
         return;
     }
     progress.Hide();
@@ -105,10 +159,17 @@ void CMainFrame::Synchronize() {
     m_app.Views().UpdateAllViews(nullptr, views::kHintRebuild);
     const sync::SyncReport& r = result.report;
     const auto n = [](std::size_t value) { return std::to_string(value); };
-    ui.MessageBox(FormatString(StringId::SyncReport,
-                               {n(r.sent), n(r.received), n(r.merged), n(r.deletedHere),
-                                n(r.deletedThere), n(r.conflicts)}),
-                  MsgIcon::Information, MsgButtons::Ok);
+    const std::string report = FormatString(
+        StringId::SyncReport, {n(r.sent), n(r.received), n(r.merged), n(r.deletedHere),
+                               n(r.deletedThere), n(r.conflicts)});
+    if (automatic) {
+        // The status bar takes the report on one line.
+        std::string line = report;
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        ShowStatusMsg(line, false);
+    } else {
+        ui.MessageBox(report, MsgIcon::Information, MsgButtons::Ok);
+    }
 }
 
 }  // namespace orbly::app

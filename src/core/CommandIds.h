@@ -92,5 +92,6 @@ inline constexpr int ID_TOOLBAR_MULTIPLE = 33088;
 inline constexpr int ID_EXPORT_CONTEXT = 33089;
 inline constexpr int ID_FIND_DUPLICATES = 33090;
 inline constexpr int ID_SYNCHRONIZE = 33091;
+inline constexpr int ID_SYNC_SETTINGS = 33092;
 
 }  // namespace orbly::cmd

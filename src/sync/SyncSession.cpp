@@ -10,6 +10,14 @@ Account LastAccount(const std::string& bookPath) {
     return {state.accountUrl, state.user, {}, false};
 }
 
+bool SyncsAutomatically(const std::string& bookPath) {
+    try {
+        return LoadSyncState(SyncStatePath(bookPath)).automatic;
+    } catch (const SyncError&) {
+        return false;
+    }
+}
+
 SessionResult RunSyncSession(COBDoc& book, SessionRequest request) {
     const std::string statePath = SyncStatePath(request.bookPath);
     SyncStateData state = LoadSyncState(statePath);
@@ -43,6 +51,9 @@ SessionResult RunSyncSession(COBDoc& book, SessionRequest request) {
     }
     state.accountUrl = account.url;
     state.user = account.user;
+    if (request.automatic) {
+        state.automatic = *request.automatic;
+    }
     const bool dryRun = request.options.dryRun;
     if (state.bookId.empty() && !dryRun) {
         // Kept before any card goes out, so that a sync that stops half way finds its own

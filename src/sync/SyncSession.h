@@ -25,6 +25,9 @@ struct SessionRequest {
     std::function<std::optional<std::string>(const std::vector<AddressBookInfo>&)> choose;
     // Saves the book after a sync that changed it; false stops before the state is written.
     std::function<bool()> saveBook;
+    // Whether the window is to sync the book whenever it opens or saves it; unchanged when
+    // nothing is given.
+    std::optional<bool> automatic;
 };
 
 struct SessionResult {
@@ -35,6 +38,8 @@ struct SessionResult {
 
 // The account of the book's last sync (url and user; no password), empty when none.
 Account LastAccount(const std::string& bookPath);
+// Whether the book is synced whenever the window opens or saves it.
+bool SyncsAutomatically(const std::string& bookPath);
 
 // Throws SyncError when the sync cannot be made; the book may then hold part of the sync's
 // changes in memory, which the caller drops (the command line does not save; the window takes

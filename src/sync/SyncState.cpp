@@ -90,6 +90,8 @@ SyncStateData LoadSyncState(const std::string& path) {
             state.user = std::move(value);
         } else if (key == "server") {
             state.server = std::move(value);
+        } else if (key == "automatic") {
+            state.automatic = value == "1";
         } else if (key == "token") {
             state.syncToken = std::move(value);
         }
@@ -111,11 +113,11 @@ void SaveSyncState(const std::string& path, const SyncStateData& state) {
     try {
         Exec(db.get(), path, "DELETE FROM meta; DELETE FROM cards;");
         Statement meta = Prepare(db.get(), path, "INSERT INTO meta (key, value) VALUES (?, ?)");
-        for (const auto& [key, value] : {std::pair<const char*, const std::string&>{"book", state.bookId},
-                                         {"account", state.accountUrl},
-                                         {"user", state.user},
-                                         {"server", state.server},
-                                         {"token", state.syncToken}}) {
+        const std::pair<const char*, std::string> values[] = {
+            {"book", state.bookId},     {"account", state.accountUrl},
+            {"user", state.user},       {"server", state.server},
+            {"token", state.syncToken}, {"automatic", state.automatic ? "1" : "0"}};
+        for (const auto& [key, value] : values) {
             sqlite3_reset(meta.get());
             Bind(meta.get(), 1, key);
             Bind(meta.get(), 2, value);

@@ -23,6 +23,7 @@ struct SyncStateData {
     std::string user;
     std::string server;      // the address book collection synced with
     std::string syncToken;   // the collection's token after the last sync
+    bool automatic = false;  // the window syncs the book whenever it opens or saves it
     std::map<std::string, SyncedCard> cards;  // by href
 };
 

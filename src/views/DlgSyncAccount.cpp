@@ -14,7 +14,7 @@
 namespace orbly::views {
 
 CDlgSyncAccount::CDlgSyncAccount(wxWindow* parent, const std::string& server,
-                                 const std::string& user)
+                                 const std::string& user, bool automatic)
     : CCSDialog(parent, ui::Text(StringId::SyncTitle)) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* intro = new wxStaticText(this, wxID_ANY, ui::Text(StringId::SyncAccountIntro));
@@ -35,7 +35,11 @@ CDlgSyncAccount::CDlgSyncAccount(wxWindow* parent, const std::string& server,
     column->Add(grid, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
     m_remember = new wxCheckBox(this, kRemember, "&Remember the password in the desktop keyring");
     m_remember->SetValue(true);
-    column->Add(m_remember, 0, wxALL, 10);
+    column->Add(m_remember, 0, wxLEFT | wxRIGHT | wxTOP, 10);
+    m_automatic = new wxCheckBox(this, kAutomatic,
+                                 "&Synchronize whenever this book is opened or saved");
+    m_automatic->SetValue(automatic);
+    column->Add(m_automatic, 0, wxALL, 10);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     auto* ok = new wxButton(this, wxID_OK, "OK");
     buttons->Add(ok, 0, wxRIGHT, 8);
@@ -59,6 +63,9 @@ std::string CDlgSyncAccount::Password() const {
 }
 bool CDlgSyncAccount::Remember() const {
     return m_remember->GetValue();
+}
+bool CDlgSyncAccount::Automatic() const {
+    return m_automatic->GetValue();
 }
 
 void CDlgSyncAccount::OnOk() {

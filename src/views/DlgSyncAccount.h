@@ -17,13 +17,16 @@ public:
     static constexpr int kUser = 1912;
     static constexpr int kPassword = 1913;
     static constexpr int kRemember = 1914;
+    static constexpr int kAutomatic = 1915;
 
-    CDlgSyncAccount(wxWindow* parent, const std::string& server, const std::string& user);
+    CDlgSyncAccount(wxWindow* parent, const std::string& server, const std::string& user,
+                    bool automatic);
 
     std::string Server() const;
     std::string User() const;
     std::string Password() const;
     bool Remember() const;
+    bool Automatic() const;
 
 private:
     void OnOk();
@@ -32,6 +35,7 @@ private:
     wxTextCtrl* m_user = nullptr;
     wxTextCtrl* m_password = nullptr;
     wxCheckBox* m_remember = nullptr;
+    wxCheckBox* m_automatic = nullptr;
 };
 
 }  // namespace orbly::views

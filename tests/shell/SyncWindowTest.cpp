@@ -8,6 +8,7 @@
 #include "shell/ShellFixture.h"
 #include "support/RadicaleServer.h"
 #include "sync/CardDav.h"
+#include "sync/SyncSession.h"
 #include "sync/SyncState.h"
 #include "views/DlgSyncAccount.h"
 
@@ -26,8 +27,9 @@ protected:
         ASSERT_TRUE(Start({book}));
     }
     // Answers the account dialog; the keyring is left out (a test session has none).
-    ExpectDoing<views::CDlgSyncAccount> Account(const std::string& password) {
-        return ExpectDoing<views::CDlgSyncAccount>([this, password](views::CDlgSyncAccount& d) {
+    ExpectDoing<views::CDlgSyncAccount> Account(const std::string& password,
+                                                bool automatic = false) {
+        return ExpectDoing<views::CDlgSyncAccount>([=, this](views::CDlgSyncAccount& d) {
             static_cast<wxTextCtrl*>(d.FindWindow(views::CDlgSyncAccount::kServer))
                 ->SetValue(server.url);
             static_cast<wxTextCtrl*>(d.FindWindow(views::CDlgSyncAccount::kUser))->SetValue("ann");
@@ -35,6 +37,8 @@ protected:
                 ->SetValue(password);
             static_cast<wxCheckBox*>(d.FindWindow(views::CDlgSyncAccount::kRemember))
                 ->SetValue(false);
+            static_cast<wxCheckBox*>(d.FindWindow(views::CDlgSyncAccount::kAutomatic))
+                ->SetValue(automatic);
             return wxID_OK;
         });
     }
@@ -55,9 +59,17 @@ TEST_F(SyncWindowTest, ARefusedLoginChangesNothingAndTheRightOneSendsTheBook) {
     EXPECT_EQ(ReadFile(book), before);
     EXPECT_EQ(CardsOnServer(), 0u);
 
-    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_SYNCHRONIZE), Account(kPassword),
+    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_SYNCHRONIZE), Account(kPassword, true),
                   wxExpectModal<wxMessageDialog>(wxID_OK));
     EXPECT_EQ(CardsOnServer(), App().Doc().Contacts().Count());
+    EXPECT_TRUE(sync::SyncsAutomatically(book));
+    // Saved with no password in a keyring: the automatic sync asks nothing.
+    {
+        wxTestingModalHook noDialog(__FILE__, __LINE__, nullptr);
+        ASSERT_TRUE(Frame().ExecuteCommand(cmd::ID_FILE_SAVE));
+        wxYield();
+        noDialog.CheckUnmetExpectations();
+    }
     EXPECT_EQ(sync::LoadSyncState(sync::SyncStatePath(book)).cards.size(), CardsOnServer());
     EXPECT_EQ(ReadFile(sync::SyncStatePath(book)).find(kPassword), std::string::npos);
 }

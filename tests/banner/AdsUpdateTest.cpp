@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
-#include <fcntl.h>
+#include <netinet/in.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
-#include <netinet/in.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,10 +16,9 @@
 #include "banner/AdsUpdate.h"
 #include "banner/FtpFetch.h"
 #include "platform/File.h"
+#include "support/ProgramOutput.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
-
-extern char** environ;
 
 namespace orbly::banner {
 namespace {
@@ -40,20 +37,9 @@ public:
     FtpServer(const std::string& root, const std::string& mode, const std::string& scratch) {
         const std::string portFile = scratch + "/port";
         const std::string log = scratch + "/server.log";
-        std::vector<std::string> args = {"/usr/bin/python3", ORBLY_FTP_SERVER, root, kUser,
-                                         kPassword, portFile, mode};
-        std::vector<char*> argv;
-        for (std::string& arg : args) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT, 0600);
-        const int spawned = posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) {
+        m_pid = test::SpawnLogged(
+            {"/usr/bin/python3", ORBLY_FTP_SERVER, root, kUser, kPassword, portFile, mode}, log);
+        if (m_pid == 0) {
             ADD_FAILURE() << "python3 with pyftpdlib is needed for these tests";
             return;
         }
@@ -79,7 +65,11 @@ private:
 };
 
 std::string AdsBytes(AdDate end, const std::string& tag) {
-    return WriteAdsFile({{tag, "https://" + tag + ".example/", {1, 1, 2026}, end, tag + ".jpg",
+    return WriteAdsFile({{tag,
+                          "https://" + tag + ".example/",
+                          {1, 1, 2026},
+                          end,
+                          tag + ".jpg",
                           "picture of " + tag}});
 }
 
@@ -90,8 +80,8 @@ protected:
         env.UseHome(home.Path());
         env.Set("no_proxy", "127.0.0.1");
         env.Set("NO_PROXY", "127.0.0.1");
-        WriteFile(home.File(".netrc"),
-                  std::string("machine 127.0.0.1 login ") + kUser + " password " + kPassword + "\n");
+        WriteFile(home.File(".netrc"), std::string("machine 127.0.0.1 login ") + kUser +
+                                           " password " + kPassword + "\n");
         fs::permissions(home.File(".netrc"), fs::perms::owner_read | fs::perms::owner_write);
         fs::create_directories(server.File("root/obads"));
         fs::create_directories(program.File("bin"));
@@ -110,11 +100,11 @@ protected:
         std::deque<std::function<void()>> queue;
         std::mutex lock;
         {
-            auto update = std::make_unique<CAdsUpdate>(
-                settings, program.File("bin/"), [&](std::function<void()> task) {
-                    const std::lock_guard guard(lock);
-                    queue.push_back(std::move(task));
-                });
+            auto update = std::make_unique<CAdsUpdate>(settings, program.File("bin/"),
+                                                       [&](std::function<void()> task) {
+                                                           const std::lock_guard guard(lock);
+                                                           queue.push_back(std::move(task));
+                                                       });
             update->Start();
             const auto deadline = std::chrono::steady_clock::now() + 30s;
             bool started = false;
@@ -222,8 +212,8 @@ TEST_F(AdsUpdateTest, CutDamagedOrRefusedTransfersChangeNothing) {
 
     // A wrong password, and a port where nobody listens.
     WriteFile(Served("new.vad"), AdsBytes({12, 31, 2099}, "fresh"));
-    WriteFile(home.File(".netrc"), std::string("machine 127.0.0.1 login ") + kUser +
-                                       " password wrong\n");
+    WriteFile(home.File(".netrc"),
+              std::string("machine 127.0.0.1 login ") + kUser + " password wrong\n");
     Update(ftp.port);
     EXPECT_EQ(ReadFile(Program("OBAds.vad")), current);
     const int closed = [] {
@@ -245,8 +235,11 @@ TEST_F(AdsUpdateTest, CutDamagedOrRefusedTransfersChangeNothing) {
 TEST_F(AdsUpdateTest, EndingDuringASlowTransferCancelsIt) {
     // A big file at 2 KiB a second: far from done when the updater goes.
     WriteFile(Served("obads.lst"), "big.vad\n");
-    WriteFile(Served("big.vad"), WriteAdsFile({{"big", "https://big.example/", {1, 1, 2026},
-                                                {12, 31, 2099}, "big.jpg",
+    WriteFile(Served("big.vad"), WriteAdsFile({{"big",
+                                                "https://big.example/",
+                                                {1, 1, 2026},
+                                                {12, 31, 2099},
+                                                "big.jpg",
                                                 std::string(400000, 'x')}}));
     FtpServer slow(server.File("root"), "slow", server.Path());
     ASSERT_NE(slow.port, 0);

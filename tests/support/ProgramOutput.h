@@ -10,9 +10,13 @@ namespace orbly::test {
 std::string ProgramOutput(const std::vector<std::string>& argv);
 
 struct ProgramRun {
-    int exitCode = -1;  // -1 when it could not start or did not exit normally
+    int exitCode = -1;   // -1 when it could not start or did not exit normally
     std::string output;  // standard output and standard error together
 };
 ProgramRun RunProgram(const std::vector<std::string>& argv);
+
+// Starts a program that runs beside the test (a server), its output going to `logPath`.
+// Returns its process id, 0 when it could not start.
+int SpawnLogged(const std::vector<std::string>& argv, const std::string& logPath);
 
 }  // namespace orbly::test

@@ -3,10 +3,8 @@
 #pragma once
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,9 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/ProgramOutput.h"
 #include "support/TempDir.h"
-
-extern char** environ;
 
 namespace orbly::test {
 
@@ -35,21 +32,8 @@ public:
                       "\nhtpasswd_encryption = plain\n[storage]\nfilesystem_folder = " +
                       dir.File("collections") + "\n[logging]\nlevel = warning\n");
         const std::string log = dir.File("radicale.log");
-        std::vector<std::string> args = {"/usr/bin/python3", "-m", "radicale", "--config",
-                                         dir.File("radicale.conf")};
-        std::vector<char*> argv;
-        for (std::string& arg : args) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT, 0600);
-        if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-            m_pid = 0;
-        }
-        posix_spawn_file_actions_destroy(&actions);
+        m_pid = SpawnLogged(
+            {"/usr/bin/python3", "-m", "radicale", "--config", dir.File("radicale.conf")}, log);
         for (int i = 0; i < 400 && !Accepts(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(25));
         }
@@ -89,8 +73,7 @@ private:
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         address.sin_port = htons(static_cast<std::uint16_t>(port));
-        const bool ok =
-            ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
         ::close(fd);
         return ok;
     }

@@ -6,17 +6,20 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <thread>
 #include <vector>
 
 #include "core/OBDoc.h"
+#include "support/ProgramOutput.h"
 #include "support/RadicaleServer.h"
+#include "support/ScopedEnv.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 #include "sync/CardDav.h"
+
+extern char** environ;
 
 namespace orbly::test {
 namespace {
@@ -32,6 +35,8 @@ class SyncCliTest : public testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::create_directories(dir.File("home"));
+        env.Set("HOME", dir.File("home"));
+        env.Set("ORBLY_CONFIG_DIR", dir.File("config"));
         sync::CHttpClient http({server.url, "ann", kPassword, false});
         sync::CCardDav(http).CreateAddressBook("/ann/book/", "Book");
         book = dir.File("book.adr");
@@ -41,14 +46,13 @@ protected:
         WriteFile(dir.File("home/.netrc"),
                   "machine 127.0.0.1\n  login ann\n  password " + password + "\n");
     }
-    CliRun Cli(const std::string& args) {
-        const std::string command = "HOME='" + dir.File("home") + "' ORBLY_CONFIG_DIR='" +
-                                    dir.File("config") + "' '" + ORBLY_CLI + "' " + args +
-                                    " >'" + dir.File("out") + "' 2>&1";
-        const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(dir.File("out"))};
+    CliRun Cli(std::vector<std::string> args) {
+        args.insert(args.begin(), ORBLY_CLI);
+        const ProgramRun run = RunProgram(args);
+        return {run.exitCode, run.output};
     }
     TempDir dir;
+    ScopedEnv env;
     TempDir serverDir;
     RadicaleServer server{serverDir, "ann", kPassword};
     std::string book;
@@ -56,7 +60,7 @@ protected:
 
 TEST_F(SyncCliTest, AWrongPasswordChangesNothingAndTheRightOneSyncs) {
     const std::string before = ReadFile(book);
-    const std::string first = "sync '" + book + "' --server " + server.url + " --user ann";
+    const std::vector<std::string> first = {"sync", book, "--server", server.url, "--user", "ann"};
 
     Netrc("not-the-password");
     const CliRun refused = Cli(first);
@@ -76,10 +80,11 @@ TEST_F(SyncCliTest, AWrongPasswordChangesNothingAndTheRightOneSyncs) {
     ASSERT_EQ(synced.status, 0) << synced.out;
     EXPECT_EQ(synced.out.substr(0, 9), "sent 36, ");
     // The server and user are kept for the next time; the password is not.
-    const CliRun again = Cli("sync '" + book + "'");
+    const CliRun again = Cli({"sync", book});
     ASSERT_EQ(again.status, 0) << again.out;
-    EXPECT_EQ(again.out, "sent 0, received 0, merged 0, deleted here 0, deleted there 0, "
-                         "conflicts 0; 1 requests\n");
+    EXPECT_EQ(again.out,
+              "sent 0, received 0, merged 0, deleted here 0, deleted there 0, "
+              "conflicts 0; 1 requests\n");
 
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path())) {
         if (entry.is_regular_file() && entry.path().filename() != ".netrc") {
@@ -89,7 +94,8 @@ TEST_F(SyncCliTest, AWrongPasswordChangesNothingAndTheRightOneSyncs) {
     }
 
     // Plain http to another machine is refused before anything is sent.
-    const CliRun insecure = Cli("sync '" + book + "' --server http://dav.example.org/ --user ann");
+    const CliRun insecure =
+        Cli({"sync", book, "--server", "http://dav.example.org/", "--user", "ann"});
     EXPECT_EQ(insecure.status, 1);
     EXPECT_NE(insecure.out.find("not an https:// address"), std::string::npos) << insecure.out;
 }
@@ -112,18 +118,15 @@ TEST_F(SyncCliTest, AKilledSyncRunAgainLosesAndDoublesNothing) {
     const std::string before = ReadFile(big);
     Netrc(kPassword);
 
-    const std::string home = "HOME=" + dir.File("home");
-    const std::string config = "ORBLY_CONFIG_DIR=" + dir.File("config");
-    std::vector<std::string> args = {ORBLY_CLI, "sync", big, "--server", server.url, "--user", "ann"};
+    std::vector<std::string> args = {ORBLY_CLI,  "sync",   big,  "--server",
+                                     server.url, "--user", "ann"};
     std::vector<char*> argv;
     for (std::string& arg : args) {
         argv.push_back(arg.data());
     }
     argv.push_back(nullptr);
-    std::vector<char*> env = {const_cast<char*>(home.c_str()), const_cast<char*>(config.c_str()),
-                              nullptr};
     pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, ORBLY_CLI, nullptr, nullptr, argv.data(), env.data()), 0);
+    ASSERT_EQ(posix_spawn(&pid, ORBLY_CLI, nullptr, nullptr, argv.data(), environ), 0);
     sync::CHttpClient http({server.url, "ann", kPassword, false});
     sync::CCardDav dav(http);
     std::size_t sent = 0;
@@ -140,12 +143,12 @@ TEST_F(SyncCliTest, AKilledSyncRunAgainLosesAndDoublesNothing) {
     EXPECT_LT(halfWay, 400u);
     EXPECT_EQ(ReadFile(big), before);
 
-    const CliRun again = Cli("sync '" + big + "'");
+    const CliRun again = Cli({"sync", big});
     ASSERT_EQ(again.status, 0) << again.out;
     EXPECT_EQ(dav.List("/ann/book/").size(), 400u) << "nothing doubled, nothing lost";
     const std::string other = dir.File("other.adr");
-    ASSERT_EQ(Cli("new '" + other + "'").status, 0);
-    const CliRun down = Cli("sync '" + other + "' --server " + server.url + " --user ann");
+    ASSERT_EQ(Cli({"new", other}).status, 0);
+    const CliRun down = Cli({"sync", other, "--server", server.url, "--user", "ann"});
     ASSERT_EQ(down.status, 0) << down.out;
     EXPECT_EQ(down.out.substr(0, 23), "sent 0, received 400, m") << down.out;
 }

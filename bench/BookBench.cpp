@@ -1,5 +1,5 @@
-// Opening, saving, undo steps and searching for duplicates in a book at the largest size the program
-// allows: 9,899 contacts.
+// Opening, saving, undo steps and searching for duplicates in a book at the largest size the
+// program allows: 9,899 contacts.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

@@ -22,7 +22,6 @@ namespace orbly::app {
 
 using ui::Utf8;
 
-
 void CMainFrame::AfterCommand(int command) {
     const CommandStep step = StepForCommand(command);
     switch (step.handling) {
@@ -74,10 +73,10 @@ void CMainFrame::UndoRedo(int command) {
                 (IsGroupId(*focus) && doc.GetGroup(*focus) != nullptr)) {
                 m_app.Views().UpdateAllViews(nullptr, static_cast<long>(*focus));
             }
-            ShowStatusMsg(FormatString(redo ? StringId::RedoneStatus : StringId::UndoneStatus,
-                                       {redo ? doc.History().UndoName()
-                                             : doc.History().RedoName()}),
-                          false);
+            ShowStatusMsg(
+                FormatString(redo ? StringId::RedoneStatus : StringId::UndoneStatus,
+                             {redo ? doc.History().UndoName() : doc.History().RedoName()}),
+                false);
             break;
         }
         case UndoTarget::None:

@@ -16,16 +16,16 @@
 #include "app/FrameRules.h"
 #include "app/HelpWindow.h"
 #include "app/MenuLayout.h"
-#include "app/PrintCommands.h"
 #include "app/OBApp.h"
+#include "app/PrintCommands.h"
 #include "app/TrayIcon.h"
 #include "core/Assistants.h"
 #include "core/CommandIds.h"
-#include "sync/SyncSession.h"
 #include "core/HelpTopics.h"
 #include "core/OBDoc.h"
 #include "platform/File.h"
 #include "platform/Shortcut.h"
+#include "sync/SyncSession.h"
 #include "ui/CommandImages.h"
 #include "ui/TabWindow.h"
 #include "ui/WindowPlacement.h"
@@ -403,8 +403,7 @@ void CMainFrame::RegisterCommands() {
     t.Add(ID_LETTER_TEMPLATES, [this](int) { DefineLetterTemplates(); });
     t.Add(ID_CONFIG_WIZARD, [this](int) { ShowConfigSheet(ConfigSheet::Wizard); });
     t.Add(ID_MAIL_BROWSER_OPTIONS, [this](int) { ShowConfigSheet(ConfigSheet::MailAndBrowser); });
-    t.Add(ID_WORD_PROCESSOR_OPTIONS,
-          [this](int) { ShowConfigSheet(ConfigSheet::WordProcessor); });
+    t.Add(ID_WORD_PROCESSOR_OPTIONS, [this](int) { ShowConfigSheet(ConfigSheet::WordProcessor); });
     t.Add(ID_GENERAL_OPTIONS, [this](int) { ShowConfigSheet(ConfigSheet::General); });
     t.Add(
         ID_PREFIX_POSTFIX, [this](int) { DefinePrefixPostfix(); },

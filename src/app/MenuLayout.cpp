@@ -183,8 +183,8 @@ constexpr int kCommands[] = {
     ID_VISIT_WEBSITE, ID_WRITE_LETTER, ID_SEND_FAX};
 constexpr int kOrganization[] = {ID_PREFIX_POSTFIX, 0, ID_ORGANIZE_ORIGINAL, ID_ORGANIZE_FIRST,
                                  ID_ORGANIZE_LAST};
-constexpr int kEdit[] = {ID_FIND,     0,           ID_EDIT_UNDO, ID_EDIT_REDO,
-                         ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE};
+constexpr int kEdit[] = {ID_FIND,      0, ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_CUT, ID_EDIT_COPY,
+                         ID_EDIT_PASTE};
 constexpr int kOptions[] = {ID_CONFIG_WIZARD,
                             ID_MAIL_BROWSER_OPTIONS,
                             ID_WORD_PROCESSOR_OPTIONS,

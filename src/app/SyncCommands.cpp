@@ -103,24 +103,25 @@ void CMainFrame::Synchronize(bool automatic) {
     // The user's own changes stay a step of their own; the sync is the next one.
     doc.CommitStep();
     wxProgressDialog progress(ui::Text(StringId::SyncTitle),
-                              Utf8(FormatString(StringId::SyncProgress, {account.url})), 100,
-                              this, wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+                              Utf8(FormatString(StringId::SyncProgress, {account.url})), 100, this,
+                              wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_AUTO_HIDE);
     sync::SessionRequest request;
     request.bookPath = path;
     request.account = account;
     request.automatic = makeAutomatic;
     request.options.progress = [&progress](std::size_t done, std::size_t total) {
-        return progress.Update(total == 0 ? 0 : static_cast<int>(std::min<std::size_t>(
-                                                    99, done * 100 / total)));
+        return progress.Update(
+            total == 0 ? 0 : static_cast<int>(std::min<std::size_t>(99, done * 100 / total)));
     };
-    request.choose = [this, &account](const std::vector<sync::AddressBookInfo>& books)
-        -> std::optional<std::string> {
+    request.choose =
+        [this,
+         &account](const std::vector<sync::AddressBookInfo>& books) -> std::optional<std::string> {
         wxArrayString names;
         for (const auto& book : books) {
             names.Add(Utf8(book.name.empty() ? book.href : book.name + "  (" + book.href + ")"));
         }
-        wxSingleChoiceDialog choice(this, Utf8(FormatString(StringId::SyncChooseBook,
-                                                            {account.user})),
+        wxSingleChoiceDialog choice(this,
+                                    Utf8(FormatString(StringId::SyncChooseBook, {account.user})),
                                     ui::Text(StringId::SyncTitle), names);
         if (choice.ShowModal() != wxID_OK) {
             return std::nullopt;
@@ -159,9 +160,9 @@ void CMainFrame::Synchronize(bool automatic) {
     m_app.Views().UpdateAllViews(nullptr, views::kHintRebuild);
     const sync::SyncReport& r = result.report;
     const auto n = [](std::size_t value) { return std::to_string(value); };
-    const std::string report = FormatString(
-        StringId::SyncReport, {n(r.sent), n(r.received), n(r.merged), n(r.deletedHere),
-                               n(r.deletedThere), n(r.conflicts)});
+    const std::string report =
+        FormatString(StringId::SyncReport, {n(r.sent), n(r.received), n(r.merged), n(r.deletedHere),
+                                            n(r.deletedThere), n(r.conflicts)});
     if (automatic) {
         // The status bar takes the report on one line.
         std::string line = report;

@@ -12,8 +12,8 @@
 #include "core/Duplicates.h"
 #include "core/FileErrorMessage.h"
 #include "core/MergeContacts.h"
-#include "core/StringTable.h"
 #include "core/OBDoc.h"
+#include "core/StringTable.h"
 #include "platform/File.h"
 #include "platform/TextEncoding.h"
 
@@ -154,8 +154,9 @@ std::optional<std::vector<MergePlan>> ReadMergePlans(const std::string& path, co
         if (!entry.is_object() || !entry.contains("keep") || !entry["keep"].is_number_unsigned() ||
             !entry.contains("merge") || !entry["merge"].is_array() ||
             (entry.contains("name") && !entry["name"].is_string())) {
-            return refuse("each merge needs \"keep\" (an identifier) and \"merge\" (a list of "
-                          "identifiers), and may have \"name\" (a text)");
+            return refuse(
+                "each merge needs \"keep\" (an identifier) and \"merge\" (a list of "
+                "identifiers), and may have \"name\" (a text)");
         }
         MergePlan plan;
         plan.keep = entry["keep"].get<std::uint32_t>();

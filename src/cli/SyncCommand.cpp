@@ -101,8 +101,7 @@ int CommandSync(const Args& args) {
         std::cout << (dryRun ? "would send " : "sent ") << report.sent << ", received "
                   << report.received << ", merged " << report.merged << ", deleted here "
                   << report.deletedHere << ", deleted there " << report.deletedThere
-                  << ", conflicts " << report.conflicts << "; " << result.requests
-                  << " requests\n";
+                  << ", conflicts " << report.conflicts << "; " << result.requests << " requests\n";
         return 0;
     } catch (const sync::SyncError& error) {
         std::cerr << error.what() << '\n';

@@ -36,12 +36,18 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"new", orbly::cli::CommandNew},       {"dump", orbly::cli::CommandDump},
-    {"resave", orbly::cli::CommandResave}, {"tree", orbly::cli::CommandTree},
-    {"tip", orbly::cli::CommandTip},       {"options", orbly::cli::CommandOptions},
-    {"export", orbly::cli::CommandExport}, {"export-selected", orbly::cli::CommandExportSelected},
-    {"import", orbly::cli::CommandImport}, {"clip", orbly::cli::CommandClip},
-    {"duplicates", orbly::cli::CommandDuplicates}, {"sync", orbly::cli::CommandSync},
+    {"new", orbly::cli::CommandNew},
+    {"dump", orbly::cli::CommandDump},
+    {"resave", orbly::cli::CommandResave},
+    {"tree", orbly::cli::CommandTree},
+    {"tip", orbly::cli::CommandTip},
+    {"options", orbly::cli::CommandOptions},
+    {"export", orbly::cli::CommandExport},
+    {"export-selected", orbly::cli::CommandExportSelected},
+    {"import", orbly::cli::CommandImport},
+    {"clip", orbly::cli::CommandClip},
+    {"duplicates", orbly::cli::CommandDuplicates},
+    {"sync", orbly::cli::CommandSync},
 };
 
 }  // namespace

@@ -187,8 +187,7 @@ std::string CBookHistory::NameOf(const Step& step, const StepLabel& label) const
     } else if (step.groups.empty() && step.listsAfter) {
         return std::string(LoadString(StringId::StepPrefixPostfix));
     }
-    return FormatString(StringId::StepChanges,
-                        {count(step.contacts.size() + step.groups.size())});
+    return FormatString(StringId::StepChanges, {count(step.contacts.size() + step.groups.size())});
 }
 
 // ---------------------------------------------------------------- steps

@@ -135,7 +135,7 @@ private:
     bool m_enabled = false;
     std::size_t m_limit = kDefaultLimit;
     std::deque<Step> m_steps;
-    std::size_t m_done = 0;           // steps applied; those after it can be redone
+    std::size_t m_done = 0;  // steps applied; those after it can be redone
     std::uint64_t m_nextSerial = 1;
     std::uint64_t m_baseSerial = 0;   // the state before the oldest step kept
     std::uint64_t m_savedSerial = 0;  // the state last opened or saved; 0 when unreachable

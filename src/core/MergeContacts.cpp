@@ -11,8 +11,8 @@
 namespace orbly {
 namespace {
 
-constexpr FieldType kKinds[] = {FieldType::Voice, FieldType::Fax, FieldType::Email,
-                                FieldType::Url, FieldType::Address};
+constexpr FieldType kKinds[] = {FieldType::Voice, FieldType::Fax, FieldType::Email, FieldType::Url,
+                                FieldType::Address};
 
 // The keys under which a value counts as already there.
 std::vector<std::string> KeysOf(FieldType kind, const std::string& value) {
@@ -125,11 +125,11 @@ std::string MergePreviewText(const COBDoc& book, const MergePlan& plan) {
     std::string groups;
     book.Groups().Walk([&](std::uint32_t, const CGroup& group) {
         const auto& members = group.arrMembers;
-        const bool holds = std::find(members.begin(), members.end(), plan.keep) != members.end() ||
-                           std::any_of(plan.others.begin(), plan.others.end(), [&](auto id) {
-                               return std::find(members.begin(), members.end(), id) !=
-                                      members.end();
-                           });
+        const bool holds =
+            std::find(members.begin(), members.end(), plan.keep) != members.end() ||
+            std::any_of(plan.others.begin(), plan.others.end(), [&](auto id) {
+                return std::find(members.begin(), members.end(), id) != members.end();
+            });
         if (holds) {
             groups += (groups.empty() ? "" : ", ") + text::ToUtf8(group.strName);
         }

@@ -13,9 +13,9 @@ namespace orbly {
 class COBDoc;
 
 struct MergePlan {
-    std::uint32_t keep = 0;               // the contact that stays, under its identifier
-    std::vector<std::uint32_t> others;    // merged into it, then deleted
-    std::string name;                     // the name it keeps; "" keeps its own
+    std::uint32_t keep = 0;             // the contact that stays, under its identifier
+    std::vector<std::uint32_t> others;  // merged into it, then deleted
+    std::string name;                   // the name it keeps; "" keeps its own
 };
 
 // The contact a merge would leave, for showing before it is made. The kept contact's values come

@@ -340,7 +340,8 @@ constexpr Entry kStrings[] = {
     {StringId::ImportOutlookInfo,
      "You can import MS Outlook Express address book \ninto Orbly by selecting all entries from "
      "Outlook Express' Address Book,\ndragging and dropping them onto the window in\nOrblys."},
-    {StringId::TipPrintBorder, "Prints a border in the output when a table or cards view is selected."},
+    {StringId::TipPrintBorder,
+     "Prints a border in the output when a table or cards view is selected."},
     {StringId::TipPrintFont, "Choose a font for the print out"},
     {StringId::TipAlignLeft, "Set output text alignment to left"},
     {StringId::TipAlignCenter, "Set output text alignment to center"},
@@ -350,7 +351,8 @@ constexpr Entry kStrings[] = {
     {StringId::TipPrintFax, "Turn this checkbox on to include fax in the print out."},
     {StringId::TipPrintEmail, "Turn this checkbox on to include Email address in the print out."},
     {StringId::TipPrintUrl, "Turn this checkbox on to include web URL field in the print out."},
-    {StringId::TipPrintAddress, "Turn this checkbox on to include postal address in the print out."},
+    {StringId::TipPrintAddress,
+     "Turn this checkbox on to include postal address in the print out."},
     {StringId::TipPrintNotes, "Turn this checkbox on to include notes in the print out."},
     {StringId::TipPageSetup, "Click to change the printer setup, page size and orientation "},
     {StringId::TipPreview, "Click to preview the print out"},
@@ -359,16 +361,25 @@ constexpr Entry kStrings[] = {
     {StringId::TipPrintSelectAll, "Select all contacts in the list above "},
     {StringId::TipPrintGroup, "Turn this on to select a group to print"},
     {StringId::TipPrintGroupList, "Choose a group to print"},
-    {StringId::TipPrintNow, "Click to print the selected entries without previewing the print out."},
-    {StringId::TipPrintLayout, "Change the print out format to Tabular, Cards, Envelopes or Labels"},
+    {StringId::TipPrintNow,
+     "Click to print the selected entries without previewing the print out."},
+    {StringId::TipPrintLayout,
+     "Change the print out format to Tabular, Cards, Envelopes or Labels"},
     {StringId::TipSeparatePages, "Click here to start a new page for every new alphabet section."},
     {StringId::TipFieldCaptions, "Click this to turn card labels (Titles for fields) on or off"},
     {StringId::TipReturnAddress, "Click this button to enter return address for the envelopes."},
     {StringId::TipSenderFont, "Change font for the return address"},
     {StringId::TipSenderFontSize, "Change font size for the return address"},
-    {StringId::EnvelopeLandscape, "While printing envelopes, the print orientation should be set to Landscape, Current orientation is portrait,\nFor best results for envelope printing, please choose Landscape using \\\"Page Setup\\\" button in the printing options dialog"},
-    {StringId::NothingToPrint, "You have not selected anything to print. Please select the contacts in the list shown in the dialog by clicking on the records while keeping SHIFT or CONTROL key pressed."},
-    {StringId::EnvelopeFieldsIgnored, "While printing envelopes, only address and name field of the Contact are printed and your choice of fields is ignored"},
+    {StringId::EnvelopeLandscape,
+     "While printing envelopes, the print orientation should be set to Landscape, Current "
+     "orientation is portrait,\nFor best results for envelope printing, please choose Landscape "
+     "using \\\"Page Setup\\\" button in the printing options dialog"},
+    {StringId::NothingToPrint,
+     "You have not selected anything to print. Please select the contacts in the list shown in the "
+     "dialog by clicking on the records while keeping SHIFT or CONTROL key pressed."},
+    {StringId::EnvelopeFieldsIgnored,
+     "While printing envelopes, only address and name field of the Contact are printed and your "
+     "choice of fields is ignored"},
     {StringId::MustPreviewFirst, "You must preview the print first"},
     {StringId::RedialCountdown, "Orbly will dial the number after %1 seconds"},
     {StringId::DialHangUpTip, "Click here to cancel dialing and hang-up the telephone line"},
@@ -409,13 +420,18 @@ constexpr Entry kStrings[] = {
      "that name."},
     {StringId::NewDialEntryFailed, "Could not write the phonebook %1:\n%2"},
     {StringId::LetterDefaultHead,
-     "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss MS Sans Serif;}{\\f1\\froman\\fcharset2 "
-     "Symbol;}{\\f2\\froman Times New Roman;}{\\f3\\froman\\fprq2 Times New Roman;}}{\\colortbl\\red0"
-     "\\green0\\blue0;}\\deflang1033\\pard\\qc\\plain\\f3\\fs28\\b\\ul %s.\\par \\pard\\ri-240\\qc\\tx2160"
+     "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss MS Sans "
+     "Serif;}{\\f1\\froman\\fcharset2 "
+     "Symbol;}{\\f2\\froman Times New Roman;}{\\f3\\froman\\fprq2 Times New "
+     "Roman;}}{\\colortbl\\red0"
+     "\\green0\\blue0;}\\deflang1033\\pard\\qc\\plain\\f3\\fs28\\b\\ul %s.\\par "
+     "\\pard\\ri-240\\qc\\tx2160"
      "\\plain\\f3\\fs24 %s\\par Phone: %s\\par e-mail: %s\\par "},
     {StringId::LetterDefaultRecipient,
-     "\\par \\pard\\qc\\plain\\f3\\fs24 %s\\par\\par\\par\\par \\pard\\plain\\f3\\fs24 %s ,\\par Address: "
-     "%s,\\par Phone: %s\\par \\pard\\li360\\fi-360\\plain\\f3\\fs24\\par \\pard\\plain\\f3\\fs24 Dear %s"},
+     "\\par \\pard\\qc\\plain\\f3\\fs24 %s\\par\\par\\par\\par \\pard\\plain\\f3\\fs24 %s ,\\par "
+     "Address: "
+     "%s,\\par Phone: %s\\par \\pard\\li360\\fi-360\\plain\\f3\\fs24\\par \\pard\\plain\\f3\\fs24 "
+     "Dear %s"},
     {StringId::LetterDefaultClosing,
      "\\par\\par \\{\\{Type your letter here\\}\\}\\par\\par\\par \\pard\\li4560\\plain\\f3\\fs24 "
      "Sincerely,\\par\\par\\par %s\\par %s\\par \\pard\\plain\\f2\\fs24 \\par }"},
@@ -551,7 +567,8 @@ constexpr Entry kStrings[] = {
     {StringId::SyncSaveFirst,
      "Save the address book before synchronizing it: what was synchronized is kept beside its "
      "file."},
-    {StringId::SyncFailed, "The address book was not synchronized; nothing here was changed.\n\n%1"},
+    {StringId::SyncFailed,
+     "The address book was not synchronized; nothing here was changed.\n\n%1"},
     {StringId::SyncReport,
      "The address book is synchronized.\n\nSent: %1\nReceived: %2\nChanged on both sides and "
      "merged: %3\nDeleted here: %4\nDeleted on the server: %5\nDeleted on one side but changed "
@@ -560,7 +577,8 @@ constexpr Entry kStrings[] = {
      "Orbly keeps this address book in step with an address book on a CardDAV server "
      "(Nextcloud, Radicale, Fastmail, iCloud...). The password is kept in the desktop's keyring, "
      "never in Orbly's files."},
-    {StringId::SyncChooseBook, "%1 has several address books on the server. Which one goes with this book?"},
+    {StringId::SyncChooseBook,
+     "%1 has several address books on the server. Which one goes with this book?"},
     {StringId::SyncNoBook, "%1 has no address book on %2."},
     {StringId::OtherMailClientQuestion,
      "We recommend that you pick this option only if you do not have any of the above e-mail "
@@ -582,13 +600,13 @@ constexpr Entry kStrings[] = {
     {StringId::FilterCsvImport,
      "Comma Separated Values(*.csv)|*.csv|Text file(*.txt)|*.txt|All Files (*.*)|*.*||"},
     {StringId::FilterVcard, "vCard (*.vcf)|*.vcf|All Files (*.*)|*.*||"},
-    {StringId::FilterNetscape, "Netscape Address Book (*.htm;*.html)|*.htm;*.html|All Files (*.*)|*.*||"},
+    {StringId::FilterNetscape,
+     "Netscape Address Book (*.htm;*.html)|*.htm;*.html|All Files (*.*)|*.*||"},
     {StringId::ImportPreview,
      "This import adds %1 contacts, merges %2 into stored contacts of the same name and leaves "
      "out %3."},
     {StringId::ImportPreviewNoName, "%1 records have no name and are left out."},
-    {StringId::ImportPreviewBookFull,
-     "%1 contacts are left out because the address book is full."},
+    {StringId::ImportPreviewBookFull, "%1 contacts are left out because the address book is full."},
     {StringId::ImportPreviewNamesakes,
      "%1 new contacts have the name of a stored contact: you will be asked about each."},
     {StringId::ImportPreviewQuestion, "Import them now?"},

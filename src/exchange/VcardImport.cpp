@@ -516,6 +516,7 @@ private:
     CContentLines& m_lines;
     std::vector<Property>& m_properties;
     std::string& m_line;
+
 public:
     VCardExtras m_extras;
 

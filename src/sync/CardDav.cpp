@@ -31,10 +31,9 @@ void Expect(const HttpResponse& response, long status, const std::string& what) 
 
 MultiStatus CCardDav::Propfind(const std::string& url, int depth,
                                const std::vector<std::string>& props) {
-    const HttpResponse response =
-        m_http.Request("PROPFIND", url, PropfindBody(props),
-                       {{"Depth", std::to_string(depth)},
-                        {"Content-Type", "application/xml; charset=utf-8"}});
+    const HttpResponse response = m_http.Request(
+        "PROPFIND", url, PropfindBody(props),
+        {{"Depth", std::to_string(depth)}, {"Content-Type", "application/xml; charset=utf-8"}});
     Expect(response, 207, "to list " + url);
     return ParseMultiStatus(response.body);
 }
@@ -49,19 +48,20 @@ std::vector<AddressBookInfo> CCardDav::Discover() {
             }
         }
     };
-    MultiStatus here = Propfind(start, 0, {"D:resourcetype", "D:displayname",
-                                           "D:current-user-principal"});
+    MultiStatus here =
+        Propfind(start, 0, {"D:resourcetype", "D:displayname", "D:current-user-principal"});
     collect(here);
     if (!books.empty()) {
         return books;
     }
-    std::string principal =
-        here.responses.empty() ? std::string() : here.responses.front().Prop("current-user-principal");
+    std::string principal = here.responses.empty()
+                                ? std::string()
+                                : here.responses.front().Prop("current-user-principal");
     if (principal.empty()) {
         // The well-known address leads to the server's CardDAV root.
-        const HttpResponse known = m_http.Request("PROPFIND", "/.well-known/carddav",
-                                                  PropfindBody({"D:current-user-principal"}),
-                                                  {{"Depth", "0"}});
+        const HttpResponse known =
+            m_http.Request("PROPFIND", "/.well-known/carddav",
+                           PropfindBody({"D:current-user-principal"}), {{"Depth", "0"}});
         std::string root = "/";
         if (known.status / 100 == 3 && !known.Header("location").empty()) {
             root = PathOf(known.Header("location"));
@@ -76,8 +76,9 @@ std::vector<AddressBookInfo> CCardDav::Discover() {
                         m_http.GetAccount().user + " are.");
     }
     const MultiStatus home = Propfind(principal, 0, {"C:addressbook-home-set"});
-    const std::string homeSet =
-        home.responses.empty() ? std::string() : home.responses.front().Prop("addressbook-home-set");
+    const std::string homeSet = home.responses.empty()
+                                    ? std::string()
+                                    : home.responses.front().Prop("addressbook-home-set");
     if (homeSet.empty()) {
         throw SyncError("The server keeps no address books for " + m_http.GetAccount().user + ".");
     }
@@ -92,7 +93,8 @@ std::string CCardDav::SyncToken(const std::string& collection) {
 
 std::map<std::string, std::string> CCardDav::List(const std::string& collection) {
     std::map<std::string, std::string> cards;
-    for (const DavResource& r : Propfind(collection, 1, {"D:getetag", "D:resourcetype"}).responses) {
+    for (const DavResource& r :
+         Propfind(collection, 1, {"D:getetag", "D:resourcetype"}).responses) {
         if (r.status == 200 && !Has(r.Prop("resourcetype"), "collection")) {
             cards[r.href] = r.Prop("getetag");
         }

@@ -84,7 +84,8 @@ private:
     void SetGroups(std::uint32_t id, const std::vector<std::string>& categories) {
         for (const std::string& name : categories) {
             bool exists = false;
-            m_book.Groups().Walk([&](std::uint32_t, const CGroup& g) { exists |= g.strName == name; });
+            m_book.Groups().Walk(
+                [&](std::uint32_t, const CGroup& g) { exists |= g.strName == name; });
             if (!exists) {
                 m_book.AddGroup(name);
             }
@@ -141,8 +142,7 @@ private:
     }
     // Writes the contact's card; over `etag`, or new when it is empty. A card changed on the
     // server since (or already there, for a new one) is fetched and merged, then written again.
-    void Send(std::uint32_t id, const std::string& href, const std::string& uid,
-              std::string etag) {
+    void Send(std::uint32_t id, const std::string& href, const std::string& uid, std::string etag) {
         for (int attempt = 0; attempt < 3; ++attempt) {
             WriteResult result = m_dav.Put(href, CardOf(id, uid), etag);
             if (result.outcome == WriteOutcome::Written) {
@@ -169,8 +169,9 @@ private:
             MergeRemote(id, remote);
             ++m_report.merged;
         }
-        throw SyncError("The address book server keeps changing a card while Orbly writes it; "
-                        "try again later.");
+        throw SyncError(
+            "The address book server keeps changing a card while Orbly writes it; "
+            "try again later.");
     }
     // A contact of exactly this name that no card stands for, or 0.
     std::uint32_t Namesake(const std::string& name) {
@@ -212,9 +213,9 @@ private:
     SyncReport m_report;
     std::map<std::string, std::string> m_remote;  // href -> ETag on the server
     std::map<std::string, ParsedCard> m_fetched;
-    std::map<std::string, SyncedCard> m_next;     // the state after this sync
-    std::set<std::uint32_t> m_claimed;            // contacts that have a card
-    std::vector<std::string> m_groupCards;        // group cards new or changed on the server
+    std::map<std::string, SyncedCard> m_next;  // the state after this sync
+    std::set<std::uint32_t> m_claimed;         // contacts that have a card
+    std::vector<std::string> m_groupCards;     // group cards new or changed on the server
     std::multimap<std::string, std::uint32_t> m_unsynced;  // contacts no card stood for, by name
     bool m_namesIndexed = false;
     std::size_t m_done = 0;
@@ -276,12 +277,11 @@ SyncReport CSyncRun::Run() {
         for (const auto& [href, card] : m_state.cards) {
             known.insert(card.contact);
         }
-        m_report.received += static_cast<std::size_t>(std::count_if(
-            m_remote.begin(), m_remote.end(),
-            [&](const auto& entry) { return !m_state.cards.count(entry.first); }));
-        m_book.Contacts().Walk([&](std::uint32_t id, const CData&) {
-            m_report.sent += !known.count(id);
-        });
+        m_report.received += static_cast<std::size_t>(
+            std::count_if(m_remote.begin(), m_remote.end(),
+                          [&](const auto& entry) { return !m_state.cards.count(entry.first); }));
+        m_book.Contacts().Walk(
+            [&](std::uint32_t id, const CData&) { m_report.sent += !known.count(id); });
         return m_report;
     }
 
@@ -305,8 +305,8 @@ SyncReport CSyncRun::Run() {
         if (known.contact == kGroupCard) {
             continue;
         }
-        const bool localExists = m_book.GetEntry(known.contact) != nullptr &&
-                                 !m_claimed.count(known.contact);
+        const bool localExists =
+            m_book.GetEntry(known.contact) != nullptr && !m_claimed.count(known.contact);
         const bool remoteExists = m_remote.count(href) != 0;
         const bool localChanged =
             localExists && Fnv(CardOf(known.contact, known.uid)) != known.hash;
@@ -426,9 +426,8 @@ SyncReport CSyncRun::Run() {
         if (CGroup* g = group ? m_book.GetGroup(*group) : nullptr) {
             for (const std::string& uid : card.extras.members) {
                 const auto it = byUid.find(uid);
-                if (it != byUid.end() &&
-                    std::find(g->arrMembers.begin(), g->arrMembers.end(), it->second) ==
-                        g->arrMembers.end()) {
+                if (it != byUid.end() && std::find(g->arrMembers.begin(), g->arrMembers.end(),
+                                                   it->second) == g->arrMembers.end()) {
                     g->arrMembers.push_back(it->second);
                     m_book.SetModifiedFlag();
                 }

@@ -25,12 +25,12 @@ class COBDoc;
 namespace orbly::sync {
 
 struct SyncReport {
-    std::size_t sent = 0;         // cards written to the server (new or changed)
-    std::size_t received = 0;     // contacts added or changed here
-    std::size_t merged = 0;       // changed on both sides
+    std::size_t sent = 0;      // cards written to the server (new or changed)
+    std::size_t received = 0;  // contacts added or changed here
+    std::size_t merged = 0;    // changed on both sides
     std::size_t deletedHere = 0;
     std::size_t deletedThere = 0;
-    std::size_t conflicts = 0;    // deletes refused because the other side had changed the card
+    std::size_t conflicts = 0;  // deletes refused because the other side had changed the card
 };
 
 struct SyncOptions {

@@ -39,11 +39,20 @@ std::string XmlEscape(const std::string& text) {
     std::string out;
     for (const char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -121,8 +130,9 @@ std::string SyncCollectionBody(const std::string& token) {
 }
 
 std::string MultigetBody(const std::vector<std::string>& hrefs) {
-    std::string body = std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>"
-                                   "<C:addressbook-multiget") +
+    std::string body = std::string(
+                           "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+                           "<C:addressbook-multiget") +
                        kNamespaces + "><D:prop><D:getetag/><C:address-data/></D:prop>";
     for (const std::string& href : hrefs) {
         body += "<D:href>" + XmlEscape(href) + "</D:href>";

@@ -144,7 +144,7 @@ HttpResponse CHttpClient::Request(const std::string& method, const std::string& 
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
     if (response.status == 401) {
         throw LoginRefused("The server " + m_origin + " did not accept the user name " +
-                        m_account.user + " with this password.");
+                           m_account.user + " with this password.");
     }
     return response;
 }

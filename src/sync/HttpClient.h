@@ -32,9 +32,9 @@ public:
 };
 
 struct Account {
-    std::string url;       // the server or the address book collection
+    std::string url;  // the server or the address book collection
     std::string user;
-    std::string password;  // kept in memory only
+    std::string password;        // kept in memory only
     bool allowInsecure = false;  // plain HTTP to a machine other than this one
 };
 

@@ -10,8 +10,7 @@ namespace orbly::sync {
 
 std::optional<std::string> LookupPassword(const std::string& server, const std::string& user);
 // False when there is no keyring to keep it in.
-bool StorePassword(const std::string& server, const std::string& user,
-                   const std::string& password);
+bool StorePassword(const std::string& server, const std::string& user, const std::string& password);
 void ForgetPassword(const std::string& server, const std::string& user);
 
 }  // namespace orbly::sync

@@ -96,8 +96,7 @@ SyncStateData LoadSyncState(const std::string& path) {
             state.syncToken = std::move(value);
         }
     }
-    Statement cards =
-        Prepare(db.get(), path, "SELECT href, contact, etag, uid, hash FROM cards");
+    Statement cards = Prepare(db.get(), path, "SELECT href, contact, etag, uid, hash FROM cards");
     while (sqlite3_step(cards.get()) == SQLITE_ROW) {
         state.cards[Column(cards.get(), 0)] = {
             static_cast<std::uint32_t>(sqlite3_column_int64(cards.get(), 1)),

@@ -16,8 +16,7 @@ namespace orbly::views {
 using ui::Text;
 
 CDlgDuplicates::CDlgDuplicates(wxWindow* parent, COBDoc& doc)
-    : CCSDialog(parent, Text(StringId::DuplicatesTitle),
-                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+    : CCSDialog(parent, Text(StringId::DuplicatesTitle), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_doc(doc) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(new wxStaticText(this, wxID_ANY, Text(StringId::DuplicatesSets)), 0,
@@ -26,8 +25,7 @@ CDlgDuplicates::CDlgDuplicates(wxWindow* parent, COBDoc& doc)
                             wxLC_REPORT | wxLC_SINGLE_SEL);
     m_list->InsertColumn(0, Text(StringId::DuplicatesColumnNames), wxLIST_FORMAT_LEFT,
                          FromDIP(360));
-    m_list->InsertColumn(1, Text(StringId::DuplicatesColumnWhy), wxLIST_FORMAT_LEFT,
-                         FromDIP(190));
+    m_list->InsertColumn(1, Text(StringId::DuplicatesColumnWhy), wxLIST_FORMAT_LEFT, FromDIP(190));
     column->Add(m_list, 1, wxEXPAND | wxALL, 10);
     m_none = new wxStaticText(this, wxID_ANY, Text(StringId::DuplicatesNone));
     column->Add(m_none, 0, wxLEFT | wxRIGHT, 10);
@@ -41,11 +39,10 @@ CDlgDuplicates::CDlgDuplicates(wxWindow* parent, COBDoc& doc)
     left->Add(m_members, 1, wxEXPAND);
     lower->Add(left, 0, wxEXPAND | wxRIGHT, 10);
     auto* right = new wxBoxSizer(wxVERTICAL);
-    right->Add(new wxStaticText(this, wxID_ANY, Text(StringId::DuplicatesPreview)), 0,
-               wxBOTTOM, 4);
-    m_preview = new wxTextCtrl(this, kPreview, wxEmptyString, wxDefaultPosition,
-                               FromDIP(wxSize(300, 160)),
-                               wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP);
+    right->Add(new wxStaticText(this, wxID_ANY, Text(StringId::DuplicatesPreview)), 0, wxBOTTOM, 4);
+    m_preview =
+        new wxTextCtrl(this, kPreview, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(300, 160)),
+                       wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP);
     right->Add(m_preview, 1, wxEXPAND);
     lower->Add(right, 1, wxEXPAND);
     column->Add(lower, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);

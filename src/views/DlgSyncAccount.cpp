@@ -36,8 +36,8 @@ CDlgSyncAccount::CDlgSyncAccount(wxWindow* parent, const std::string& server,
     m_remember = new wxCheckBox(this, kRemember, "&Remember the password in the desktop keyring");
     m_remember->SetValue(true);
     column->Add(m_remember, 0, wxLEFT | wxRIGHT | wxTOP, 10);
-    m_automatic = new wxCheckBox(this, kAutomatic,
-                                 "&Synchronize whenever this book is opened or saved");
+    m_automatic =
+        new wxCheckBox(this, kAutomatic, "&Synchronize whenever this book is opened or saved");
     m_automatic->SetValue(automatic);
     column->Add(m_automatic, 0, wxALL, 10);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);

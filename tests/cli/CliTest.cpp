@@ -167,8 +167,9 @@ TEST_F(CliTest, DuplicatesOfTheSampleBook) {
     // The book's suffix list leaves "Sr." and "III" out: the two are shown for the user to judge.
     const CliRun run = Cli({"duplicates", ORBLY_SAMPLE_BOOK});
     ASSERT_EQ(run.status, 0);
-    EXPECT_EQ(run.out,
-              "same name in another form\n325\tRobert Fairbanks Sr.\n341\tRobert Fairbanks III\n\n");
+    EXPECT_EQ(
+        run.out,
+        "same name in another form\n325\tRobert Fairbanks Sr.\n341\tRobert Fairbanks III\n\n");
     EXPECT_EQ(Cli({"duplicates"}).status, 2);
 }
 

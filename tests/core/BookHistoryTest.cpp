@@ -64,8 +64,7 @@ TEST_F(BookHistoryTest, EachKindOfChangeUndoesToTheBytesBeforeAndRedoesToTheByte
         StepLabel label = {};
     };
     const Case cases[] = {
-        {"Add Zoe Quinn",
-         [this] { Add("Zoe Quinn", {"555 9999"}); }},
+        {"Add Zoe Quinn", [this] { Add("Zoe Quinn", {"555 9999"}); }},
         {"Edit Person 0",
          [this] {
              CData* c = doc.GetEntry(ids[0]);
@@ -80,17 +79,14 @@ TEST_F(BookHistoryTest, EachKindOfChangeUndoesToTheBytesBeforeAndRedoesToTheByte
              ASSERT_TRUE(doc.DeleteEntry(id));
          }},
         {"Add Person 5 to Friends",
-         [this] {
-             ASSERT_TRUE(doc.AddToGroup(ids[5], groups[0], false, false));
-         }},
+         [this] { ASSERT_TRUE(doc.AddToGroup(ids[5], groups[0], false, false)); }},
         {"Remove Members from Work",
          [this] {
              const auto members = doc.GetGroup(groups[1])->arrMembers;
              doc.RemoveMembers(groups[1], {members[1], members[3]});
          }},
         {"New Group Family", [this] { AddGroup("Family"); }},
-        {"Rename Group Neighbours",
-         [this] { doc.GetGroup(groups[2])->strName = "Neighbours"; }},
+        {"Rename Group Neighbours", [this] { doc.GetGroup(groups[2])->strName = "Neighbours"; }},
         {"Delete Group Work", [this] { doc.DeleteGroup(groups[1]); }},
         {"Prefixes and Postfixes",
          [this] {
@@ -224,9 +220,8 @@ TEST_F(BookHistoryTest, ARandomThousandChangesUndoToTheOriginalBytes) {
             case 3: {
                 CData* c = doc.GetEntry(anyContact());
                 c->GetEmailArr().push_back("e" + std::to_string(made) + "@x.org");
-                CData::SetEntry(c->GetPhoneArr(), c->GetPhoneArr().empty()
-                                                      ? "1"
-                                                      : c->GetPhoneArr().back());
+                CData::SetEntry(c->GetPhoneArr(),
+                                c->GetPhoneArr().empty() ? "1" : c->GetPhoneArr().back());
                 break;
             }
             case 4:

@@ -23,9 +23,9 @@ protected:
 TEST_F(MergeContactsTest, TheKeptContactTakesEveryValueOnceAndTheOthersGo) {
     const auto ann = Contact("Ann Lee", {"+44 20 7946 0000", "555 1234"}, {"ann@x.org"},
                              "Met at the fair", {"1 High St\r\nLeeds"});
-    const auto lee = Contact("Lee, Ann", {"020-7946-0000", "555 9876"},
-                             {"ANN@X.ORG", "ann.lee@work.org"}, "met at the fair",
-                             {"1 High St\r\n Leeds"});
+    const auto lee =
+        Contact("Lee, Ann", {"020-7946-0000", "555 9876"}, {"ANN@X.ORG", "ann.lee@work.org"},
+                "met at the fair", {"1 High St\r\n Leeds"});
     const auto annie = Contact("Annie", {"555 9876"}, {"annie@home.org"}, "Likes tea");
     const auto bob = Contact("Bob", {}, {});
     const auto friends = AddGroup("Friends");

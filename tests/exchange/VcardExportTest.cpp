@@ -88,8 +88,7 @@ TEST(VcardExtrasTest, UidAndCategoriesComeBackWithCommasAndAccents) {
     c.SetName("Ann Lee");
     const std::vector<std::string> groups = {"Book Club", "Friends, old", "\xC9quipe"};
     const std::string card = VcardOf(c, VcardVersion::V4, "orbly-1f-245", groups);
-    EXPECT_NE(card.find("CATEGORIES:Book Club,Friends\\, old,\xC3\x89quipe\r\n"),
-              std::string::npos)
+    EXPECT_NE(card.find("CATEGORIES:Book Club,Friends\\, old,\xC3\x89quipe\r\n"), std::string::npos)
         << card;
     int cards = 0;
     ForEachVCardWithExtras(card, [&](CData&& read, VCardExtras&& extras) {

@@ -105,7 +105,9 @@ TEST_F(UndoAndDuplicatesTest, AMergeInTheDuplicatesDialogIsOneStep) {
                     ->GetValue();
             EXPECT_TRUE(preview.StartsWith("Robert Fairbanks III\n")) << preview;
             wxCommandEvent merge(wxEVT_BUTTON, views::CDlgDuplicates::kMerge);
-            dialog.FindWindow(views::CDlgDuplicates::kMerge)->GetEventHandler()->ProcessEvent(merge);
+            dialog.FindWindow(views::CDlgDuplicates::kMerge)
+                ->GetEventHandler()
+                ->ProcessEvent(merge);
             EXPECT_EQ(sets->GetItemCount(), 0) << "nothing left to merge";
             return wxID_CANCEL;
         }));

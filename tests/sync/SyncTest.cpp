@@ -206,7 +206,9 @@ TEST_F(SyncTest, GroupCardsOfOtherProgramsBecomeGroups) {
     ASSERT_EQ(sync::CCardDav(http)
                   .Put("/ann/book/team.vcf",
                        "BEGIN:VCARD\r\nVERSION:4.0\r\nKIND:group\r\nFN:Project Team\r\n"
-                       "UID:team-1\r\n" + members + "END:VCARD\r\n", {})
+                       "UID:team-1\r\n" +
+                           members + "END:VCARD\r\n",
+                       {})
                   .outcome,
               sync::WriteOutcome::Written);
 

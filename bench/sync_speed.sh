@@ -3,7 +3,10 @@
 # sync up, the first sync down into an empty book on "another machine", then one changed contact
 # sent and received. Prints each step's wall time and request count; the incremental steps are
 # also run on a book of 990 contacts, to show that their cost does not grow with the book.
-# Needs radicale (apt-get install radicale). Usage: bench/sync_speed.sh
+# Radicale checks a new card's UID against every card the collection holds, so its time per
+# upload grows with the collection and the first sync up of a full book takes over an hour there;
+# SIZES="990" runs the small book only. Needs radicale (apt-get install radicale).
+# Usage: [SIZES="990 9899"] bench/sync_speed.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=${ORBLY_BUILD_DIR:-$root/build}/bin
@@ -42,7 +45,7 @@ timed() {  # label, command...: prints "label  seconds  report"
   printf '%-34s %7.2f s   %s\n' "$label" "$(echo "$end - $start" | bc)" "$out"
 }
 
-for size in 990 9899; do
+for size in ${SIZES:-990 9899}; do
   collection="/bench/book$size/"
   curl -s -o /dev/null -u bench:bench-pass -X MKCOL "http://127.0.0.1:$port$collection" \
     -H 'Content-Type: application/xml' --data '<?xml version="1.0"?><D:mkcol xmlns:D="DAV:" xmlns:C="urn:ietf:params:xml:ns:carddav"><D:set><D:prop><D:resourcetype><D:collection/><C:addressbook/></D:resourcetype></D:prop></D:set></D:mkcol>'

@@ -18,6 +18,7 @@
 #include "core/OptionPages.h"
 #include "core/StringTable.h"
 #include "core/UndoCommands.h"
+#include "sync/AccountSettings.h"
 #include "sync/HttpClient.h"
 
 class wxSplitterWindow;
@@ -110,9 +111,10 @@ private:
     void ToggleAutostart();
     void DefineLetterTemplates();
     void DefinePrefixPostfix();
-    // Shows an option sheet or the wizard; after OK or Finish takes the pages' values and
-    // brings the windows in line with them. False after Cancel.
-    bool ShowConfigSheet(ConfigSheet sheet);
+    // Shows an option sheet or the wizard (a sheet opened on its page `first` when given); after
+    // OK or Finish takes the pages' values and brings the windows in line with them. False after
+    // Cancel.
+    bool ShowConfigSheet(ConfigSheet sheet, std::optional<ConfigPage> first = std::nullopt);
     // The autostart link as the General page creates and deletes it.
     AutostartLink Autostart();
     void ViewLog();
@@ -139,9 +141,18 @@ private:
     // asks nothing: without a stored password it does nothing, and it reports in the status bar.
     void Synchronize(bool automatic = false);
     bool m_syncing = false;
-    // The account dialog; false after Cancel. Stores the password when the user says so.
-    bool AskSyncAccount(sync::Account& account, bool& automatic);
+    // The account's password: from the keyring, else the one typed in this session.
+    std::optional<std::string> KnownSyncPassword(const std::string& url,
+                                                 const std::string& user) const;
+    // Keeps a typed password for this session, and in the keyring when `remember`.
+    void KeepSyncPassword(const sync::Account& account, bool remember);
+    // Asks for the account's password; nothing after Cancel.
+    std::optional<std::string> AskSyncPassword(const sync::Account& account);
+    // The Synchronize page's values, kept beside the book after OK.
+    void TakeSyncPage(const sync::AccountSettings& settings, const std::string& password);
+    // General Options opened on the Synchronize page.
     void SyncSettings();
+    sync::Account m_sessionLogin;  // the last password typed, for this session only
     // The text field (or combo box) with the keyboard focus in this window, if any.
     static wxTextEntry* FocusedEntry();
     // Whether the directory has the keyboard focus: copy and paste are then its own.

@@ -3,6 +3,7 @@
 #include "app/MainFrame.h"
 #include "app/OBApp.h"
 #include "app/StartupRules.h"
+#include "core/OBDoc.h"
 #include "core/ProgramFacts.h"
 #include "core/ProgramFiles.h"
 #include "core/Settings.h"
@@ -16,24 +17,35 @@
 namespace orbly::app {
 
 AutostartLink CMainFrame::Autostart() {
-    return AutostartLink{
-        [this] {
-            const std::string link = StartupLinkFile();
-            return !link.empty() && platform::FileExists(link);
-        },
-        [this] {
-            CreateShortcut(m_app.Info(), m_app.Ui(), platform::ProgramFile("orbly"),
-                           GetAppDirectory());
-        },
-        [this] { platform::RemoveFile(StartupLinkFile()); }};
+    return AutostartLink{[this] {
+                             const std::string link = StartupLinkFile();
+                             return !link.empty() && platform::FileExists(link);
+                         },
+                         [this] {
+                             CreateShortcut(m_app.Info(), m_app.Ui(),
+                                            platform::ProgramFile("orbly"), GetAppDirectory());
+                         },
+                         [this] { platform::RemoveFile(StartupLinkFile()); }};
 }
 
-bool CMainFrame::ShowConfigSheet(ConfigSheet kind) {
+bool CMainFrame::ShowConfigSheet(ConfigSheet kind, std::optional<ConfigPage> first) {
     CSettings& settings = m_app.Settings();
     const CRegistryProgramFacts facts;
-    wizard::CConfigSheet sheet(this, kind, settings, facts, m_app.Ui(), Autostart());
+    const wizard::SyncPageLink syncLink{m_app.Doc().GetPathName(),
+                                        [this](const std::string& url, const std::string& user) {
+                                            return KnownSyncPassword(url, user);
+                                        }};
+    wizard::CConfigSheet sheet(this, kind, settings, facts, m_app.Ui(), Autostart(), syncLink);
+    if (first) {
+        sheet.StartOn(*first);
+    }
     if (sheet.ShowModal() != wxID_OK) {
         return false;
+    }
+    if (const auto* page = sheet.Find<wizard::CWizConfigSync>();
+        page != nullptr && page->Usable() && page->Changed()) {
+        const wizard::SyncPageValues values = page->Values();
+        TakeSyncPage(values.settings, values.password);
     }
     const CSettings before = settings;
     sheet.GetValues(settings);

@@ -1,5 +1,6 @@
 // File | Address Book | Synchronize: the book kept in step with a CardDAV address book, with
-// progress and Cancel, and a report at the end.
+// progress and Cancel, and a report at the end; the account is set on General Options'
+// Synchronize page, and its password comes from the desktop keyring or is asked for.
 #include <wx/choicdlg.h>
 #include <wx/progdlg.h>
 
@@ -12,52 +13,61 @@
 #include "sync/Keyring.h"
 #include "sync/SyncSession.h"
 #include "ui/WxText.h"
-#include "views/DlgSyncAccount.h"
+#include "views/DlgSyncLogin.h"
 #include "views/OBView.h"
 
 namespace orbly::app {
 
 using ui::Utf8;
 
-bool CMainFrame::AskSyncAccount(sync::Account& account, bool& automatic) {
-    views::CDlgSyncAccount dialog(this, account.url, account.user, automatic);
-    if (dialog.ShowModal() != wxID_OK) {
-        return false;
+std::optional<std::string> CMainFrame::KnownSyncPassword(const std::string& url,
+                                                         const std::string& user) const {
+    if (auto stored = sync::LookupPassword(url, user)) {
+        return stored;
     }
-    account = {dialog.Server(), dialog.User(), dialog.Password(), false};
-    automatic = dialog.Automatic();
-    if (dialog.Remember()) {
+    if (m_sessionLogin.url == url && m_sessionLogin.user == user &&
+        !m_sessionLogin.password.empty()) {
+        return m_sessionLogin.password;
+    }
+    return std::nullopt;
+}
+
+void CMainFrame::KeepSyncPassword(const sync::Account& account, bool remember) {
+    m_sessionLogin = account;
+    if (remember) {
         sync::StorePassword(account.url, account.user, account.password);
     }
-    return true;
+}
+
+std::optional<std::string> CMainFrame::AskSyncPassword(const sync::Account& account) {
+    views::CDlgSyncLogin dialog(this, account.url, account.user);
+    if (dialog.ShowModal() != wxID_OK) {
+        return std::nullopt;
+    }
+    KeepSyncPassword({account.url, account.user, dialog.Password(), false}, dialog.Remember());
+    return dialog.Password();
+}
+
+void CMainFrame::TakeSyncPage(const sync::AccountSettings& settings, const std::string& password) {
+    try {
+        sync::SaveAccountSettings(m_app.Doc().GetPathName(), settings);
+    } catch (const sync::SyncError& error) {
+        m_app.Ui().MessageBox(FormatString(StringId::SyncFailed, {error.what()}), MsgIcon::Error,
+                              MsgButtons::Ok);
+        return;
+    }
+    if (!password.empty()) {
+        KeepSyncPassword({settings.url, settings.user, password, false}, true);
+    }
 }
 
 void CMainFrame::SyncSettings() {
-    COBDoc& doc = m_app.Doc();
-    if (doc.GetPathName().empty()) {
+    if (m_app.Doc().GetPathName().empty()) {
         m_app.Ui().MessageBox(std::string(LoadString(StringId::SyncSaveFirst)),
                               MsgIcon::Information, MsgButtons::Ok);
         return;
     }
-    try {
-        const std::string statePath = sync::SyncStatePath(doc.GetPathName());
-        sync::SyncStateData state = sync::LoadSyncState(statePath);
-        sync::Account account{state.accountUrl, state.user, {}, false};
-        bool automatic = state.automatic;
-        if (!AskSyncAccount(account, automatic)) {
-            return;
-        }
-        if (account.url != state.accountUrl || account.user != state.user) {
-            state.server.clear();  // the address book is found again on the new account
-        }
-        state.accountUrl = account.url;
-        state.user = account.user;
-        state.automatic = automatic;
-        sync::SaveSyncState(statePath, state);
-    } catch (const sync::SyncError& error) {
-        m_app.Ui().MessageBox(FormatString(StringId::SyncFailed, {error.what()}), MsgIcon::Error,
-                              MsgButtons::Ok);
-    }
+    ShowConfigSheet(ConfigSheet::General, ConfigPage::Sync);
 }
 
 void CMainFrame::Synchronize(bool automatic) {
@@ -77,21 +87,29 @@ void CMainFrame::Synchronize(bool automatic) {
                       MsgButtons::Ok);
         return;
     }
-    std::optional<std::string> password;
-    if (!account.url.empty()) {
-        password = sync::LookupPassword(account.url, account.user);
+    if (account.url.empty()) {
+        // No account yet: it is set on the Synchronize page first.
+        if (automatic || !ShowConfigSheet(ConfigSheet::General, ConfigPage::Sync)) {
+            return;
+        }
+        try {
+            account = sync::LastAccount(path);
+        } catch (const sync::SyncError&) {
+            return;  // the page has said why
+        }
+        if (account.url.empty()) {
+            return;
+        }
     }
-    std::optional<bool> makeAutomatic;
+    std::optional<std::string> password = KnownSyncPassword(account.url, account.user);
     if (!password) {
         if (automatic) {
             return;  // nothing is asked while a book opens or saves
         }
-        bool choice = sync::SyncsAutomatically(path);
-        if (!AskSyncAccount(account, choice)) {
+        password = AskSyncPassword(account);
+        if (!password) {
             return;
         }
-        makeAutomatic = choice;
-        password = account.password;
     }
     account.password = *password;
     m_syncing = true;
@@ -108,7 +126,6 @@ void CMainFrame::Synchronize(bool automatic) {
     sync::SessionRequest request;
     request.bookPath = path;
     request.account = account;
-    request.automatic = makeAutomatic;
     request.options.progress = [&progress](std::size_t done, std::size_t total) {
         return progress.Update(
             total == 0 ? 0 : static_cast<int>(std::min<std::size_t>(99, done * 100 / total)));
@@ -137,7 +154,9 @@ void CMainFrame::Synchronize(bool automatic) {
         result = sync::RunSyncSession(doc, std::move(request));
     } catch (const sync::SyncError& error) {
         if (dynamic_cast<const sync::LoginRefused*>(&error) != nullptr) {
-            sync::ForgetPassword(account.url, account.user);  // asked for again next time
+            // Asked for again next time.
+            sync::ForgetPassword(account.url, account.user);
+            m_sessionLogin = {};
         }
         // What the stopped sync changed here is taken back.
         if (doc.CommitStep()) {

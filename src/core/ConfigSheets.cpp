@@ -11,15 +11,15 @@ constexpr ConfigPage kAllPages[] = {ConfigPage::Mail, ConfigPage::Browser,
 constexpr ConfigPage kMailAndBrowser[] = {ConfigPage::Mail, ConfigPage::Browser};
 constexpr ConfigPage kWordProcessor[] = {ConfigPage::WordProcessor};
 constexpr ConfigPage kGeneral[] = {ConfigPage::General};
+constexpr ConfigPage kGeneralAndSync[] = {ConfigPage::General, ConfigPage::Sync};
 
 }  // namespace
 
 const SheetLayout& LayoutOf(ConfigSheet sheet) {
     static const SheetLayout kWizard{"Configuration", kAllPages, true, true};
-    static const SheetLayout kMail{"Email and Browser configuration", kMailAndBrowser, false,
-                                   true};
+    static const SheetLayout kMail{"Email and Browser configuration", kMailAndBrowser, false, true};
     static const SheetLayout kWord{"Choose Word Processor", kWordProcessor, false, false};
-    static const SheetLayout kGeneralSheet{"General Options", kGeneral, false, false};
+    static const SheetLayout kGeneralSheet{"General Options", kGeneralAndSync, false, false};
     static const SheetLayout kConfirmations{"Confirmation dialogs", kGeneral, false, true};
     switch (sheet) {
         case ConfigSheet::Wizard:

@@ -11,13 +11,15 @@ namespace orbly {
 
 class CSettings;
 
-enum class ConfigPage { Mail, Browser, WordProcessor, View, General };
+// Sync: the account the open book is kept in step with; kept beside the book, not in the
+// options file.
+enum class ConfigPage { Mail, Browser, WordProcessor, View, General, Sync };
 
 enum class ConfigSheet {
     Wizard,          // 33008 "Configuration", also on the first run
     MailAndBrowser,  // 33024
     WordProcessor,   // 33051
-    General,         // 33053
+    General,         // 33053, with the book's Synchronize page
     Confirmations,   // from the Sounds command
 };
 

@@ -67,6 +67,9 @@ constexpr PageTopic kPageTopics[] = {
     {1012, 1708, "options-general"},  {1012, 1706, "options-general"},
     {1012, 1743, "options-general"},  {1012, 1707, "options-general"},
     {1012, 1674, "options-general"},  {1012, 1675, "options-general"},
+    {1040, 1911, "options-sync"},     {1040, 1912, "options-sync"},
+    {1040, 1913, "options-sync"},     {1040, 1915, "options-sync"},
+    {1040, 1916, "options-sync"},     {1040, 1917, "options-sync"},
 };
 
 constexpr auto MakePageTable() {

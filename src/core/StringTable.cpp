@@ -580,6 +580,13 @@ constexpr Entry kStrings[] = {
     {StringId::SyncChooseBook,
      "%1 has several address books on the server. Which one goes with this book?"},
     {StringId::SyncNoBook, "%1 has no address book on %2."},
+    {StringId::SyncNeedsUser, "Type the user name of the account on the server."},
+    {StringId::SyncLoginPrompt, "The password of %1 on %2:"},
+    {StringId::SyncBookAtFirstSync, "(found at the first synchronization)"},
+    {StringId::SyncNeedsServer,
+     "Type the address of the CardDAV server, such as https://cloud.example.org/."},
+    {StringId::SyncFindNeedsPassword,
+     "Type the password of the account to look for its address books."},
     {StringId::OtherMailClientQuestion,
      "We recommend that you pick this option only if you do not have any of the above e-mail "
      "clients. Orbly will not fill-in the e-mail address automatically when this option is "

@@ -412,6 +412,11 @@ enum class StringId : int {
     SyncAccountIntro = 44466,
     SyncChooseBook = 44467,  // %1 the user
     SyncNoBook = 44468,      // %1 the user, %2 the server
+    SyncNeedsUser = 44469,
+    SyncLoginPrompt = 44470,  // %1 the user, %2 the server
+    SyncBookAtFirstSync = 44471,
+    SyncFindNeedsPassword = 44472,
+    SyncNeedsServer = 44473,
     FilterTextExport = 44155,
     FilterOwnExport = 44156,
     FilterCsvExport = 44157,

@@ -15,6 +15,7 @@
 #include "setup/PromptPanel.h"
 #include "setup/SetupPaths.h"
 #include "setup/WizardRules.h"
+#include "ui/GroupBox.h"
 
 namespace orbly::setup {
 namespace {
@@ -61,27 +62,31 @@ wxStaticText* CSetupPage::AddText(const wxString& text) {
 }
 
 CPgWelcome1::CPgWelcome1(CSheetSetup& sheet) : CSetupPage(sheet, 0) {
-    Column()->Add(new wxStaticBitmap(this, 130, wxArtProvider::GetBitmap(wxART_INFORMATION,
-                                                                         wxART_MESSAGE_BOX)),
+    Column()->Add(new wxStaticBitmap(
+                      this, 130, wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_MESSAGE_BOX)),
                   0, wxBOTTOM, 8);
-    AddText("Welcome to Software Brenwick Setup program. This program will install Orbly into "
-            "your computer.");
-    AddText("It is recommended that you exit ALL windows programs before running this setup "
-            "program.");
-    AddText("Press Alt + TAB key now to switch to other programs and close them all and then "
-            "click \"Next\" button to continue. If you do not want to install Orbly on your "
-            "system now, Click \"Cancel\".");
+    AddText(
+        "Welcome to Software Brenwick Setup program. This program will install Orbly into "
+        "your computer.");
+    AddText(
+        "It is recommended that you exit ALL windows programs before running this setup "
+        "program.");
+    AddText(
+        "Press Alt + TAB key now to switch to other programs and close them all and then "
+        "click \"Next\" button to continue. If you do not want to install Orbly on your "
+        "system now, Click \"Cancel\".");
     AddText("WARNING: This program is protected by copyright law and international treaties.");
-    AddText("Unauthorized reproduction or distribution of this program, or any portion of it, "
-            "may result in severe civil and criminal penalties, and will be prosecuted to the "
-            "maximum extent possible under law.");
+    AddText(
+        "Unauthorized reproduction or distribution of this program, or any portion of it, "
+        "may result in severe civil and criminal penalties, and will be prosecuted to the "
+        "maximum extent possible under law.");
 }
 
 CPgTextFile::CPgTextFile(CSheetSetup& sheet, int prompt, int editId, std::string file,
                          SetupText missing)
     : CSetupPage(sheet, prompt), m_file(std::move(file)), m_missing(missing) {
-    m_edit = new wxTextCtrl(this, editId, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(440, 190)),
-                            wxTE_MULTILINE | wxTE_READONLY | wxVSCROLL);
+    m_edit = new wxTextCtrl(this, editId, wxEmptyString, wxDefaultPosition,
+                            FromDIP(wxSize(440, 190)), wxTE_MULTILINE | wxTE_READONLY | wxVSCROLL);
 }
 
 void CPgTextFile::OnShown() {
@@ -100,11 +105,12 @@ void CPgTextFile::OnShown() {
 
 CPgLiscence2::CPgLiscence2(CSheetSetup& sheet)
     : CPgTextFile(sheet, 1, kEdit, "License.txt", SetupText::LicenseMissing) {
-    Column()->Add(new wxStaticBitmap(this, 130, wxArtProvider::GetBitmap(wxART_INFORMATION,
-                                                                         wxART_MESSAGE_BOX)),
+    Column()->Add(new wxStaticBitmap(
+                      this, 130, wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_MESSAGE_BOX)),
                   0, wxBOTTOM, 4);
-    AddText("Please read the following license agreement. Press the PAGE DOWN key to see the "
-            "rest of the agreement.");
+    AddText(
+        "Please read the following license agreement. Press the PAGE DOWN key to see the "
+        "rest of the agreement.");
     Column()->Add(FindWindow(kEdit), 1, wxEXPAND | wxBOTTOM, 8);
     AddText("To continue to install Orbly you MUST accept this Agreement. Do you ACCEPT?");
 }
@@ -132,11 +138,12 @@ CPgReadme3::CPgReadme3(CSheetSetup& sheet)
 }
 
 CPgUserInfo4::CPgUserInfo4(CSheetSetup& sheet) : CSetupPage(sheet, 3) {
-    Column()->Add(new wxStaticBitmap(this, 130, wxArtProvider::GetBitmap(wxART_INFORMATION,
-                                                                         wxART_MESSAGE_BOX)),
+    Column()->Add(new wxStaticBitmap(
+                      this, 130, wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_MESSAGE_BOX)),
                   0, wxBOTTOM, 4);
-    AddText("Please type your name and the name of your company. They are shown in the summary "
-            "before the files are copied.");
+    AddText(
+        "Please type your name and the name of your company. They are shown in the summary "
+        "before the files are copied.");
     AddText("Please type in your &name exactly as it appeared on your order");
     m_name = new wxTextCtrl(this, kName);
     Column()->Add(m_name, 0, wxEXPAND | wxBOTTOM, 12);
@@ -158,15 +165,16 @@ bool CPgUserInfo4::OnLeaving(bool forward) {
 CPgDestination5::CPgDestination5(CSheetSetup& sheet) : CSetupPage(sheet, 4) {
     AddText("Setup will install Orbly Pro in the following folder. ");
     AddText("To install Orbly in this folder please click \"Next\" button. ");
-    AddText("To install in a different folder, click \"Browse\" button and browse for the "
-            "program folder you want to create for Orbly. ");
-    AddText("You can choose not to install Orbly by clicking cancel button to exit setup "
-            "program now.");
-    auto* group = new wxStaticBoxSizer(wxHORIZONTAL, this, "Destination Folder");
+    AddText(
+        "To install in a different folder, click \"Browse\" button and browse for the "
+        "program folder you want to create for Orbly. ");
+    AddText(
+        "You can choose not to install Orbly by clicking cancel button to exit setup "
+        "program now.");
+    auto* group = ui::NewGroupSizer(this, "Destination Folder", wxHORIZONTAL);
     m_sheet.Values().destination = ResolveDestination(sheet.Script().defaultDestination);
-    m_folder = new wxStaticText(group->GetStaticBox(), kFolder,
-                                Utf8(m_sheet.Values().destination), wxDefaultPosition,
-                                wxDefaultSize, wxST_ELLIPSIZE_MIDDLE);
+    m_folder = new wxStaticText(group->GetStaticBox(), kFolder, Utf8(m_sheet.Values().destination),
+                                wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_MIDDLE);
     auto* browse = new wxButton(group->GetStaticBox(), kBrowse, "&Browse");
     group->Add(m_folder, 1, wxALIGN_CENTRE_VERTICAL | wxALL, 6);
     group->Add(browse, 0, wxALL, 6);
@@ -187,17 +195,18 @@ bool CPgDestination5::OnLeaving(bool forward) {
     // A folder of its own, with its full path, that the install log can hold.
     if (forward && !IsAcceptableDestination(m_sheet.Values().destination)) {
         m_sheet.Ui().Message(
-            SetupFormat(SetupText::DestinationRefused, {m_sheet.Values().destination}),
-            Icon::Error, Buttons::Ok);
+            SetupFormat(SetupText::DestinationRefused, {m_sheet.Values().destination}), Icon::Error,
+            Buttons::Ok);
         return false;
     }
     return true;
 }
 
 CPgSelectFolder6::CPgSelectFolder6(CSheetSetup& sheet) : CSetupPage(sheet, 5) {
-    AddText("Setup will add program icons to the program folder listed below. You may type a "
-            "new folder name or choose a folder from the existing folders list. Click Next to "
-            "continue.");
+    AddText(
+        "Setup will add program icons to the program folder listed below. You may type a "
+        "new folder name or choose a folder from the existing folders list. Click Next to "
+        "continue.");
     AddText("&Program Folder");
     m_sheet.Values().folderName = sheet.Script().defaultFolder;
     m_name = new wxTextCtrl(this, kName, Utf8(m_sheet.Values().folderName));
@@ -206,9 +215,8 @@ CPgSelectFolder6::CPgSelectFolder6(CSheetSetup& sheet) : CSetupPage(sheet, 5) {
     m_list = new wxListBox(this, kList, wxDefaultPosition, FromDIP(wxSize(-1, 120)), 0, nullptr,
                            wxLB_SORT | wxLB_SINGLE | wxVSCROLL);
     Column()->Add(m_list, 1, wxEXPAND);
-    m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& event) {
-        m_name->ChangeValue(event.GetString());
-    });
+    m_list->Bind(wxEVT_LISTBOX,
+                 [this](wxCommandEvent& event) { m_name->ChangeValue(event.GetString()); });
 }
 
 void CPgSelectFolder6::OnShown() {
@@ -233,13 +241,14 @@ bool CPgSelectFolder6::OnLeaving(bool) {
 
 CPgStartCopying7::CPgStartCopying7(CSheetSetup& sheet) : CSetupPage(sheet, 6) {
     AddText("Setup program has enough informaiton to start copying the files now. ");
-    AddText("If you want to review or change any settings, click \"Back\" button now. If you "
-            "are satisfied with the current settings, click \"Next\" to begin copying files "
-            "now.");
+    AddText(
+        "If you want to review or change any settings, click \"Back\" button now. If you "
+        "are satisfied with the current settings, click \"Next\" to begin copying files "
+        "now.");
     AddText("Current Settings");
-    m_summary = new wxTextCtrl(this, kSummary, wxEmptyString, wxDefaultPosition,
-                               FromDIP(wxSize(440, 130)),
-                               wxTE_MULTILINE | wxTE_READONLY | wxHSCROLL | wxVSCROLL);
+    m_summary =
+        new wxTextCtrl(this, kSummary, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(440, 130)),
+                       wxTE_MULTILINE | wxTE_READONLY | wxHSCROLL | wxVSCROLL);
     Column()->Add(m_summary, 1, wxEXPAND);
 }
 
@@ -254,9 +263,9 @@ void CPgStartCopying7::OnShown() {
 CSheetSetup::CSheetSetup(wxWindow* owner, const SetupScript& script, const SetupFolders& folders,
                          ISetupUi& ui)
     : wxWizard(owner, wxID_ANY, "Wizard"), m_script(script), m_folders(folders), m_ui(ui) {
-    m_pages = {new CPgWelcome1(*this),      new CPgLiscence2(*this), new CPgReadme3(*this),
-               new CPgUserInfo4(*this),     new CPgDestination5(*this),
-               new CPgSelectFolder6(*this), new CPgStartCopying7(*this)};
+    m_pages = {new CPgWelcome1(*this),     new CPgLiscence2(*this),    new CPgReadme3(*this),
+               new CPgUserInfo4(*this),    new CPgDestination5(*this), new CPgSelectFolder6(*this),
+               new CPgStartCopying7(*this)};
     for (std::size_t i = 1; i < m_pages.size(); ++i) {
         wxWizardPageSimple::Chain(m_pages[i - 1], m_pages[i]);
     }
@@ -281,8 +290,8 @@ CSheetSetup::CSheetSetup(wxWindow* owner, const SetupScript& script, const Setup
         PlacePanel();
         if (auto* page = dynamic_cast<CSetupPage*>(event.GetPage())) {
             const auto index = static_cast<std::size_t>(page->PromptIndex());
-            m_panel->SetPrompt(Utf8(index < m_script.prompts.size() ? m_script.prompts[index]
-                                                                     : std::string()));
+            m_panel->SetPrompt(
+                Utf8(index < m_script.prompts.size() ? m_script.prompts[index] : std::string()));
             page->OnShown();
         }
     });
@@ -329,8 +338,9 @@ CPgFinish8::CPgFinish8(wxWizard* wizard) : wxWizardPageSimple(wizard) {
         column->Add(label, 0, wxBOTTOM, 10);
     };
     text("Setup has finished installing Orbly 1.1 on your computer. ");
-    text("Setup program can launch the Read Me file and Orbly now. Choose the option you want "
-         "to run now.");
+    text(
+        "Setup program can launch the Read Me file and Orbly now. Choose the option you want "
+        "to run now.");
     m_readme = new wxCheckBox(this, kReadme, "Yes, I want to view Read Me file now");
     m_launch = new wxCheckBox(this, kLaunch, "Yes, I want to launch Orbly now.");
     m_launch->SetValue(true);

@@ -1,6 +1,8 @@
 #include "sync/SyncSession.h"
 
 #include "core/OBDoc.h"
+#include "core/StringTable.h"
+#include "sync/AccountSettings.h"
 #include "sync/SyncState.h"
 
 namespace orbly::sync {
@@ -28,17 +30,22 @@ SessionResult RunSyncSession(COBDoc& book, SessionRequest request) {
     if (account.user.empty()) {
         account.user = state.user;
     }
+    AccountSettings settings = AccountSettingsOf(state);
+    settings.url = account.url;
+    settings.user = account.user;
+    settings.collection = request.collection;
+    if (request.automatic) {
+        settings.automatic = *request.automatic;
+    }
+    ApplyAccountSettings(state, settings);
     CHttpClient http(account);
     CCardDav dav(http);
     SessionResult result;
-    std::string collection = request.collection;
-    if (collection.empty() && state.accountUrl == account.url && state.user == account.user) {
-        collection = state.server;
-    }
+    std::string collection = state.server;
     if (collection.empty()) {
         const auto books = dav.Discover();
         if (books.empty()) {
-            throw SyncError(account.user + " has no address book on " + account.url + ".");
+            throw SyncError(FormatString(StringId::SyncNoBook, {account.user, account.url}));
         }
         if (books.size() == 1) {
             collection = books.front().href;
@@ -48,11 +55,6 @@ SessionResult RunSyncSession(COBDoc& book, SessionRequest request) {
             result.cancelled = true;
             return result;
         }
-    }
-    state.accountUrl = account.url;
-    state.user = account.user;
-    if (request.automatic) {
-        state.automatic = *request.automatic;
     }
     const bool dryRun = request.options.dryRun;
     if (state.bookId.empty() && !dryRun) {

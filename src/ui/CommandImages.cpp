@@ -200,6 +200,8 @@ wxBitmap PictureBitmap(int picture, const wxSize& size) {
             return Badge(size, Colour(kOption), "@");
         case 1247:  // word processor
             return Badge(size, Colour(kOption), wxString::FromUTF8("\xE2\x9C\x8D"));
+        case 1248:  // synchronize
+            return Badge(size, Colour(kOption), wxString::FromUTF8("\xE2\x87\x85"));
         case 1208:  // view and general
             return Badge(size, Colour(kOption), wxString::FromUTF8("\xE2\x9A\x99"));
         case 1214:  // Cancel, No

@@ -7,6 +7,7 @@
 #include <wx/textctrl.h>
 
 #include "core/Data.h"
+#include "ui/GroupBox.h"
 #include "ui/WxText.h"
 
 namespace orbly::views {
@@ -14,7 +15,7 @@ namespace orbly::views {
 CDlgEntryExists::CDlgEntryExists(wxWindow* parent, const CData& stored)
     : CCSDialog(parent, ui::Text(StringId::EntryExistsCaption)) {
     auto* column = new wxBoxSizer(wxVERTICAL);
-    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, ui::Text(StringId::EntryExistsFrame));
+    auto* box = ui::NewGroupSizer(this, ui::Text(StringId::EntryExistsFrame), wxVERTICAL);
     auto* grid = new wxFlexGridSizer(2, 6, 8);
     grid->AddGrowableCol(1);
     const std::pair<const char*, std::string> rows[] = {

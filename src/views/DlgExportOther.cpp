@@ -13,6 +13,7 @@
 
 #include "core/OBDoc.h"
 #include "core/Settings.h"
+#include "ui/GroupBox.h"
 #include "ui/WxText.h"
 #include "views/ClipboardData.h"
 #include "views/ContactListCtrl.h"
@@ -59,15 +60,14 @@ CDlgExportOther::CDlgExportOther(wxWindow* parent, COBDoc& doc, CSettings& setti
                                   "sheet or ANY word processing software.");
     text->Wrap(ConvertDialogToPixels(wxSize(260, 0)).x);
     left->Add(text, 0, wxBOTTOM, 6);
-    m_list = new wxListCtrl(this, kList, wxDefaultPosition,
-                            ConvertDialogToPixels(wxSize(260, 140)),
+    m_list = new wxListCtrl(this, kList, wxDefaultPosition, ConvertDialogToPixels(wxSize(260, 140)),
                             wxLC_REPORT | wxBORDER_SUNKEN);
     m_list->SetToolTip("Shows a list of the contacts in the Address Book");
     left->Add(m_list, 1, wxEXPAND);
     top->Add(left, 1, wxEXPAND | wxALL, 10);
 
     auto* right = new wxBoxSizer(wxVERTICAL);
-    auto* fields = new wxStaticBoxSizer(wxVERTICAL, this, "D&rag the following entries");
+    auto* fields = ui::NewGroupSizer(this, "D&rag the following entries", wxVERTICAL);
     const exchange::CsvFields stored = exchange::ExportFieldsFromSettings(settings);
     const bool values[] = {stored.voice, stored.fax,    stored.email,
                            stored.web,   stored.postal, stored.notes};
@@ -122,11 +122,16 @@ CDlgExportOther::CDlgExportOther(wxWindow* parent, COBDoc& doc, CSettings& setti
         LoadListData();
     });
     m_groups->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { LoadListData(); });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SelectAll(); }, kSelectAll);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SaveCsv(); }, kSaveCsv);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Copy(); }, kCopy);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SaveOwnFormat(); }, kSaveOwn);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SaveVcard(); }, kSaveVcard);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { SelectAll(); }, kSelectAll);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { SaveCsv(); }, kSaveCsv);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { Copy(); }, kCopy);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { SaveOwnFormat(); }, kSaveOwn);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { SaveVcard(); }, kSaveVcard);
     Bind(
         wxEVT_BUTTON,
         [this](wxCommandEvent&) {
@@ -177,8 +182,8 @@ void CDlgExportOther::LoadListData() {
     const std::vector<std::uint32_t> selected = SelectedIds();
     const exchange::CsvFields fields = Fields();
     m_entries = exchange::ExportListEntries(m_doc, ShownGroup(), fields);
-    m_listed = FillContactList(*m_list, m_entries, fields,
-                               ConvertDialogToPixels(wxSize(125, 0)).x, selected);
+    m_listed = FillContactList(*m_list, m_entries, fields, ConvertDialogToPixels(wxSize(125, 0)).x,
+                               selected);
 }
 
 std::vector<std::uint32_t> CDlgExportOther::SelectedIds() const {

@@ -8,6 +8,7 @@
 
 #include "core/DocumentUi.h"
 #include "core/Settings.h"
+#include "ui/GroupBox.h"
 #include "ui/WxText.h"
 #include "views/OBFormView.h"
 #include "views/PictureButton.h"
@@ -44,7 +45,7 @@ CDlgFind::CDlgFind(wxWindow* parent, COBFormView& form, CSettings& settings)
     column->Add(row, 0, wxEXPAND | wxALL, 10);
 
     auto* lower = new wxBoxSizer(wxHORIZONTAL);
-    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, "Find &in");
+    auto* box = ui::NewGroupSizer(this, "Find &in", wxVERTICAL);
     auto* grid = new wxGridSizer(4, 2, 2, 12);
     // Two columns: name, phone, fax, email on the left; notes, URL, address on the right.
     constexpr int kLayout[] = {0, 4, 1, 5, 2, 6, 3, -1};

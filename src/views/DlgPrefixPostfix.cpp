@@ -7,6 +7,7 @@
 #include <wx/textctrl.h>
 
 #include "core/TextCompare.h"
+#include "ui/GroupBox.h"
 #include "ui/WxText.h"
 #include "views/PictureButton.h"
 
@@ -50,7 +51,7 @@ CDlgPrefixPostfix::CDlgPrefixPostfix(wxWindow* parent, std::vector<std::string> 
     const wxSize listSize = ConvertDialogToPixels(wxSize(78, 68));
     auto makeSide = [&](const wxString& title, int editId, int listId, wxTextCtrl*& edit,
                         wxListBox*& list, const std::vector<std::string>& items) {
-        auto* box = new wxStaticBoxSizer(wxVERTICAL, this, title);
+        auto* box = ui::NewGroupSizer(this, title, wxVERTICAL);
         edit = new wxTextCtrl(box->GetStaticBox(), editId, wxEmptyString, wxDefaultPosition,
                               wxSize(listSize.x, -1));
         list = new wxListBox(box->GetStaticBox(), listId, wxDefaultPosition, listSize, 0, nullptr,

@@ -22,6 +22,7 @@
 #include "core/StringTable.h"
 #include "exchange/ExportCommand.h"
 #include "print/PrintChoices.h"
+#include "ui/GroupBox.h"
 #include "ui/WxText.h"
 #include "views/ContactListCtrl.h"
 #include "views/FormText.h"
@@ -149,18 +150,19 @@ CDlgPrintTable::CDlgPrintTable(wxWindow* parent, COBDoc& doc, CSettings& setting
 
     // Middle: fields, layout and its options.
     auto* middle = new wxBoxSizer(wxVERTICAL);
-    auto* fields = new wxStaticBoxSizer(wxVERTICAL, this, "Fields");
+    auto* fields = ui::NewGroupSizer(this, "Fields", wxVERTICAL);
     const std::pair<int, const char*> fieldBoxes[] = {{kVoice, "&Voice"},     {kFax, "Fa&x"},
                                                       {kEmail, "&Email"},     {kUrl, "&URL"},
                                                       {kAddress, "&Address"}, {kNotes, "N&otes"}};
     const int values[] = {settings.bPrintVoice, settings.bPrintFax,     settings.bPrintEmail,
                           settings.bPrintUrl,   settings.bPrintAddress, settings.bPrintNotes};
-    const StringId tips[] = {StringId::TipPrintVoice, StringId::TipPrintFax,
-                             StringId::TipPrintEmail, StringId::TipPrintUrl,
+    const StringId tips[] = {StringId::TipPrintVoice,   StringId::TipPrintFax,
+                             StringId::TipPrintEmail,   StringId::TipPrintUrl,
                              StringId::TipPrintAddress, StringId::TipPrintNotes};
     auto* fieldGrid = new wxGridSizer(2, 2, 6);
     for (std::size_t i = 0; i < std::size(fieldBoxes); ++i) {
-        auto* box = new wxCheckBox(fields->GetStaticBox(), fieldBoxes[i].first, fieldBoxes[i].second);
+        auto* box =
+            new wxCheckBox(fields->GetStaticBox(), fieldBoxes[i].first, fieldBoxes[i].second);
         box->SetValue(values[i] != 0);
         Tip(box, tips[i]);
         box->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
@@ -180,9 +182,8 @@ CDlgPrintTable::CDlgPrintTable(wxWindow* parent, COBDoc& doc, CSettings& setting
     for (const char* name : kLayouts) {
         m_layout->Append(name);
     }
-    m_layout->SetSelection(settings.nPrintLayout >= 0 && settings.nPrintLayout <= 3
-                               ? settings.nPrintLayout
-                               : 0);
+    m_layout->SetSelection(
+        settings.nPrintLayout >= 0 && settings.nPrintLayout <= 3 ? settings.nPrintLayout : 0);
     Tip(m_layout, StringId::TipPrintLayout);
     layoutRow->Add(m_layout, 1);
     middle->Add(layoutRow, 0, wxEXPAND | wxTOP, 8);
@@ -208,8 +209,8 @@ CDlgPrintTable::CDlgPrintTable(wxWindow* parent, COBDoc& doc, CSettings& setting
     middle->Add(fontRow, 0, wxEXPAND | wxTOP, 8);
 
     auto* alignRow = new wxBoxSizer(wxHORIZONTAL);
-    const std::pair<int, const char*> aligns[] = {{kLeft, "&Left"}, {kCenter, "&Center"},
-                                                  {kRight, "&Right"}};
+    const std::pair<int, const char*> aligns[] = {
+        {kLeft, "&Left"}, {kCenter, "&Center"}, {kRight, "&Right"}};
     const StringId alignTips[] = {StringId::TipAlignLeft, StringId::TipAlignCenter,
                                   StringId::TipAlignRight};
     for (int i = 0; i < 3; ++i) {
@@ -241,9 +242,8 @@ CDlgPrintTable::CDlgPrintTable(wxWindow* parent, COBDoc& doc, CSettings& setting
     m_rows = new wxSpinCtrl(this, kLabelRows, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                             wxSP_ARROW_KEYS, 1, 10, std::clamp(settings.nLabelRows, 1, 10));
     auto* columnsLabel = new wxStaticText(this, wxID_ANY, "Colu&mns");
-    m_columns = new wxSpinCtrl(this, kLabelColumns, wxEmptyString, wxDefaultPosition,
-                               wxDefaultSize, wxSP_ARROW_KEYS, 1, 10,
-                               std::clamp(settings.nLabelColumns, 1, 10));
+    m_columns = new wxSpinCtrl(this, kLabelColumns, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                               wxSP_ARROW_KEYS, 1, 10, std::clamp(settings.nLabelColumns, 1, 10));
     grid->Add(rowsLabel, 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 4);
     grid->Add(m_rows, 0, wxRIGHT, 10);
     grid->Add(columnsLabel, 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 4);
@@ -323,8 +323,7 @@ std::uint32_t CDlgPrintTable::ChosenGroup() const {
 
 void CDlgPrintTable::ListContacts(std::uint32_t item) {
     const exchange::CsvFields fields = FieldsOfBoxes(m_fields);
-    const bool isGroup =
-        std::find(m_groupIds.begin(), m_groupIds.end(), item) != m_groupIds.end();
+    const bool isGroup = std::find(m_groupIds.begin(), m_groupIds.end(), item) != m_groupIds.end();
     const auto entries = exchange::ExportListEntries(m_doc, isGroup ? item : 0, fields);
     m_listed = FillContactList(*m_list, entries, fields, 125, m_selection);
     // The row of the selection's last contact is scrolled into view.
@@ -470,8 +469,8 @@ CDlgPrintEmptyRecipients::CDlgPrintEmptyRecipients(wxWindow* parent, COBDoc& doc
     sizer->Add(new wxStaticText(this, wxID_ANY,
                                 "&Following contacts have no address in your address book..."),
                0, wxLEFT | wxRIGHT | wxTOP, 10);
-    m_list = new wxCheckListBox(this, kList, wxDefaultPosition,
-                                ConvertDialogToPixels(wxSize(200, 80)));
+    m_list =
+        new wxCheckListBox(this, kList, wxDefaultPosition, ConvertDialogToPixels(wxSize(200, 80)));
     for (const std::uint32_t id : m_contacts) {
         const CData* contact = m_doc.GetEntry(id);
         m_list->Append(ui::Shown(contact != nullptr ? m_doc.GetDisplayName(contact->GetName())
@@ -483,9 +482,9 @@ CDlgPrintEmptyRecipients::CDlgPrintEmptyRecipients(wxWindow* parent, COBDoc& doc
                                   "Contact(s) to print without address");
     hint->Wrap(ConvertDialogToPixels(wxSize(200, 0)).x);
     sizer->Add(hint, 0, wxLEFT | wxRIGHT, 10);
-    sizer->Add(new wxStaticText(this, wxID_ANY,
-                                "Select a Contact above and enter it's &address below"),
-               0, wxLEFT | wxRIGHT | wxTOP, 10);
+    sizer->Add(
+        new wxStaticText(this, wxID_ANY, "Select a Contact above and enter it's &address below"), 0,
+        wxLEFT | wxRIGHT | wxTOP, 10);
     m_address = new wxTextCtrl(this, kAddress, wxEmptyString, wxDefaultPosition,
                                ConvertDialogToPixels(wxSize(200, 40)), wxTE_MULTILINE);
     m_address->Disable();
@@ -509,9 +508,8 @@ CDlgPrintEmptyRecipients::CDlgPrintEmptyRecipients(wxWindow* parent, COBDoc& doc
     }
 
     m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& event) { Choose(event.GetSelection()); });
-    m_address->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
-        m_saveButton->Enable(!m_address->IsEmpty());
-    });
+    m_address->Bind(wxEVT_TEXT,
+                    [this](wxCommandEvent&) { m_saveButton->Enable(!m_address->IsEmpty()); });
     save->Bind(wxEVT_BUTTON,
                [this](wxCommandEvent&) { SaveAddress(TypedLines(m_address->GetValue())); });
     all->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleAll(); });
@@ -579,9 +577,9 @@ CDlgPRNCardLabels::CDlgPRNCardLabels(wxWindow* parent, CSettings& settings)
     auto* grid = new wxFlexGridSizer(2, 4, 8);
     grid->AddGrowableCol(1);
     const std::pair<const char*, const std::string*> captions[] = {
-        {"&Name", &settings.strCaptionName},   {"&Phone", &settings.strCaptionVoice},
-        {"&Fax:", &settings.strCaptionFax},    {"&Email", &settings.strCaptionEmail},
-        {"URL", &settings.strCaptionUrl},      {"&Address", &settings.strCaptionAddress},
+        {"&Name", &settings.strCaptionName},  {"&Phone", &settings.strCaptionVoice},
+        {"&Fax:", &settings.strCaptionFax},   {"&Email", &settings.strCaptionEmail},
+        {"URL", &settings.strCaptionUrl},     {"&Address", &settings.strCaptionAddress},
         {"N&otes", &settings.strCaptionNotes}};
     for (const auto& [label, value] : captions) {
         grid->Add(new wxStaticText(this, wxID_ANY, label), 0, wxALIGN_CENTRE_VERTICAL);
@@ -599,9 +597,9 @@ CDlgPRNCardLabels::CDlgPRNCardLabels(wxWindow* parent, CSettings& settings)
 }
 
 void CDlgPRNCardLabels::Store() {
-    std::string* targets[] = {&m_settings.strCaptionName,  &m_settings.strCaptionVoice,
-                              &m_settings.strCaptionFax,   &m_settings.strCaptionEmail,
-                              &m_settings.strCaptionUrl,   &m_settings.strCaptionAddress,
+    std::string* targets[] = {&m_settings.strCaptionName, &m_settings.strCaptionVoice,
+                              &m_settings.strCaptionFax,  &m_settings.strCaptionEmail,
+                              &m_settings.strCaptionUrl,  &m_settings.strCaptionAddress,
                               &m_settings.strCaptionNotes};
     for (std::size_t i = 0; i < m_edits.size(); ++i) {
         *targets[i] = ui::Typed(m_edits[i]->GetValue());
@@ -620,14 +618,14 @@ CPWUserInfo::CPWUserInfo(wxWindow* parent, CSettings& settings)
                                   "stored and you will not have to re- enter it again and again.");
     text->Wrap(ConvertDialogToPixels(wxSize(200, 0)).x);
     sizer->Add(text, 0, wxALL, 10);
-    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, "Your Particulars");
+    auto* box = ui::NewGroupSizer(this, "Your Particulars", wxVERTICAL);
     box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, "&Name"));
     m_name = new wxTextCtrl(box->GetStaticBox(), kName, ui::Shown(settings.strUserName));
     box->Add(m_name, 0, wxEXPAND | wxBOTTOM, 6);
     box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, "&Address"));
-    m_address = new wxTextCtrl(box->GetStaticBox(), kAddress, ui::Shown(settings.strUserAddress),
-                               wxDefaultPosition, ConvertDialogToPixels(wxSize(200, 40)),
-                               wxTE_MULTILINE);
+    m_address =
+        new wxTextCtrl(box->GetStaticBox(), kAddress, ui::Shown(settings.strUserAddress),
+                       wxDefaultPosition, ConvertDialogToPixels(wxSize(200, 40)), wxTE_MULTILINE);
     box->Add(m_address, 1, wxEXPAND);
     sizer->Add(box, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);

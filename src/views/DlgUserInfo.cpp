@@ -14,6 +14,7 @@
 #include "core/Settings.h"
 #include "core/StringTable.h"
 #include "platform/Paths.h"
+#include "ui/GroupBox.h"
 #include "ui/WxText.h"
 #include "views/DlgDefineTags.h"
 #include "views/FormText.h"
@@ -34,14 +35,14 @@ CDlgUserInfo::CDlgUserInfo(wxWindow* parent, IDocumentUi& ui, CSettings& setting
     intro->Wrap(ConvertDialogToPixels(wxSize(250, 0)).x);
     column->Add(intro, 0, wxEXPAND | wxALL, 10);
 
-    auto* particulars = new wxStaticBoxSizer(wxVERTICAL, this, "Your Particulars");
+    auto* particulars = ui::NewGroupSizer(this, "Your Particulars", wxVERTICAL);
     wxWindow* box = particulars->GetStaticBox();
     auto* grid = new wxFlexGridSizer(2, 6, 8);
     grid->AddGrowableCol(1);
     const auto field = [box, grid](int id, const char* label, const std::string& value,
                                    bool multiline) {
-        const int placement = multiline ? static_cast<int>(wxTOP)
-                                        : static_cast<int>(wxALIGN_CENTRE_VERTICAL);
+        const int placement =
+            multiline ? static_cast<int>(wxTOP) : static_cast<int>(wxALIGN_CENTRE_VERTICAL);
         grid->Add(new wxStaticText(box, wxID_ANY, label), 0, placement, multiline ? 4 : 0);
         auto* edit = new wxTextCtrl(box, id, ui::Shown(value), wxDefaultPosition,
                                     multiline ? box->FromDIP(wxSize(300, 48)) : wxDefaultSize,
@@ -58,7 +59,7 @@ CDlgUserInfo::CDlgUserInfo(wxWindow* parent, IDocumentUi& ui, CSettings& setting
     particulars->Add(grid, 1, wxEXPAND | wxALL, 6);
     column->Add(particulars, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
 
-    auto* templates = new wxStaticBoxSizer(wxHORIZONTAL, this, "Template");
+    auto* templates = ui::NewGroupSizer(this, "Template", wxHORIZONTAL);
     wxWindow* tbox = templates->GetStaticBox();
     templates->Add(new wxStaticText(tbox, wxID_ANY, "Using &Template"), 0,
                    wxALIGN_CENTRE_VERTICAL | wxALL, 6);

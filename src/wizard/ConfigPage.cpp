@@ -9,8 +9,9 @@
 
 #include "core/HelpTopics.h"
 #include "ui/CommandImages.h"
-#include "wizard/PropertySheet.h"
+#include "ui/GroupBox.h"
 #include "wizard/BrowseForProgram.h"
+#include "wizard/PropertySheet.h"
 
 namespace orbly::wizard {
 
@@ -20,11 +21,12 @@ CConfigPage::CConfigPage(CCSPropertySheet& sheet, ConfigPage kind, int picture,
     SetPageHelpIDs(ConfigPageHelpIds());
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     // The picture only decorates the page.
-    auto* image = new wxStaticBitmap(this, kPicture, ui::PictureBitmap(picture, FromDIP(wxSize(64, 64))));
+    auto* image =
+        new wxStaticBitmap(this, kPicture, ui::PictureBitmap(picture, FromDIP(wxSize(64, 64))));
     row->Add(image, 0, wxALL, 10);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
-    auto* outline = new wxStaticBoxSizer(wxVERTICAL, this, caption);
+    auto* outline = ui::NewGroupSizer(this, caption);
     m_box = outline->GetStaticBox();
     m_controls = new wxBoxSizer(wxVERTICAL);
     outline->Add(m_controls, 1, wxEXPAND | wxALL, 8);
@@ -42,7 +44,7 @@ wxRadioButton* CConfigPage::AddChoice(int id, const wxString& label, bool first)
 }
 
 CConfigPage::PathRow CConfigPage::AddPathRow(const wxString& label, int editId, int browseId,
-                                            const wxString& browseLabel) {
+                                             const wxString& browseLabel) {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     PathRow path{new wxStaticText(m_box, wxID_ANY, label), new wxTextCtrl(m_box, editId),
                  new wxButton(m_box, browseId, browseLabel, wxDefaultPosition, wxDefaultSize,

@@ -3,6 +3,7 @@
 #include "wizard/WizConfigBrowser.h"
 #include "wizard/WizConfigGeneral.h"
 #include "wizard/WizConfigMail.h"
+#include "wizard/WizConfigSync.h"
 #include "wizard/WizConfigView.h"
 #include "wizard/WizConfigWordProc.h"
 
@@ -10,10 +11,10 @@ namespace orbly::wizard {
 
 CConfigSheet::CConfigSheet(wxWindow* parent, ConfigSheet sheet, const CSettings& settings,
                            const IProgramFacts& facts, IDocumentUi& ui,
-                           const AutostartLink& autostart)
-    : CCSPropertySheet(parent, wxString::FromUTF8(LayoutOf(sheet).title.data(),
-                                                  LayoutOf(sheet).title.size()),
-                       LayoutOf(sheet).wizard ? Mode::Wizard : Mode::Sheet),
+                           const AutostartLink& autostart, const SyncPageLink& syncLink)
+    : CCSPropertySheet(
+          parent, wxString::FromUTF8(LayoutOf(sheet).title.data(), LayoutOf(sheet).title.size()),
+          LayoutOf(sheet).wizard ? Mode::Wizard : Mode::Sheet),
       m_sheet(sheet) {
     for (const ConfigPage page : LayoutOf(sheet).pages) {
         switch (page) {
@@ -32,6 +33,18 @@ CConfigSheet::CConfigSheet(wxWindow* parent, ConfigSheet sheet, const CSettings&
             case ConfigPage::General:
                 AddPage(new CWizConfigGeneral(*this, settings, autostart), "General");
                 break;
+            case ConfigPage::Sync:
+                AddPage(new CWizConfigSync(*this, syncLink), "Synchronize");
+                break;
+        }
+    }
+}
+
+void CConfigSheet::StartOn(ConfigPage page) {
+    const auto pages = LayoutOf(m_sheet).pages;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (pages[i] == page) {
+            SetStartPage(i);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "core/ConfigSheets.h"
 #include "core/OptionPages.h"
 #include "wizard/PropertySheet.h"
+#include "wizard/WizConfigSync.h"
 
 namespace orbly::wizard {
 
@@ -11,7 +12,10 @@ class CConfigSheet final : public CCSPropertySheet {
 public:
     // The pages read `settings` now and write them only through GetValues.
     CConfigSheet(wxWindow* parent, ConfigSheet sheet, const CSettings& settings,
-                 const IProgramFacts& facts, IDocumentUi& ui, const AutostartLink& autostart);
+                 const IProgramFacts& facts, IDocumentUi& ui, const AutostartLink& autostart,
+                 const SyncPageLink& syncLink = {});
+    // Opens the sheet on its page of that kind, when it has one.
+    void StartOn(ConfigPage page);
 
     ConfigSheet Kind() const { return m_sheet; }
     // The page of that type, or null when the sheet has none.

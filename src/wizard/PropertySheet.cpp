@@ -11,8 +11,7 @@
 namespace orbly::wizard {
 
 CCSPropertySheet::CCSPropertySheet(wxWindow* parent, const wxString& title, Mode mode)
-    : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE),
+    : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
       m_mode(mode) {
     SetExtraStyle(GetExtraStyle() | wxDIALOG_EX_CONTEXTHELP);
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -90,7 +89,7 @@ void CCSPropertySheet::Start() {
         if (IsWizard()) {
             SetWizardButtons(m_pages.size() > 1 ? kWizardNext : kWizardFinish);
         }
-        Activate(0);
+        Activate(IsWizard() || m_startPage >= m_pages.size() ? 0 : m_startPage);
     }
 }
 

@@ -33,7 +33,9 @@ public:
     // kWizardFinish): Finish stands in Next's place.
     void SetWizardButtons(unsigned flags);
 
-    // Opens the first page, then the dialog: wxID_OK after OK or Finish, else wxID_CANCEL.
+    // The page a sheet (not a wizard) opens on; the first unless set.
+    void SetStartPage(std::size_t index) { m_startPage = index; }
+    // Opens the start page, then the dialog: wxID_OK after OK or Finish, else wxID_CANCEL.
     int ShowModal() override;
 
     std::size_t PageCount() const { return m_pages.size(); }
@@ -43,7 +45,7 @@ public:
     // Every page writes its values into the settings.
     void GetValues(CSettings& settings) const;
 
-    // Sizes the window and opens the first page (ShowModal does this first).
+    // Sizes the window and opens the start page (ShowModal does this first).
     void Start();
     // What the buttons do, also for tests: moves by `step` pages when the page may be left.
     void Move(int step);
@@ -57,6 +59,7 @@ private:
     Mode m_mode;
     wxBookCtrlBase* m_book = nullptr;
     std::vector<views::CCSPropertyPage*> m_pages;
+    std::size_t m_startPage = 0;
     wxButton* m_back = nullptr;
     wxButton* m_next = nullptr;
     wxButton* m_finish = nullptr;

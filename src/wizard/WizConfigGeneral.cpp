@@ -3,6 +3,7 @@
 #include <wx/checkbox.h>
 #include <wx/statbox.h>
 
+#include "ui/GroupBox.h"
 #include "ui/WxText.h"
 
 namespace orbly::wizard {
@@ -24,7 +25,7 @@ CWizConfigGeneral::CWizConfigGeneral(CCSPropertySheet& sheet, const CSettings& s
     m_windowState = box(Box(), Controls(), kWindowState, "Save Window State when exiting",
                         m_page.saveWindowState);
     m_soundsOff = box(Box(), Controls(), kSoundsOff, "&Shut off all sounds", m_page.soundsOff);
-    auto* confirm = new wxStaticBoxSizer(wxVERTICAL, Box(), "Show &Confirmation Dialogs when");
+    auto* confirm = ui::NewGroupSizer(Box(), "Show &Confirmation Dialogs when");
     wxWindow* inner = confirm->GetStaticBox();
     m_dragging = box(inner, confirm, kConfirmDragging, "&Dragging records on groups",
                      m_page.confirmDragging);

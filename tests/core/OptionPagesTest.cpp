@@ -47,7 +47,8 @@ protected:
 };
 
 TEST_F(OptionPages, MailChoicesFindTheClientsProgram) {
-    const std::string outlookExpress = R"("C:\Program Files\Outlook Express\msimn.exe" /mailurl:%1)";
+    const std::string outlookExpress =
+        R"("C:\Program Files\Outlook Express\msimn.exe" /mailurl:%1)";
     struct Case {
         const char* what;
         int choice;
@@ -58,29 +59,106 @@ TEST_F(OptionPages, MailChoicesFindTheClientsProgram) {
         bool told;  // the information box that Outlook Express must be the default
     };
     const Case cases[] = {
-        {"Outlook Express while another program handles mail", 1,
-         R"("/usr/bin/thunderbird" "%1")", {}, {}, {}, {}, 0, "", true},
+        {"Outlook Express while another program handles mail",
+         1,
+         R"("/usr/bin/thunderbird" "%1")",
+         {},
+         {},
+         {},
+         {},
+         0,
+         "",
+         true},
         {"Outlook Express with nothing registered", 1, {}, {}, {}, {}, {}, 0, "", true},
-        {"Outlook Express quoted: the program between the quotes", 1, outlookExpress, {}, {}, {},
-         {}, 1, R"(C:\Program Files\Outlook Express\msimn.exe)", false},
-        {"Outlook Express unquoted with an argument: the whole command", 1,
-         R"(C:\PROGRA~1\OUTLOO~1\MSIMN.EXE /mailurl:%1)", {}, {}, {}, {}, 1,
-         R"(C:\PROGRA~1\OUTLOO~1\MSIMN.EXE /mailurl:%1)", false},
-        {"Outlook: its own command, cut one blank before the first quote", 2,
-         R"(C:\Office\OUTLOOK.EXE /c ipm.note)", R"(C:\Office\Outlook.exe "%1")", {}, {}, {}, 2,
-         R"(C:\Office\Outlook.exe)", false},
-        {"Outlook: another mail program's command, unquoted", 2, "/usr/bin/mutt", {}, {}, {}, {}, 2,
-         "/usr/bin/mutt", false},
-        {"Outlook: a command starting with a quote gives no path", 2, R"("/usr/bin/x" "%1")", {},
-         {}, {}, {}, 2, "", false},
-        {"Netscape 3 from the .htm program, a Gold version", 3, {}, {}, R"(C:\Nav\Netscape.exe)",
-         {}, {{R"(C:\Nav\Netscape.exe)", "3.01 Gold"}}, 3, R"(C:\Nav\Netscape.exe)", false},
-        {"Netscape 3 from its icon, not Gold: no path", 3, {}, {}, "/usr/bin/firefox",
-         R"(C:\Nav\Netscape.exe)", {{R"(C:\Nav\Netscape.exe)", "3.01"}}, 3, "", false},
-        {"Netscape 4 when the .htm program is Navigator Gold: no path", 4, {}, {},
-         R"(C:\Nav\Netscape.exe)", {}, {{R"(C:\Nav\Netscape.exe)", "3.04 GOLD"}}, 4, "", false},
-        {"Netscape 4 from the .htm program", 4, {}, {}, R"(C:\Comm\Program\netscape.exe)", {},
-         {{R"(C:\Comm\Program\netscape.exe)", "4.05"}}, 4, R"(C:\Comm\Program\netscape.exe)",
+        {"Outlook Express quoted: the program between the quotes",
+         1,
+         outlookExpress,
+         {},
+         {},
+         {},
+         {},
+         1,
+         R"(C:\Program Files\Outlook Express\msimn.exe)",
+         false},
+        {"Outlook Express unquoted with an argument: the whole command",
+         1,
+         R"(C:\PROGRA~1\OUTLOO~1\MSIMN.EXE /mailurl:%1)",
+         {},
+         {},
+         {},
+         {},
+         1,
+         R"(C:\PROGRA~1\OUTLOO~1\MSIMN.EXE /mailurl:%1)",
+         false},
+        {"Outlook: its own command, cut one blank before the first quote",
+         2,
+         R"(C:\Office\OUTLOOK.EXE /c ipm.note)",
+         R"(C:\Office\Outlook.exe "%1")",
+         {},
+         {},
+         {},
+         2,
+         R"(C:\Office\Outlook.exe)",
+         false},
+        {"Outlook: another mail program's command, unquoted",
+         2,
+         "/usr/bin/mutt",
+         {},
+         {},
+         {},
+         {},
+         2,
+         "/usr/bin/mutt",
+         false},
+        {"Outlook: a command starting with a quote gives no path",
+         2,
+         R"("/usr/bin/x" "%1")",
+         {},
+         {},
+         {},
+         {},
+         2,
+         "",
+         false},
+        {"Netscape 3 from the .htm program, a Gold version",
+         3,
+         {},
+         {},
+         R"(C:\Nav\Netscape.exe)",
+         {},
+         {{R"(C:\Nav\Netscape.exe)", "3.01 Gold"}},
+         3,
+         R"(C:\Nav\Netscape.exe)",
+         false},
+        {"Netscape 3 from its icon, not Gold: no path",
+         3,
+         {},
+         {},
+         "/usr/bin/firefox",
+         R"(C:\Nav\Netscape.exe)",
+         {{R"(C:\Nav\Netscape.exe)", "3.01"}},
+         3,
+         "",
+         false},
+        {"Netscape 4 when the .htm program is Navigator Gold: no path",
+         4,
+         {},
+         {},
+         R"(C:\Nav\Netscape.exe)",
+         {},
+         {{R"(C:\Nav\Netscape.exe)", "3.04 GOLD"}},
+         4,
+         "",
+         false},
+        {"Netscape 4 from the .htm program",
+         4,
+         {},
+         {},
+         R"(C:\Comm\Program\netscape.exe)",
+         {},
+         {{R"(C:\Comm\Program\netscape.exe)", "4.05"}},
+         4,
+         R"(C:\Comm\Program\netscape.exe)",
          false},
     };
     for (const Case& c : cases) {
@@ -194,7 +272,10 @@ TEST_F(OptionPages, BrowserChoicesAndPathChecks) {
         {1, "/usr/bin/firefox", "/icon/netscape", {}, "/icon/netscape"},
         {1, "/usr/bin/firefox", {}, {}, ""},
         {2, "/usr/bin/firefox", {}, R"(C:\IE\IEXPLORE.EXE)", R"(C:\IE\IEXPLORE.EXE)"},
-        {2, R"("C:\Program Files\Internet Explorer\iexplore.exe" -nohome)", {}, {},
+        {2,
+         R"("C:\Program Files\Internet Explorer\iexplore.exe" -nohome)",
+         {},
+         {},
          R"(C:\Program Files\Internet Explorer\iexplore.exe)"},
         {2, "/usr/bin/firefox", {}, {}, ""},
         {3, "/usr/bin/firefox", {}, {}, ""},
@@ -312,6 +393,15 @@ TEST_F(OptionPages, SheetsWizardButtonsAndEffects) {
     EXPECT_FALSE(LayoutOf(ConfigSheet::WordProcessor).savesAtOnce);
     EXPECT_FALSE(LayoutOf(ConfigSheet::General).savesAtOnce);
     EXPECT_EQ(LayoutOf(ConfigSheet::Confirmations).title, "Confirmation dialogs");
+    // The book's account is a page of General Options only: the wizard and the confirmations
+    // are about the program, not one book.
+    const auto hasSync = [](ConfigSheet sheet) {
+        const auto pages = LayoutOf(sheet).pages;
+        return std::find(pages.begin(), pages.end(), ConfigPage::Sync) != pages.end();
+    };
+    EXPECT_TRUE(hasSync(ConfigSheet::General));
+    EXPECT_FALSE(hasSync(ConfigSheet::Wizard));
+    EXPECT_FALSE(hasSync(ConfigSheet::Confirmations));
 
     EXPECT_EQ(WizardButtonsOnOpen(ConfigPage::Mail), kWizardNext);
     EXPECT_EQ(WizardButtonsOnLeave(ConfigPage::Mail), kWizardBack | kWizardNext);

@@ -1,12 +1,16 @@
 // The main window driven by real key presses (through the X server's test extension), as a
-// user types: Enter, Tab and Ctrl+Z in the contact form.
+// user types: Enter, Tab and Ctrl+Z in the contact form, and Tab in the option pages.
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include "core/CommandIds.h"
+#include "core/OBDoc.h"
+#include "core/ProgramFacts.h"
 #include "shell/ShellFixture.h"
 #include "ui/AutoCompleteCombo.h"
 #include "views/FormTemplate.h"
+#include "wizard/ConfigSheet.h"
+#include "wizard/WizConfigGeneral.h"
 
 namespace orbly::test {
 namespace {
@@ -87,6 +91,43 @@ TEST_F(KeyboardTest, TabGoesThroughTheFieldsInOrder) {
     Key(WXK_TAB, wxMOD_SHIFT);
     Keys("y");
     EXPECT_TRUE(FieldText(views::form::kAddressText).Contains("y"));
+}
+
+TEST_F(KeyboardTest, TabReachesTheControlsInsideAnOptionPagesOutline) {
+    // The controls of an option page sit inside its group outline; Tab goes from one to the
+    // next there, so typing after each Tab fills the next field.
+    const CRegistryProgramFacts facts;
+    const AutostartLink noLink{[] { return false; }, [] {}, [] {}};
+    auto* sheet = new wizard::CConfigSheet(&Frame(), ConfigSheet::General, App().Settings(), facts,
+                                           App().Ui(), noLink,
+                                           wizard::SyncPageLink{App().Doc().GetPathName(), {}});
+    sheet->StartOn(ConfigPage::Sync);
+    sheet->Start();
+    sheet->Show();
+    Pump();
+    auto* page = sheet->Find<wizard::CWizConfigSync>();
+    ASSERT_EQ(sheet->ActivePage(), page);
+    sheet->FindWindow(wizard::CWizConfigSync::kServer)->SetFocus();
+    Pump();
+    Keys("https://dav.example.org/");
+    Key(WXK_TAB);
+    Keys("ann");
+    Key(WXK_TAB);
+    Keys("pw");
+    const wizard::SyncPageValues values = page->Values();
+    EXPECT_EQ(values.settings.url, "https://dav.example.org/");
+    EXPECT_EQ(values.settings.user, "ann");
+    EXPECT_EQ(values.password, "pw");
+
+    sheet->Move(-1);  // General: from the first tick box to the next
+    Pump();
+    sheet->FindWindow(wizard::CWizConfigGeneral::kAutoSave)->SetFocus();
+    Pump();
+    Key(WXK_TAB);
+    ASSERT_NE(wxWindow::FindFocus(), nullptr);
+    EXPECT_EQ(wxWindow::FindFocus()->GetId(), wizard::CWizConfigGeneral::kAutostart);
+    sheet->Destroy();
+    Pump();
 }
 
 TEST_F(KeyboardTest, CtrlZTakesBackTypingInAFieldAWordAtATime) {

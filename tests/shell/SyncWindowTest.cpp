@@ -1,5 +1,7 @@
-// File | Address Book | Synchronize through the real window and a real Radicale server.
+// File | Address Book | Synchronize and General Options' Synchronize page, through the real
+// window and a real Radicale server.
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
@@ -10,10 +12,14 @@
 #include "sync/CardDav.h"
 #include "sync/SyncSession.h"
 #include "sync/SyncState.h"
-#include "views/DlgSyncAccount.h"
+#include "views/DlgSyncLogin.h"
+#include "wizard/ConfigSheet.h"
 
 namespace orbly::test {
 namespace {
+
+using wizard::CConfigSheet;
+using wizard::CWizConfigSync;
 
 constexpr const char* kPassword = "Window-Sync-Pass-4k2";
 
@@ -26,25 +32,32 @@ protected:
         book = SampleInProgramDir();
         ASSERT_TRUE(Start({book}));
     }
-    // Answers the account dialog; the keyring is left out (a test session has none).
-    ExpectDoing<views::CDlgSyncAccount> Account(const std::string& password,
-                                                bool automatic = false) {
-        return ExpectDoing<views::CDlgSyncAccount>([=, this](views::CDlgSyncAccount& d) {
-            static_cast<wxTextCtrl*>(d.FindWindow(views::CDlgSyncAccount::kServer))
-                ->SetValue(server.url);
-            static_cast<wxTextCtrl*>(d.FindWindow(views::CDlgSyncAccount::kUser))->SetValue("ann");
-            static_cast<wxTextCtrl*>(d.FindWindow(views::CDlgSyncAccount::kPassword))
-                ->SetValue(password);
-            static_cast<wxCheckBox*>(d.FindWindow(views::CDlgSyncAccount::kRemember))
-                ->SetValue(false);
-            static_cast<wxCheckBox*>(d.FindWindow(views::CDlgSyncAccount::kAutomatic))
-                ->SetValue(automatic);
+    template <class Control>
+    static Control* Field(const wxWindow& window, int id) {
+        return static_cast<Control*>(window.FindWindow(id));
+    }
+    // Fills in the Synchronize page; the sheet must have opened on it.
+    static void FillPage(CConfigSheet& sheet, const std::string& url, const std::string& password,
+                         bool automatic) {
+        auto* page = sheet.Find<CWizConfigSync>();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(sheet.ActivePage(), page);
+        Field<wxTextCtrl>(*page, CWizConfigSync::kServer)->SetValue(url);
+        Field<wxTextCtrl>(*page, CWizConfigSync::kUser)->SetValue("ann");
+        Field<wxTextCtrl>(*page, CWizConfigSync::kPassword)->SetValue(password);
+        Field<wxCheckBox>(*page, CWizConfigSync::kAutomatic)->SetValue(automatic);
+    }
+    // Answers the password prompt; the keyring is left out (a test session has none).
+    static ExpectDoing<views::CDlgSyncLogin> Login(const std::string& password) {
+        return ExpectDoing<views::CDlgSyncLogin>([=](views::CDlgSyncLogin& d) {
+            Field<wxTextCtrl>(d, views::CDlgSyncLogin::kPassword)->SetValue(password);
+            Field<wxCheckBox>(d, views::CDlgSyncLogin::kRemember)->SetValue(false);
             return wxID_OK;
         });
     }
-    std::size_t CardsOnServer() {
+    std::size_t CardsOn(const std::string& collection) {
         sync::CHttpClient http({server.url, "ann", kPassword, false});
-        return sync::CCardDav(http).List("/ann/book/").size();
+        return sync::CCardDav(http).List(collection).size();
     }
 
     TempDir serverDir;
@@ -52,26 +65,83 @@ protected:
     std::string book;
 };
 
-TEST_F(SyncWindowTest, ARefusedLoginChangesNothingAndTheRightOneSendsTheBook) {
+TEST_F(SyncWindowTest, TheFirstSyncSetsTheAccountAndARefusedPasswordIsAskedForAgain) {
     const std::string before = ReadFile(book);
-    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_SYNCHRONIZE), Account("wrong"),
+    // No account yet: the Synchronize page comes first, here with a wrong password.
+    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_SYNCHRONIZE),
+                  ExpectDoing<CConfigSheet>([this](CConfigSheet& sheet) {
+                      FillPage(sheet, server.url, "wrong", true);
+                      return wxID_OK;
+                  }),
                   wxExpectModal<wxMessageDialog>(wxID_OK));
     EXPECT_EQ(ReadFile(book), before);
-    EXPECT_EQ(CardsOnServer(), 0u);
-
-    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_SYNCHRONIZE), Account(kPassword, true),
-                  wxExpectModal<wxMessageDialog>(wxID_OK));
-    EXPECT_EQ(CardsOnServer(), App().Doc().Contacts().Count());
+    EXPECT_EQ(CardsOn("/ann/book/"), 0u);
     EXPECT_TRUE(sync::SyncsAutomatically(book));
-    // Saved with no password in a keyring: the automatic sync asks nothing.
+
+    // The account is kept; the refused password is not, so it is asked for.
+    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_SYNCHRONIZE), Login(kPassword),
+                  wxExpectModal<wxMessageDialog>(wxID_OK));
+    EXPECT_EQ(CardsOn("/ann/book/"), App().Doc().Contacts().Count());
+    // The password typed in this session serves the automatic sync after a save, which asks
+    // nothing and reports in the status bar.
+    App().Doc().SetModifiedFlag(true);
     {
         wxTestingModalHook noDialog(__FILE__, __LINE__, nullptr);
         ASSERT_TRUE(Frame().ExecuteCommand(cmd::ID_FILE_SAVE));
         wxYield();
         noDialog.CheckUnmetExpectations();
     }
-    EXPECT_EQ(sync::LoadSyncState(sync::SyncStatePath(book)).cards.size(), CardsOnServer());
+    EXPECT_EQ(sync::LoadSyncState(sync::SyncStatePath(book)).cards.size(), CardsOn("/ann/book/"));
+    for (const std::string& file : {book, sync::SyncStatePath(book)}) {
+        EXPECT_EQ(ReadFile(file).find(kPassword), std::string::npos) << file;
+    }
+}
+
+TEST_F(SyncWindowTest, ThePageFindsTheAddressBooksAndTheSyncUsesTheOneChosen) {
+    {
+        sync::CHttpClient http({server.url, "ann", kPassword, false});
+        sync::CCardDav(http).CreateAddressBook("/ann/work/", "Work");
+    }
+    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_SYNC_SETTINGS),
+                  ExpectDoing<CConfigSheet>([this](CConfigSheet& sheet) {
+                      EXPECT_EQ(sheet.GetTitle(), "General Options");
+                      FillPage(sheet, server.url, kPassword, false);
+                      auto* page = sheet.Find<CWizConfigSync>();
+                      auto* books = Field<wxChoice>(*page, CWizConfigSync::kBook);
+                      EXPECT_EQ(books->GetCount(), 1u);  // found at the first sync
+                      page->FindBooks();
+                      std::vector<std::string> offered;
+                      for (unsigned i = 0; i < books->GetCount(); ++i) {
+                          offered.push_back(books->GetString(i).utf8_string());
+                      }
+                      EXPECT_EQ(offered, (std::vector<std::string>{
+                                             "(found at the first synchronization)",
+                                             "Book  (/ann/book/)", "Work  (/ann/work/)"}));
+                      books->SetSelection(2);
+                      return wxID_OK;
+                  }));
+    const sync::SyncStateData state = sync::LoadSyncState(sync::SyncStatePath(book));
+    EXPECT_EQ(state.accountUrl, server.url);
+    EXPECT_EQ(state.user, "ann");
+    EXPECT_EQ(state.server, "/ann/work/");
+    EXPECT_FALSE(state.automatic);
     EXPECT_EQ(ReadFile(sync::SyncStatePath(book)).find(kPassword), std::string::npos);
+
+    // Two address books, but the one chosen is used without asking.
+    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_SYNCHRONIZE),
+                  wxExpectModal<wxMessageDialog>(wxID_OK));
+    EXPECT_EQ(CardsOn("/ann/work/"), App().Doc().Contacts().Count());
+    EXPECT_EQ(CardsOn("/ann/book/"), 0u);
+
+    // An address that may not be used keeps the page open with the keyboard on it.
+    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_SYNC_SETTINGS),
+                  ExpectDoing<CConfigSheet>([](CConfigSheet& sheet) {
+                      FillPage(sheet, "http://example.org/dav/", "", false);
+                      EXPECT_FALSE(sheet.LeaveActivePage());
+                      return wxID_CANCEL;
+                  }),
+                  wxExpectModal<wxMessageDialog>(wxID_OK));
+    EXPECT_EQ(sync::LoadSyncState(sync::SyncStatePath(book)).server, "/ann/work/");
 }
 
 }  // namespace

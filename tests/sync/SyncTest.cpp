@@ -10,7 +10,9 @@
 #include "support/RadicaleServer.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
+#include "sync/AccountSettings.h"
 #include "sync/CardSync.h"
+#include "sync/SyncSession.h"
 
 namespace orbly::test {
 namespace {
@@ -291,6 +293,95 @@ TEST_F(SyncTest, AnIncrementalSyncTransfersOnlyTheChange) {
     EXPECT_EQ(small, large);
     EXPECT_LE(large.first, 2u);   // the changes since the token, one PUT
     EXPECT_LE(large.second, 2u);  // the changes since the token, one card fetched
+}
+
+TEST(AccountSettingsTest, AnotherAccountOrAddressBookForgetsWhatWasInStep) {
+    sync::SyncStateData synced;
+    synced.accountUrl = "https://dav.example.org/";
+    synced.user = "ann";
+    synced.server = "/ann/book/";
+    synced.syncToken = "t1";
+    synced.cards["/ann/book/1.vcf"] = {7, "e1", "u1", "h1"};
+    struct Case {
+        const char* what;
+        sync::AccountSettings settings;
+        std::string server;  // the address book synced with afterwards
+        bool forgotten;
+        bool automatic;
+    };
+    const Case cases[] = {
+        {"only automatic switched on",
+         {"https://dav.example.org/", "ann", "", true},
+         "/ann/book/",
+         false,
+         true},
+        {"the same address book chosen",
+         {"https://dav.example.org/", "ann", "/ann/book/", false},
+         "/ann/book/",
+         false,
+         false},
+        {"another address book",
+         {"https://dav.example.org/", "ann", "/ann/work/", false},
+         "/ann/work/",
+         true,
+         false},
+        {"the same path on another server",
+         {"https://other.example.org/", "ann", "/ann/book/", false},
+         "/ann/book/",
+         true,
+         false},
+        {"another user, found at the next sync",
+         {"https://dav.example.org/", "bob", "", false},
+         "",
+         true,
+         false},
+        {"no account: never automatic", {"", "", "", true}, "", true, false},
+    };
+    for (const Case& c : cases) {
+        sync::SyncStateData state = synced;
+        sync::ApplyAccountSettings(state, c.settings);
+        EXPECT_EQ(state.server, c.server) << c.what;
+        EXPECT_EQ(state.cards.empty(), c.forgotten) << c.what;
+        EXPECT_EQ(state.syncToken.empty(), c.forgotten) << c.what;
+        EXPECT_EQ(state.automatic, c.automatic) << c.what;
+    }
+
+    EXPECT_EQ(sync::CheckAccountSettings({}), std::nullopt);
+    EXPECT_EQ(sync::CheckAccountSettings({"https://dav.example.org/", "ann", "", false}),
+              std::nullopt);
+    EXPECT_EQ(sync::CheckAccountSettings({"http://127.0.0.1:5232/", "ann", "", false}),
+              std::nullopt);
+    EXPECT_NE(sync::CheckAccountSettings({"http://dav.example.org/", "ann", "", false}),
+              std::nullopt);
+    EXPECT_NE(sync::CheckAccountSettings({"dav.example.org", "ann", "", false}), std::nullopt);
+    EXPECT_NE(sync::CheckAccountSettings({"https://dav.example.org/", "", "", false}),
+              std::nullopt);
+}
+
+TEST_F(SyncTest, ABookMovedToAnotherAddressBookIsSentThereWhole) {
+    Machine a(dir, "a", ORBLY_SAMPLE_BOOK);
+    const auto session = [&] {
+        sync::SessionRequest request;
+        request.bookPath = a.path;
+        request.account = {server.url, kUser, kPassword, false};
+        request.saveBook = [&a] { return a.doc.OnSaveDocument(a.path); };
+        return sync::RunSyncSession(a.doc, std::move(request));
+    };
+    EXPECT_EQ(session().report.sent, a.doc.Contacts().Count());
+    const auto before = a.Seen();
+    {
+        sync::CHttpClient http({server.url, kUser, kPassword, false});
+        sync::CCardDav(http).CreateAddressBook("/ann/work/", "Work");
+    }
+    sync::SaveAccountSettings(a.path, {server.url, kUser, "/ann/work/", false});
+    // The new address book is empty: nothing here is taken for deleted on the server.
+    const sync::SessionResult moved = session();
+    EXPECT_EQ(moved.report.deletedHere, 0u);
+    EXPECT_EQ(moved.report.sent, a.doc.Contacts().Count());
+    EXPECT_EQ(a.Seen(), before);
+    sync::CHttpClient http({server.url, kUser, kPassword, false});
+    EXPECT_EQ(sync::CCardDav(http).List("/ann/work/").size(), a.doc.Contacts().Count());
+    EXPECT_EQ(sync::CCardDav(http).List("/ann/book/").size(), a.doc.Contacts().Count());
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ namespace orbly::views {
 CDlgSyncLogin::CDlgSyncLogin(wxWindow* parent, const std::string& server, const std::string& user)
     : CCSDialog(parent, ui::Text(StringId::SyncTitle)) {
     auto* column = new wxBoxSizer(wxVERTICAL);
-    auto* prompt =
-        new wxStaticText(this, wxID_ANY, ui::Utf8(FormatString(StringId::SyncLoginPrompt, {user, server})));
+    auto* prompt = new wxStaticText(
+        this, wxID_ANY, ui::Utf8(FormatString(StringId::SyncLoginPrompt, {user, server})));
     prompt->Wrap(FromDIP(400));
     column->Add(prompt, 0, wxLEFT | wxRIGHT | wxTOP, 10);
     m_password = new wxTextCtrl(this, kPassword, {}, wxDefaultPosition, FromDIP(wxSize(320, -1)),

@@ -8,6 +8,9 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace orbly::test {
 
 inline void FailOnWxAssert(const wxString& file, int line, const wxString& func,
@@ -28,7 +31,12 @@ public:
         int argc = 1;
         static char name[] = "window_tests";
         static char* argv[] = {name, nullptr};
-        ASSERT_TRUE(wxEntryStart(argc, argv)) << "wxWidgets could not start (is there a display?)";
+        if (!wxEntryStart(argc, argv)) {
+            // googletest would report every test as skipped, which the test runner counts as
+            // passed: a window test that cannot open a window fails instead.
+            std::fputs("wxWidgets could not start (is there a display?)\n", stderr);
+            std::_Exit(1);
+        }
         wxSetAssertHandler(FailOnWxAssert);
         m_started = true;
         if (m_runOnInit) {

@@ -56,7 +56,7 @@ void CMainFrame::TakeSyncPage(const sync::AccountSettings& settings, const std::
                               MsgButtons::Ok);
         return;
     }
-    if (!password.empty()) {
+    if (!password.empty() && !settings.url.empty()) {
         KeepSyncPassword({settings.url, settings.user, password, false}, true);
     }
 }

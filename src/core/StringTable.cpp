@@ -673,7 +673,7 @@ constexpr CommandEntry kCommandStrings[] = {
     {33025, "Find a contact\nFind"},
     {33090, "Find contacts that are probably the same person, and merge them\nFind Duplicates"},
     {33091, "Keep the address book in step with a CardDAV server\nSynchronize"},
-    {33092, "The server, user and password this book is synchronized with\nSynchronize Settings"},
+    {33092, "The server, user and address book this book is synchronized with\nSynchronize Settings"},
     {33026, "Visit the web site of the selected contact\nVisit Website"},
     {33027, "Ask before a record is updated\nConfirm Updates"},
     {33028, "Export the selected entries to a file\nExport Selected"},

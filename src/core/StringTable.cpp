@@ -581,7 +581,7 @@ constexpr Entry kStrings[] = {
      "%1 has several address books on the server. Which one goes with this book?"},
     {StringId::SyncNoBook, "%1 has no address book on %2."},
     {StringId::SyncNeedsUser, "Type the user name of the account on the server."},
-    {StringId::SyncLoginPrompt, "The password of %1 on %2:"},
+    {StringId::SyncLoginPrompt, "Type the password of %1 on %2."},
     {StringId::SyncBookAtFirstSync, "(found at the first synchronization)"},
     {StringId::SyncNeedsServer,
      "Type the address of the CardDAV server, such as https://cloud.example.org/."},

@@ -18,9 +18,13 @@ CDlgSyncLogin::CDlgSyncLogin(wxWindow* parent, const std::string& server, const 
         this, wxID_ANY, ui::Utf8(FormatString(StringId::SyncLoginPrompt, {user, server})));
     prompt->Wrap(FromDIP(400));
     column->Add(prompt, 0, wxLEFT | wxRIGHT | wxTOP, 10);
-    m_password = new wxTextCtrl(this, kPassword, {}, wxDefaultPosition, FromDIP(wxSize(320, -1)),
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(new wxStaticText(this, wxID_ANY, "&Password:"), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT,
+             6);
+    m_password = new wxTextCtrl(this, kPassword, {}, wxDefaultPosition, FromDIP(wxSize(280, -1)),
                                 wxTE_PASSWORD);
-    column->Add(m_password, 0, wxEXPAND | wxALL, 10);
+    row->Add(m_password, 1);
+    column->Add(row, 0, wxEXPAND | wxALL, 10);
     m_remember = new wxCheckBox(this, kRemember, "&Remember the password in the desktop keyring");
     m_remember->SetValue(true);
     column->Add(m_remember, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);

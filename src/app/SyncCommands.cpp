@@ -10,6 +10,7 @@
 #include "app/OBApp.h"
 #include "core/OBDoc.h"
 #include "core/StringTable.h"
+#include "sync/AccountSettings.h"
 #include "sync/Keyring.h"
 #include "sync/SyncSession.h"
 #include "ui/WxText.h"
@@ -135,7 +136,7 @@ void CMainFrame::Synchronize(bool automatic) {
          &account](const std::vector<sync::AddressBookInfo>& books) -> std::optional<std::string> {
         wxArrayString names;
         for (const auto& book : books) {
-            names.Add(Utf8(book.name.empty() ? book.href : book.name + "  (" + book.href + ")"));
+            names.Add(Utf8(sync::ShownName(book)));
         }
         wxSingleChoiceDialog choice(this,
                                     Utf8(FormatString(StringId::SyncChooseBook, {account.user})),

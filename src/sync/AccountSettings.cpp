@@ -52,6 +52,10 @@ void SaveAccountSettings(const std::string& bookPath, const AccountSettings& set
     SaveSyncState(path, state);
 }
 
+std::string ShownName(const AddressBookInfo& book) {
+    return book.name.empty() ? book.href : book.name + "  (" + book.href + ")";
+}
+
 std::vector<AddressBookInfo> FindAddressBooks(const Account& account) {
     CHttpClient http(account);
     std::vector<AddressBookInfo> books = CCardDav(http).Discover();

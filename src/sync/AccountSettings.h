@@ -35,6 +35,9 @@ void ApplyAccountSettings(SyncStateData& state, const AccountSettings& settings)
 // Reads the state, applies the settings and writes it back. Throws SyncError.
 void SaveAccountSettings(const std::string& bookPath, const AccountSettings& settings);
 
+// An address book as the user is offered it: its name and its path on the server.
+std::string ShownName(const AddressBookInfo& book);
+
 // The address books the account's user has on the server. Throws SyncError, also when there
 // are none.
 std::vector<AddressBookInfo> FindAddressBooks(const Account& account);

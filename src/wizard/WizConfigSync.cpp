@@ -91,7 +91,7 @@ void CWizConfigSync::FillBooks(const std::vector<sync::AddressBookInfo>& books,
         if (book.href == selected) {
             selection = static_cast<int>(m_hrefs.size());
         }
-        m_book->Append(Utf8(book.name.empty() ? book.href : book.name + "  (" + book.href + ")"));
+        m_book->Append(Utf8(sync::ShownName(book)));
         m_hrefs.push_back(book.href);
     }
     m_book->SetSelection(selection);
@@ -117,21 +117,18 @@ bool CWizConfigSync::Changed() const {
 
 void CWizConfigSync::FindBooks() {
     const SyncPageValues values = Values();
-    const auto complain = [this](const std::string& text, wxWindow* field) {
-        Complain(text, field);
-    };
     if (values.settings.url.empty()) {
-        return complain(std::string(LoadString(StringId::SyncNeedsServer)), m_server);
+        return Complain(std::string(LoadString(StringId::SyncNeedsServer)), m_server);
     }
     if (const auto why = sync::CheckAccountSettings(values.settings)) {
-        return complain(*why, FieldOf(*why));
+        return Complain(*why, FieldOf(*why));
     }
     std::string password = values.password;
     if (password.empty() && m_link.knownPassword) {
         password = m_link.knownPassword(values.settings.url, values.settings.user).value_or("");
     }
     if (password.empty()) {
-        return complain(std::string(LoadString(StringId::SyncFindNeedsPassword)), m_password);
+        return Complain(std::string(LoadString(StringId::SyncFindNeedsPassword)), m_password);
     }
     try {
         wxBusyCursor busy;
@@ -141,7 +138,7 @@ void CWizConfigSync::FindBooks() {
                                                             : values.settings.collection);
         m_book->SetFocus();
     } catch (const sync::SyncError& error) {
-        complain(error.what(), m_server);
+        Complain(error.what(), m_server);
     }
 }
 

@@ -58,7 +58,12 @@ std::string ShownName(const AddressBookInfo& book) {
 
 std::vector<AddressBookInfo> FindAddressBooks(const Account& account) {
     CHttpClient http(account);
-    std::vector<AddressBookInfo> books = CCardDav(http).Discover();
+    CCardDav dav(http);
+    return FindAddressBooks(dav, account);
+}
+
+std::vector<AddressBookInfo> FindAddressBooks(CCardDav& dav, const Account& account) {
+    std::vector<AddressBookInfo> books = dav.Discover();
     if (books.empty()) {
         throw SyncError(FormatString(StringId::SyncNoBook, {account.user, account.url}));
     }

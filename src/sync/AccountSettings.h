@@ -41,5 +41,6 @@ std::string ShownName(const AddressBookInfo& book);
 // The address books the account's user has on the server. Throws SyncError, also when there
 // are none.
 std::vector<AddressBookInfo> FindAddressBooks(const Account& account);
+std::vector<AddressBookInfo> FindAddressBooks(CCardDav& dav, const Account& account);
 
 }  // namespace orbly::sync

@@ -1,7 +1,6 @@
 #include "sync/SyncSession.h"
 
 #include "core/OBDoc.h"
-#include "core/StringTable.h"
 #include "sync/AccountSettings.h"
 #include "sync/SyncState.h"
 
@@ -34,19 +33,13 @@ SessionResult RunSyncSession(COBDoc& book, SessionRequest request) {
     settings.url = account.url;
     settings.user = account.user;
     settings.collection = request.collection;
-    if (request.automatic) {
-        settings.automatic = *request.automatic;
-    }
     ApplyAccountSettings(state, settings);
     CHttpClient http(account);
     CCardDav dav(http);
     SessionResult result;
     std::string collection = state.server;
     if (collection.empty()) {
-        const auto books = dav.Discover();
-        if (books.empty()) {
-            throw SyncError(FormatString(StringId::SyncNoBook, {account.user, account.url}));
-        }
+        const auto books = FindAddressBooks(dav, account);
         if (books.size() == 1) {
             collection = books.front().href;
         } else if (auto chosen = request.choose ? request.choose(books) : std::nullopt) {

@@ -25,9 +25,6 @@ struct SessionRequest {
     std::function<std::optional<std::string>(const std::vector<AddressBookInfo>&)> choose;
     // Saves the book after a sync that changed it; false stops before the state is written.
     std::function<bool()> saveBook;
-    // Whether the window is to sync the book whenever it opens or saves it; unchanged when
-    // nothing is given.
-    std::optional<bool> automatic;
 };
 
 struct SessionResult {

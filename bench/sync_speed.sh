@@ -5,8 +5,10 @@
 # also run on a book of 990 contacts, to show that their cost does not grow with the book.
 # Radicale checks a new card's UID against every card the collection holds, so its time per
 # upload grows with the collection and the first sync up of a full book takes over an hour there;
-# SIZES="990" runs the small book only. Needs radicale (apt-get install radicale).
-# Usage: [SIZES="990 9899"] bench/sync_speed.sh
+# SIZES="990" runs the small book only, and SEED=radicale fills the server through Radicale's
+# own bulk upload instead, timing everything but the first sync up in minutes.
+# Needs radicale (apt-get install radicale).
+# Usage: [SIZES="990 9899"] [SEED=sync|radicale] bench/sync_speed.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=${ORBLY_BUILD_DIR:-$root/build}/bin
@@ -47,19 +49,31 @@ timed() {  # label, command...: prints "label  seconds  report"
 
 for size in ${SIZES:-990 9899}; do
   collection="/bench/book$size/"
-  curl -s -o /dev/null -u bench:bench-pass -X MKCOL "http://127.0.0.1:$port$collection" \
-    -H 'Content-Type: application/xml' --data '<?xml version="1.0"?><D:mkcol xmlns:D="DAV:" xmlns:C="urn:ietf:params:xml:ns:carddav"><D:set><D:prop><D:resourcetype><D:collection/><C:addressbook/></D:resourcetype></D:prop></D:set></D:mkcol>'
-  "$bin/make_large_book" "$size" "$work/a$size.adr" >/dev/null
-  "$bin/orbly-cli" new "$work/b$size.adr" >/dev/null
   server="http://127.0.0.1:$port/"
+  "$bin/make_large_book" "$size" "$work/full$size.adr" >/dev/null
+  "$bin/orbly-cli" new "$work/b$size.adr" >/dev/null
   echo "== $size contacts"
-  timed "first sync up" cli sync "$work/a$size.adr" --server "$server" --user bench --collection "$collection"
-  timed "first sync down (empty book)" cli sync "$work/b$size.adr" --server "$server" --user bench --collection "$collection"
+  if [ "${SEED:-sync}" = radicale ]; then
+    # Radicale's own bulk upload (one PUT of every card to the collection; CardDAV has no batch
+    # write) fills the server in seconds; book a then starts empty and syncs down like b.
+    "$bin/orbly-cli" export vcf "$work/full$size.adr" "$work/full$size.vcf" --vcard 4.0 >/dev/null
+    curl -s -f -o /dev/null -u bench:bench-pass -X PUT "http://127.0.0.1:$port$collection" \
+      -H 'Content-Type: text/vcard' --data-binary "@$work/full$size.vcf"
+    "$bin/orbly-cli" new "$work/a$size.adr" >/dev/null
+    timed "first sync down (empty book a)" cli sync "$work/a$size.adr" --server "$server" --user bench --collection "$collection"
+  else
+    curl -s -o /dev/null -u bench:bench-pass -X MKCOL "http://127.0.0.1:$port$collection" \
+      -H 'Content-Type: application/xml' --data '<?xml version="1.0"?><D:mkcol xmlns:D="DAV:" xmlns:C="urn:ietf:params:xml:ns:carddav"><D:set><D:prop><D:resourcetype><D:collection/><C:addressbook/></D:resourcetype></D:prop></D:set></D:mkcol>'
+    mv "$work/full$size.adr" "$work/a$size.adr"
+    timed "first sync up" cli sync "$work/a$size.adr" --server "$server" --user bench --collection "$collection"
+  fi
+  timed "first sync down (empty book b)" cli sync "$work/b$size.adr" --server "$server" --user bench --collection "$collection"
   timed "sync with nothing changed" cli sync "$work/a$size.adr"
-  # One contact changed: a one-card vCard import merges a note into the first contact.
+  # One contact changed: a one-row CSV import merges a note into the first contact (CSV import
+  # merges by name, so it works in a full book too).
   first=$("$bin/orbly-cli" dump "$work/a$size.adr" | /usr/bin/python3 -c 'import json,sys; c=json.load(sys.stdin)["contacts"][0]; print(c["name"])')
-  printf 'BEGIN:VCARD\r\nVERSION:4.0\r\nFN:%s\r\nNOTE:changed for the benchmark\r\nEND:VCARD\r\n' "$first" > "$work/change.vcf"
-  cli import vcf "$work/a$size.adr" "$work/change.vcf" >/dev/null
+  printf 'Name,Notes\r\n"%s","changed for the benchmark"\r\n' "$first" > "$work/change.csv"
+  cli import csv "$work/a$size.adr" "$work/change.csv" >/dev/null
   timed "one change sent" cli sync "$work/a$size.adr"
   timed "one change received" cli sync "$work/b$size.adr"
 done

@@ -136,8 +136,19 @@ TEST_F(ShellTest, ASecondInstanceReopensNothingAndEndsWhenClosed) {
     CloseBox();
     EXPECT_EQ(App().Frame(), nullptr) << "a secondary instance ends when its window closes";
 
+    // The first instance is ended; one that does not end on SIGTERM is killed, so that the test
+    // reports it instead of waiting for ever.
     ::kill(first, SIGTERM);
-    ::waitpid(first, nullptr, 0);
+    int status = 0;
+    pid_t ended = 0;
+    for (int i = 0; i < 100 && (ended = ::waitpid(first, &status, WNOHANG)) == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (ended == 0) {
+        ::kill(first, SIGKILL);
+        ::waitpid(first, &status, 0);
+        ADD_FAILURE() << "the first instance did not end on SIGTERM";
+    }
 }
 
 TEST_F(ShellTest, ClosingTheFirstInstanceHidesItUntilExit) {

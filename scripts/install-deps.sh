@@ -11,7 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   shared-mime-info adwaita-icon-theme librsvg2-common
   xvfb xauth x11-utils fonts-dejavu-core openbox
-  xclip libreoffice-writer-nogui python3-vobject
+  xclip libreoffice-writer-nogui libreoffice-calc-nogui python3-vobject khard
   cups-daemon cups-client cups-filters printer-driver-cups-pdf poppler-utils ghostscript
   fonts-liberation2
   iproute2 util-linux locales

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/NumberLabel.h"
+
 namespace orbly::assist {
 namespace {
 
@@ -27,8 +29,12 @@ void AppendDialCharacters(std::string_view text, std::string& out) {
 
 }  // namespace
 
-std::optional<std::string> DialString(std::string_view number,
+std::optional<std::string> DialString(std::string_view stored,
                                       std::string_view internationalPrefix) {
+    // A label after the number ("555 0100 Work") is no part of what is dialed: its W would wait
+    // for a dial tone, a "Cellular" would send the tone C.
+    const std::string unlabelled = SplitNumberLabel(stored).number;
+    std::string_view number = unlabelled;
     const auto start = number.find_first_not_of(" \t");
     number = start == std::string_view::npos ? std::string_view{} : number.substr(start);
     std::string prefix;

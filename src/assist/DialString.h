@@ -10,8 +10,9 @@
 
 namespace orbly::assist {
 
-// The characters to dial for `number`; nothing when it has no digit to dial.
-std::optional<std::string> DialString(std::string_view number,
+// The characters to dial for a stored number (its label left out); nothing when it has no digit
+// to dial.
+std::optional<std::string> DialString(std::string_view stored,
                                       std::string_view internationalPrefix);
 
 }  // namespace orbly::assist

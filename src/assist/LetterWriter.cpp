@@ -19,6 +19,7 @@
 #include "core/ValueCommands.h"
 #include "platform/File.h"
 #include "platform/Launcher.h"
+#include "platform/TextEncoding.h"
 
 namespace orbly::assist {
 namespace {
@@ -66,8 +67,8 @@ bool EndsInControlWord(std::string_view line) {
 }  // namespace
 
 SenderInfo SenderFromSettings(const CSettings& settings) {
-    return {settings.strUserName, settings.strUserVoice, settings.strUserFax,
-            settings.strUserEmail, settings.strUserUrl, settings.strUserAddress};
+    return {settings.strUserName,  settings.strUserVoice, settings.strUserFax,
+            settings.strUserEmail, settings.strUserUrl,   settings.strUserAddress};
 }
 
 std::string FormatMoment(const std::tm& moment, std::string_view format) {
@@ -148,11 +149,11 @@ std::string DefaultLetter(const SenderInfo& sender, const FormFields& recipient,
     const std::string name = known ? v(recipient.name) : kNoRecipientName;
     return FormatString(StringId::LetterDefaultHead,
                         {v(sender.name), v(sender.address), v(sender.voice), v(sender.email)}) +
-           FormatString(StringId::LetterDefaultRecipient,
-                        {date, name, known ? v(recipient.address) : kNoRecipientAddress,
-                         known ? v(recipient.voice)
-                               : "\\{\\{Type Recipient's Phone number here\\}\\}",
-                         name}) +
+           FormatString(
+               StringId::LetterDefaultRecipient,
+               {date, name, known ? v(recipient.address) : kNoRecipientAddress,
+                known ? v(recipient.voice) : "\\{\\{Type Recipient's Phone number here\\}\\}",
+                name}) +
            FormatString(StringId::LetterDefaultClosing, {v(sender.name), date});
 }
 
@@ -178,7 +179,8 @@ std::string SafeFileName(std::string name, std::size_t room) {
 std::string LetterBaseName(const std::string& recipientName, const std::tm& now) {
     const std::string stamp = FormatMoment(now, "%A, %B %d, %Y %H,%M,%S");
     // Room for "Letter ", the moment, " (999)" and ".rtf".
-    return "Letter " + SafeFileName(recipientName, 7 + stamp.size() + 6 + 4) + stamp;
+    // File names are UTF-8, whatever form the name is stored in.
+    return "Letter " + SafeFileName(text::ToUtf8(recipientName), 7 + stamp.size() + 6 + 4) + stamp;
 }
 
 std::string WriteLetterFile(const std::string& folder, const std::string& base,
@@ -217,13 +219,11 @@ std::string WriteLetterFile(const std::string& folder, const std::string& base,
 }
 
 bool CanWriteLetter(const CommandContext& context) {
-    return !context.groupMode && IsContactId(context.Selected()) &&
-           !context.fields.address.empty();
+    return !context.groupMode && IsContactId(context.Selected()) && !context.fields.address.empty();
 }
 
 void RunWriteLetter(const CommandContext& context,
-                    const std::function<std::optional<std::string>()>& askSender,
-                    std::time_t now) {
+                    const std::function<std::optional<std::string>()>& askSender, std::time_t now) {
     IDocumentUi& ui = context.ui;
     const CSettings& settings = context.settings;
     FormFields recipient = context.fields;
@@ -242,8 +242,8 @@ void RunWriteLetter(const CommandContext& context,
         letter = DefaultLetter(sender, recipient, moment);
     } else {
         try {
-            letter = FillTemplate(platform::ReadWholeFile(*templatePath), sender, recipient,
-                                  moment, settings.UserTags);
+            letter = FillTemplate(platform::ReadWholeFile(*templatePath), sender, recipient, moment,
+                                  settings.UserTags);
         } catch (const platform::FileError& error) {
             const bool missing = error.Cause() == platform::FileErrorCause::FileNotFound;
             ui.MessageBox(std::string(LoadString(missing ? StringId::LetterTemplateMissing

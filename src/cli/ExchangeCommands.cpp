@@ -65,6 +65,10 @@ void PrintReport(const COBDoc& doc, const std::string& file, const exchange::Imp
         out << " (" << r.bookFull << " of them because the book is full)";
     }
     out << '\n';
+    if (!r.leftOutProperties.empty()) {
+        out << file << ": left out: " << exchange::LeftOutPropertiesText(r.leftOutProperties)
+            << '\n';
+    }
 }
 
 // "--vcard 3.0" or "--vcard 4.0" at the end of the arguments (4.0 when absent); removes it.
@@ -200,7 +204,12 @@ int CommandImport(const Args& args) {
                 continue;
             }
             if (kind == "vcf") {
-                report = exchange::ImportVCards(book.doc, bytes);
+                report = exchange::ImportVCards(book.doc, bytes, merge);
+                if (report.notVcard) {
+                    std::cerr << FormatString(StringId::NotAVcardFile, {file}) << '\n';
+                    ok = false;
+                    continue;
+                }
                 PrintReport(book.doc, file, report, imported);
                 continue;
             }

@@ -4,6 +4,7 @@
 
 #include "core/OBDoc.h"
 #include "core/StringTable.h"
+#include "platform/TextEncoding.h"
 
 namespace orbly {
 namespace {
@@ -134,7 +135,7 @@ std::string CBookHistory::NameOf(const Step& step, const StepLabel& label) const
         case StepKind::Import:
             return FormatString(StringId::StepImport, {count(added + changed)});
         case StepKind::Merge:
-            return FormatString(StringId::StepMerge, {label.subject});
+            return FormatString(StringId::StepMerge, {text::ToUtf8(label.subject)});
         case StepKind::Sync:
             return std::string(LoadString(StringId::StepSync));
         case StepKind::Change:
@@ -144,7 +145,8 @@ std::string CBookHistory::NameOf(const Step& step, const StepLabel& label) const
     const bool groupRecordsStay = groupsAdded == 0 && groupsRemoved == 0;
     if (!step.contacts.empty()) {
         const auto& first = step.contacts.front();
-        const std::string& name = (first.after ? *first.after : *first.before).GetName();
+        const std::string name =
+            text::ToUtf8((first.after ? *first.after : *first.before).GetName());
         if (step.contacts.size() == 1 && groupRecordsStay) {
             if (added == 1) {
                 return FormatString(StringId::StepAdd, {name});
@@ -165,25 +167,26 @@ std::string CBookHistory::NameOf(const Step& step, const StepLabel& label) const
     } else if (step.groups.size() == 1) {
         const auto& group = step.groups.front();
         if (!group.before) {
-            return FormatString(StringId::StepNewGroup, {group.after->strName});
+            return FormatString(StringId::StepNewGroup, {text::ToUtf8(group.after->strName)});
         }
         if (!group.after) {
-            return FormatString(StringId::StepDeleteGroup, {group.before->strName});
+            return FormatString(StringId::StepDeleteGroup, {text::ToUtf8(group.before->strName)});
         }
         if (group.before->strName != group.after->strName) {
-            return FormatString(StringId::StepRenameGroup, {group.after->strName});
+            return FormatString(StringId::StepRenameGroup, {text::ToUtf8(group.after->strName)});
         }
         const auto& was = group.before->arrMembers;
         const auto& now = group.after->arrMembers;
         if (now.size() == was.size() + 1 && std::equal(was.begin(), was.end(), now.begin())) {
             const auto it = m_contacts.records.find(now.back());
             const std::string member = it != m_contacts.records.end() ? it->second.GetName() : "";
-            return FormatString(StringId::StepAddToGroup, {member, group.after->strName});
+            return FormatString(StringId::StepAddToGroup,
+                                {text::ToUtf8(member), text::ToUtf8(group.after->strName)});
         }
         if (now.size() < was.size()) {
-            return FormatString(StringId::StepRemoveMembers, {group.after->strName});
+            return FormatString(StringId::StepRemoveMembers, {text::ToUtf8(group.after->strName)});
         }
-        return FormatString(StringId::StepChangeGroup, {group.after->strName});
+        return FormatString(StringId::StepChangeGroup, {text::ToUtf8(group.after->strName)});
     } else if (step.groups.empty() && step.listsAfter) {
         return std::string(LoadString(StringId::StepPrefixPostfix));
     }

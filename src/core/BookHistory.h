@@ -69,7 +69,8 @@ public:
 
     bool CanUndo() const { return m_done > 0; }
     bool CanRedo() const { return m_done < m_steps.size(); }
-    // The names of the step an undo or redo would take back or do again ("" when none).
+    // The names (UTF-8, for the menu) of the step an undo or redo would take back or do again
+    // ("" when none).
     std::string UndoName() const;
     std::string RedoName() const;
 

@@ -15,7 +15,7 @@ void CBookSearch::PrepareSearchIndex(const COBDoc& doc) {
         }
     });
     std::stable_sort(names.begin(), names.end(), [](const auto& a, const auto& b) {
-        return CompareNoCase(a.first, b.first) < 0;
+        return CompareForSorting(a.first, b.first) < 0;
     });
     m_index.clear();
     for (const auto& entry : names) {

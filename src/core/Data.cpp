@@ -165,7 +165,9 @@ bool CData::Merge(const CData& other) {
     changed |= MergeField(other.m_arrURL, m_arrURL);
     changed |= MergeField(other.m_arrAddress, m_arrAddress);
     if (!EqualsNoCase(m_strNotes, other.m_strNotes)) {
-        m_strNotes = text::Join(m_strNotes, other.m_strNotes);
+        // The other's notes follow on a line of their own.
+        m_strNotes = m_strNotes.empty() ? other.m_strNotes
+                                        : text::Join(m_strNotes, other.m_strNotes, "\r\n");
         changed = true;
     }
     return changed;

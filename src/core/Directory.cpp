@@ -65,7 +65,8 @@ void COBDoc::LoadTreeData(IDirectoryTree& tree) const {
         }
     });
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return a.section != b.section ? a.section < b.section : CompareNoCase(a.text, b.text) < 0;
+        return a.section != b.section ? a.section < b.section
+                                      : CompareForSorting(a.text, b.text) < 0;
     });
     for (const Entry& entry : entries) {
         const auto section = sections[entry.section];

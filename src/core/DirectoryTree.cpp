@@ -11,7 +11,7 @@ IDirectoryTree::Item InsertSorted(IDirectoryTree& tree, IDirectoryTree::Item par
     std::size_t high = tree.ChildCount(parent);
     while (low < high) {
         const std::size_t mid = low + (high - low) / 2;
-        if (CompareNoCase(tree.ItemText(tree.ChildAt(parent, mid)), text) <= 0) {
+        if (CompareForSorting(tree.ItemText(tree.ChildAt(parent, mid)), text) <= 0) {
             low = mid + 1;
         } else {
             high = mid;
@@ -20,7 +20,9 @@ IDirectoryTree::Item InsertSorted(IDirectoryTree& tree, IDirectoryTree::Item par
     return tree.InsertItem(parent, low, text, image, data);
 }
 
-std::size_t CMemoryTree::ChildCount(Item parent) const { return Children(parent).size(); }
+std::size_t CMemoryTree::ChildCount(Item parent) const {
+    return Children(parent).size();
+}
 
 IDirectoryTree::Item CMemoryTree::ChildAt(Item parent, std::size_t index) const {
     return Children(parent)[index] + 1;

@@ -1,6 +1,7 @@
 #include "core/DisplayName.h"
 
 #include "core/ItemKind.h"
+#include "core/PersonName.h"
 #include "core/TextCompare.h"
 #include "platform/TextEncoding.h"
 
@@ -24,41 +25,18 @@ std::string FormDisplayName(const std::string& name, OrganizeBy organizeBy,
     if (space == std::string::npos || space == 0) {
         return name;
     }
-
-    std::string rest = name;
-    std::string prefix;
-    const std::string firstWord = name.substr(0, space);
-    for (const auto& candidate : prefixes) {
-        if (EqualsNoCase(firstWord, candidate)) {
-            prefix = firstWord;
-            rest = name.substr(space + 1);
-            break;
-        }
+    const PersonName parts = SplitPersonName(name, prefixes, postfixes);
+    std::string rest;
+    if (parts.given.empty()) {
+        rest = parts.family;
+    } else if (organizeBy == OrganizeBy::LastName) {
+        rest = parts.family + ", " + parts.given;
+    } else {
+        rest = parts.given + " " + parts.family;
     }
-
-    std::string postfix;
-    for (const auto& candidate : postfixes) {
-        if (candidate.empty()) {
-            continue;
-        }
-        // Only the first occurrence counts, and it must end the name.
-        const auto at = rest.find(candidate);
-        if (at != std::string::npos && at + candidate.size() == rest.size()) {
-            postfix = candidate;
-            rest = TrimSpaces(rest.substr(0, at));
-            break;
-        }
-    }
-
-    if (organizeBy == OrganizeBy::LastName) {
-        const auto last = rest.rfind(' ');
-        if (last != std::string::npos) {
-            rest = rest.substr(last + 1) + ", " + rest.substr(0, last);
-        }
-    }
-
-    if (!prefix.empty() || !postfix.empty()) {
-        rest += " (" + prefix + (!prefix.empty() && !postfix.empty() ? "/" : "") + postfix + ")";
+    if (!parts.prefix.empty() || !parts.suffix.empty()) {
+        rest += " (" + parts.prefix + (!parts.prefix.empty() && !parts.suffix.empty() ? "/" : "") +
+                parts.suffix + ")";
     }
     return rest;
 }

@@ -8,7 +8,7 @@ namespace orbly {
 
 void CSortStringArray::Sort() {
     std::stable_sort(begin(), end(), [](const std::string& a, const std::string& b) {
-        return CompareNoCase(a, b) < 0;
+        return CompareForSorting(a, b) < 0;
     });
 }
 

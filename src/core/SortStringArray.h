@@ -1,4 +1,4 @@
-// A list of texts that sorts itself ignoring letter case.
+// A list of texts that sorts itself as the directory sorts names.
 #pragma once
 
 #include <string>
@@ -9,7 +9,7 @@ namespace orbly {
 class CSortStringArray : public std::vector<std::string> {
 public:
     using std::vector<std::string>::vector;
-    // Ascending; letters compare as their lower-case forms, other bytes by value.
+    // Ascending, in the order of the directory (CompareForSorting).
     void Sort();
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/DisplayName.h"
 #include "platform/TextEncoding.h"
 
 namespace orbly {
@@ -66,6 +67,25 @@ int CompareNoCase(std::string_view a, std::string_view b) {
         }
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+int CompareForSorting(std::string_view a, std::string_view b) {
+    if (IsAscii(a) && IsAscii(b)) {
+        return CompareNoCase(a, b);
+    }
+    const auto key = [](std::string_view text) {
+        std::u32string cps = text::ToCodePoints(text);
+        for (char32_t& cp : cps) {
+            const char base = BaseLetterOf(cp);
+            cp = base != '\0' ? static_cast<char32_t>(base - 'A' + 'a') : LowerLetter(cp);
+        }
+        return cps;
+    };
+    const int c = key(a).compare(key(b));
+    if (c != 0) {
+        return c < 0 ? -1 : 1;
+    }
+    return CompareNoCase(a, b);
 }
 
 bool ContainsNoCase(std::string_view text, std::string_view part) {

@@ -15,6 +15,10 @@ std::string FoldCaseKey(std::string_view text);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 // Negative, zero or positive, like strcmp, ignoring ASCII letter case.
 int CompareNoCase(std::string_view a, std::string_view b);
+// The order of every sorted list of names (the directory, printing, the group editor, exports):
+// letters by their base letter ("Élodie" among the E, "Łódź" among the L), letter case
+// ignored; names equal so are ordered by CompareNoCase.
+int CompareForSorting(std::string_view a, std::string_view b);
 bool ContainsNoCase(std::string_view text, std::string_view part);
 
 }  // namespace orbly

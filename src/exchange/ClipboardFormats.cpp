@@ -3,6 +3,7 @@
 #include "core/RtfText.h"
 #include "core/StringTable.h"
 #include "exchange/Export.h"
+#include "platform/TextEncoding.h"
 
 namespace orbly::exchange {
 namespace {
@@ -63,6 +64,12 @@ std::string GetFilteredString(const CStringList& values) {
 
 std::string PrepareClipboardData(const CData& contact, ClipboardFormat format, CopyFlags flags) {
     std::vector<std::string> values = PrimaryValues(contact);
+    if (format != ClipboardFormat::Rtf) {
+        // Plain text and CSV are UTF-8, whatever form each value is stored in.
+        for (auto& value : values) {
+            value = text::ToUtf8(value);
+        }
+    }
     switch (format) {
         case ClipboardFormat::Csv:
             for (auto& value : values) {
@@ -80,13 +87,13 @@ std::string PrepareClipboardData(const CData& contact, ClipboardFormat format, C
     }
     switch (flags) {
         case CopyFlags::EmailAddress: {
-            const std::string email = contact.GetEmail();
-            return "\"" + contact.GetName() + "\" <" +
+            const std::string email = text::ToUtf8(contact.GetEmail());
+            return "\"" + text::ToUtf8(contact.GetName()) + "\" <" +
                    (email.empty() ? std::string(LoadString(StringId::NoEmailStored)) : email) + ">";
         }
         case CopyFlags::AddressLabel: {
-            const std::string address = contact.GetAddress();
-            return contact.GetName() + "\r\n" +
+            const std::string address = text::ToUtf8(contact.GetAddress());
+            return text::ToUtf8(contact.GetName()) + "\r\n" +
                    (address.empty() ? std::string(LoadString(StringId::NoPostalStored))
                                     : address + "\t");
         }
@@ -145,10 +152,14 @@ ClipboardOffer ExportDialogOffer(const std::vector<std::vector<std::string>>& ro
     ClipboardOffer offer;
     std::string rtf;
     for (const auto& row : rows) {
-        offer.text += Join(row, "\t") + "\n";
+        std::vector<std::string> utf8 = row;
+        for (auto& cell : utf8) {
+            cell = text::ToUtf8(cell);
+        }
+        offer.text += Join(utf8, "\t") + "\n";
         rtf += " " + Escaped(row) + "\\par";
         // Cells are quoted as a spreadsheet expects: "Lee, Ann" stays one cell.
-        std::vector<std::string> cells = row;
+        std::vector<std::string> cells = utf8;
         for (auto& cell : cells) {
             cell = CsvValue(cell);
         }

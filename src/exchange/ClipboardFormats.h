@@ -25,15 +25,16 @@ std::string GetFilteredString(const std::string& text);
 // Every value filtered and followed by one space, concatenated.
 std::string GetFilteredString(const CStringList& values);
 
-// One contact in one template (its primary values).
+// One contact in one template (its primary values): plain text and CSV in UTF-8, RTF in its
+// own escapes.
 std::string PrepareClipboardData(const CData& contact, ClipboardFormat format, CopyFlags flags);
 
 // All that one offer carries.
 struct ClipboardOffer {
-    std::string csv;
-    std::string rtf;
-    std::string text;
-    std::string own;  // empty: the offer has no own-format data
+    std::string csv;   // UTF-8
+    std::string rtf;   // ASCII: RTF escapes
+    std::string text;  // UTF-8
+    std::string own;   // empty: the offer has no own-format data
 };
 
 // A contact copied or dragged from the directory.

@@ -74,11 +74,11 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     text = std::move(out);
 }
 
-// "\r\n" -> "\r", then "\r" -> "\r\n", then "\r\n\r\n" -> "\r\n" in one pass from the left.
+// Every line break as CR LF, the form the book stores. Blank lines inside a quoted value stay.
 void NormaliseLineBreaks(std::string& record) {
     ReplaceAll(record, "\r\n", "\r");
+    ReplaceAll(record, "\n", "\r");
     ReplaceAll(record, "\r", "\r\n");
-    ReplaceAll(record, "\r\n\r\n", "\r\n");
 }
 
 void ApplyField(CData& contact, CsvTarget target, const std::string& value,
@@ -318,7 +318,7 @@ CData DoImportCSVContact(const std::string& record, const std::vector<std::strin
         if (present) {
             const auto target = mapping.find(columns[position]);
             if (target != mapping.end()) {
-                ApplyField(contact, target->second, value, mergedNotes);
+                ApplyField(contact, target->second, text::FromUtf8(value), mergedNotes);
             }
         }
         ++position;
@@ -340,13 +340,18 @@ CData DoImportCSVContact(const std::string& record, const std::vector<std::strin
 
 std::optional<CsvFile> ReadCsvFile(std::string_view bytes) {
     // UTF-16 files are converted first; any other file is read where it lies.
+    // The file is read as UTF-8: a UTF-16 file is converted, and one that is not valid UTF-8 is
+    // Windows-1252 throughout (a value of it that happens to be valid UTF-8 included).
     std::string converted;
-    std::string_view text = bytes;
+    std::string_view text = WithoutUtf8Bom(bytes);
     if (auto utf8 = text::Utf16FileToUtf8(bytes)) {
         converted = std::move(*utf8);
+        text = WithoutUtf8Bom(converted);
+    } else if (!text::IsValidUtf8(text)) {
+        converted = text::Windows1252ToUtf8(text);
         text = converted;
     }
-    CTextLineReader reader(WithoutUtf8Bom(text));
+    CTextLineReader reader(text);
     std::string header;
     if (!reader.ReadLine(header)) {
         return std::nullopt;
@@ -387,10 +392,12 @@ std::vector<CData> CsvContacts(const CsvFile& file, const CsvMapping& mapping) {
     return contacts;
 }
 
-ImportReport AddImportedContacts(COBDoc& doc, std::vector<CData> contacts, bool merge) {
+ImportReport AddImportedContacts(COBDoc& doc, std::vector<CData> contacts, bool merge,
+                                 const std::function<void(std::size_t, std::uint32_t)>& placed) {
     ImportReport report;
     CNameIndex names(doc);
-    for (auto& contact : contacts) {
+    for (std::size_t index = 0; index < contacts.size(); ++index) {
+        CData& contact = contacts[index];
         // A record without a name (a blank line, binary junk) would give a contact that the
         // directory cannot show: it is left out and counted.
         if (TrimmedName(contact.GetName()).empty()) {
@@ -403,6 +410,9 @@ ImportReport AddImportedContacts(COBDoc& doc, std::vector<CData> contacts, bool 
                 doc.GetEntry(same.front())->Merge(contact);
                 doc.SetModifiedFlag();
                 report.merged.push_back(same.front());
+                if (placed) {
+                    placed(index, same.front());
+                }
                 continue;
             }
         }
@@ -414,6 +424,9 @@ ImportReport AddImportedContacts(COBDoc& doc, std::vector<CData> contacts, bool 
         const std::uint32_t id = AddIndexed(doc, names, std::move(contact));
         if (id != 0) {
             report.added.push_back(id);
+            if (placed) {
+                placed(index, id);
+            }
         } else {
             ++report.skipped;
         }

@@ -3,6 +3,7 @@
 // contact of the same name or added to the book.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -57,19 +58,20 @@ CsvMapping DefaultMapping(const std::vector<std::string>& columns);
 // Whether the mapping gives the contacts a name at all.
 bool MapsAName(const CsvMapping& mapping);
 
-// One record of the file turned into a contact through the mapping.
+// One record of the file (UTF-8) turned into a contact through the mapping.
 CData DoImportCSVContact(const std::string& record, const std::vector<std::string>& columns,
                          const CsvMapping& mapping, char separator = ',');
 
 // A file read up to the point where the user maps the columns.
 struct CsvFile {
     std::vector<std::string> columns;
-    std::vector<std::string> records;  // each record's text, line breaks normalised
+    std::vector<std::string> records;  // each record's text (UTF-8), line breaks as CR LF
     char separator = ',';
 };
 
-// Splits a file into its header and records. Nothing when the file is empty. A UTF-16 file
-// (with a byte-order mark) is read as UTF-8; a UTF-8 byte-order mark is not part of the header.
+// Splits a file into its header and records, in UTF-8. Nothing when the file is empty. A UTF-16
+// file (with a byte-order mark) is converted, a file that is not UTF-8 is read as Windows-1252,
+// and a UTF-8 byte-order mark is not part of the header.
 std::optional<CsvFile> ReadCsvFile(std::string_view bytes);
 
 // The contacts of every record, in file order.
@@ -77,7 +79,10 @@ std::vector<CData> CsvContacts(const CsvFile& file, const CsvMapping& mapping);
 
 // Brings imported contacts into the book: with `merge`, a contact whose name (ignoring case)
 // matches a stored one is merged into the first such; any other is added without sound, and the
-// duplicate-name question applies.
-ImportReport AddImportedContacts(COBDoc& doc, std::vector<CData> contacts, bool merge);
+// duplicate-name question applies. `placed`, when given, is told where each contact went (its
+// place in `contacts`, the identifier that took it).
+ImportReport AddImportedContacts(
+    COBDoc& doc, std::vector<CData> contacts, bool merge,
+    const std::function<void(std::size_t, std::uint32_t)>& placed = {});
 
 }  // namespace orbly::exchange

@@ -7,6 +7,7 @@
 #include "core/SortStringArray.h"
 #include "core/StringTable.h"
 #include "platform/File.h"
+#include "platform/TextEncoding.h"
 
 namespace orbly::exchange {
 namespace {
@@ -38,34 +39,31 @@ bool CanCreate(const std::string& path) {
     }
 }
 
-// A text file: every line feed is written as CR LF.
-std::string TextFileBytes(const std::string& text) {
-    std::string bytes;
-    bytes.reserve(text.size() + text.size() / 16);
-    for (const char c : text) {
-        if (c == '\n') {
-            bytes += '\r';
-        }
-        bytes += c;
-    }
-    return bytes;
-}
-
-std::string CsvNotes(std::string notes) {
-    for (char& c : notes) {
-        if (c == ',') {
-            c = '\'';
-        } else if (c == '\r' || c == '\n') {
-            c = '\t';
+// A value in UTF-8 with every line break (CR LF, CR or LF) as CR LF.
+std::string Utf8WithCrLf(const std::string& stored) {
+    const std::string utf8 = text::ToUtf8(stored);
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] == '\r' || utf8[i] == '\n') {
+            if (utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') {
+                ++i;
+            }
+            out += "\r\n";
+        } else {
+            out += utf8[i];
         }
     }
-    return notes;
+    return out;
 }
 
 }  // namespace
 
 std::string CsvValue(const std::string& value) {
-    if (value.find_first_of(",\r\n\"") == std::string::npos) {
+    // Blanks at either end are kept only inside quotes: readers take them off a bare value.
+    const bool blankAtEnd = !value.empty() && (value.front() == ' ' || value.back() == ' ' ||
+                                               value.front() == '\t' || value.back() == '\t');
+    if (value.find_first_of(",\r\n\"") == std::string::npos && !blankAtEnd) {
         return value;
     }
     std::string quoted = "\"";
@@ -75,13 +73,14 @@ std::string CsvValue(const std::string& value) {
     return quoted + '"';
 }
 
-
 std::string TextListing(const COBDoc& doc) {
     CSortStringArray lines;
     doc.Contacts().Walk([&](std::uint32_t, const CData& c) {
-        lines.push_back(FormatString(StringId::TextListingLine,
-                                     {c.GetName(), c.GetPhones(), c.GetEmails(), c.GetFaxes(),
-                                      c.GetAddresses(), c.GetNotes()}));
+        const auto utf8 = [](const std::string& stored) { return text::ToUtf8(stored); };
+        lines.push_back(
+            FormatString(StringId::TextListingLine,
+                         {utf8(c.GetName()), utf8(c.GetPhones()), utf8(c.GetEmails()),
+                          utf8(c.GetFaxes()), utf8(c.GetAddresses()), utf8(c.GetNotes())}));
     });
     lines.Sort();
     if (lines.empty()) {
@@ -101,7 +100,7 @@ void GetCSVLines(bool flag, const CStringList& values, std::size_t columns, std:
     for (std::size_t i = 0; i < columns; ++i) {
         line += ',';
         if (i < values.size()) {
-            line += CsvValue(values[i]);
+            line += CsvValue(Utf8WithCrLf(values[i]));
         }
     }
 }
@@ -135,22 +134,22 @@ std::string CsvExportText(const COBDoc& doc, const std::vector<std::uint32_t>& i
     header(fields.web, web, "Web URL");
     header(fields.postal, postal, "Address");
     if (fields.notes) {
-        text += ", Notes";
+        text += ",Notes";
     }
-    text += '\n';
+    text += "\r\n";
 
     for (const CData* c : contacts) {
         // The name is quoted like any value: "van der Berg, Pieter" must stay one column.
-        std::string line = fields.name ? CsvValue(c->GetName()) : "";
+        std::string line = fields.name ? CsvValue(Utf8WithCrLf(c->GetName())) : "";
         GetCSVLines(fields.voice, c->GetPhoneArr(), voice, line);
         GetCSVLines(fields.fax, c->GetFaxArr(), fax, line);
         GetCSVLines(fields.email, c->GetEmailArr(), email, line);
         GetCSVLines(fields.web, c->GetURLArr(), web, line);
         GetCSVLines(fields.postal, c->GetAddressArr(), postal, line);
         if (fields.notes) {
-            line += ", " + CsvValue(CsvNotes(c->GetNotes()));
+            line += ',' + CsvValue(Utf8WithCrLf(c->GetNotes()));
         }
-        text += line + '\n';
+        text += line + "\r\n";
     }
     return text;
 }
@@ -194,7 +193,7 @@ bool ExportSelectedCSVFormat(const COBDoc& doc, IDocumentUi& ui, const std::stri
         Tell(ui, StringId::CannotOpenForWriting, MsgIcon::Error);
         return false;
     }
-    if (!WriteFile(ui, path, TextFileBytes(CsvExportText(doc, ids, fields)))) {
+    if (!WriteFile(ui, path, CsvExportText(doc, ids, fields))) {
         return false;
     }
     Tell(ui, StringId::ExportedCsv, MsgIcon::Information);

@@ -25,19 +25,20 @@ struct CsvFields {
 
 // --- the contents ---
 
-// A value as one CSV field: quoted when it holds a comma, a line break or a quote, with each
-// quote inside doubled, so that every CSV reader finds the same fields.
+// A value as one CSV field: quoted when it holds a comma, a line break, a quote or blanks at
+// either end, with each quote inside doubled, so that every CSV reader finds the same fields.
 std::string CsvValue(const std::string& value);
 
-// The text listing: a header line ending in a line feed, then one line per contact sorted by
-// name, each ended by CR LF. Empty for an empty book.
+// The text listing in UTF-8: a header line ending in a line feed, then one line per contact
+// sorted by name, each ended by CR LF. Empty for an empty book.
 std::string TextListing(const COBDoc& doc);
 
 // Appends one kind's columns for a contact: for each of `columns` positions "," and the value
-// (quoted when it holds a comma or a line break), or "," alone.
+// in UTF-8 (quoted where needed, its line breaks CR LF inside the quotes), or "," alone.
 void GetCSVLines(bool flag, const CStringList& values, std::size_t columns, std::string& line);
 
-// The comma-separated text of the listed contacts, lines ended by "\n" (the file gets CR LF).
+// The comma-separated text of the listed contacts in UTF-8 (RFC 4180): a header line, then one
+// line per contact, each ended by CR LF; every value, notes included, kept as it is.
 std::string CsvExportText(const COBDoc& doc, const std::vector<std::uint32_t>& ids,
                           const CsvFields& fields);
 

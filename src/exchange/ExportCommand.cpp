@@ -41,8 +41,8 @@ void RunExport(COBDoc& doc, IDocumentUi& ui, ExportChoice choice) {
             }
             return;
         case ExportChoice::WordExcel:
-            ui.MessageBox(std::string(LoadString(StringId::ExportWordExcelInfo)), MsgIcon::Information,
-                          MsgButtons::Ok);
+            ui.MessageBox(std::string(LoadString(StringId::ExportWordExcelInfo)),
+                          MsgIcon::Information, MsgButtons::Ok);
             return;
         case ExportChoice::Csv:
             SaveSelectedCsv(doc, ui, WholeBook(doc), CsvFields{});
@@ -105,16 +105,19 @@ std::vector<ExportListEntry> ExportListEntries(const COBDoc& doc, std::uint32_t 
     });
     std::stable_sort(entries.begin(), entries.end(),
                      [](const ExportListEntry& a, const ExportListEntry& b) {
-                         return CompareNoCase(a.cells.front(), b.cells.front()) < 0;
+                         return CompareForSorting(a.cells.front(), b.cells.front()) < 0;
                      });
     return entries;
 }
 
 std::vector<std::string> ExportListColumns(const CsvFields& fields) {
     std::vector<std::string> columns = {"Name"};
-    for (const auto& [flag, name] : {std::pair{fields.voice, "Voice"}, {fields.fax, "Fax"},
-                                     {fields.email, "Email"}, {fields.web, "URL"},
-                                     {fields.postal, "Address"}, {fields.notes, "Notes"}}) {
+    for (const auto& [flag, name] : {std::pair{fields.voice, "Voice"},
+                                     {fields.fax, "Fax"},
+                                     {fields.email, "Email"},
+                                     {fields.web, "URL"},
+                                     {fields.postal, "Address"},
+                                     {fields.notes, "Notes"}}) {
         if (flag) {
             columns.push_back(name);
         }

@@ -1,5 +1,8 @@
 #include "exchange/ImportCommand.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "core/FileChoice.h"
 #include "core/StringTable.h"
 #include "exchange/NetscapeImport.h"
@@ -63,6 +66,49 @@ void ImportNetscape(COBDoc& doc, IDocumentUi& ui) {
 
 }  // namespace
 
+ImportReport ImportVcardFile(COBDoc& doc, IDocumentUi& ui, const std::string& path) {
+    std::string bytes;
+    try {
+        bytes = platform::ReadWholeFile(path);
+    } catch (const platform::FileError&) {
+        Tell(ui, StringId::CouldNotOpenFile, MsgIcon::None);
+        return {};
+    }
+    // A long file is read with a progress window: its cards counted roughly first.
+    std::size_t cards = 0;
+    for (auto at = bytes.find("BEGIN:VCARD"); at != std::string::npos;
+         at = bytes.find("BEGIN:VCARD", at + 1)) {
+        ++cards;
+    }
+    std::unique_ptr<IProgress> progress;
+    if (cards > kRecordsWithoutProgress) {
+        progress = ui.BeginProgress(std::string(LoadString(StringId::ImportVcardReading)), cards);
+    }
+    VCardFile file = ReadVCardFile(bytes, [&](std::size_t read) {
+        return !progress || read % kRecordsPerStep != 0 ||
+               progress->Step(std::min(read, cards), FormatString(StringId::ImportVcardReadingStep,
+                                                                  {std::to_string(read)}));
+    });
+    progress.reset();
+    if (file.cancelled) {
+        return {};
+    }
+    if (!file.isVcard) {
+        ui.MessageBox(FormatString(StringId::NotAVcardFile, {path}), MsgIcon::Error,
+                      MsgButtons::Ok);
+        ImportReport report;
+        report.notVcard = true;
+        return report;
+    }
+    ImportPreview preview = PreviewImport(doc, file.contacts, true);
+    preview.leftOutProperties = file.leftOut;
+    if (ui.MessageBox(PreviewText(preview), MsgIcon::Question, MsgButtons::OkCancel) !=
+        MsgResult::Ok) {
+        return {};
+    }
+    return AddVCards(doc, std::move(file), true);
+}
+
 ImportReport ImportCsvFile(COBDoc& doc, IDocumentUi& ui, const std::string& path,
                            ICsvImportPages& pages) {
     std::string bytes;
@@ -125,14 +171,7 @@ bool RunImport(COBDoc& doc, IDocumentUi& ui, ImportSource source, ICsvImportPage
             return false;
         case ImportSource::Vcard:
             if (const auto path = ChooseToOpen(ui, StringId::FilterVcard, "vcf")) {
-                std::string bytes;
-                try {
-                    bytes = platform::ReadWholeFile(*path);
-                } catch (const platform::FileError&) {
-                    Tell(ui, StringId::CouldNotOpenFile, MsgIcon::None);
-                    return true;
-                }
-                ImportVCards(doc, bytes);
+                ImportVcardFile(doc, ui, *path);
             }
             return true;
     }

@@ -28,6 +28,11 @@ public:
 // Outlook Express message, whatever the outcome.
 bool RunImport(COBDoc& doc, IDocumentUi& ui, ImportSource source, ICsvImportPages& pages);
 
+// The import of a vCard file: its cards read (with progress and Cancel for a long file), the
+// report of what will happen (adds, merges, what the book cannot keep) and its question, then
+// the cards added and merged. A file that is no vCard file is said so.
+ImportReport ImportVcardFile(COBDoc& doc, IDocumentUi& ui, const std::string& path);
+
 // The CSV import of a file: the mapping page, the records read (with progress and Cancel for a
 // long file), the contacts page, the report of what will happen and its question, then the
 // contacts added and merged. Nothing changes until the user has said yes to the report.

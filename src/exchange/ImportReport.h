@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace orbly::exchange {
@@ -11,6 +13,13 @@ struct ImportReport {
     std::vector<std::uint32_t> merged;  // identifiers of stored contacts that took imported values
     int skipped = 0;                    // imported contacts left out, for any reason
     int bookFull = 0;  // of those, left out because the book held all the contacts it can
+    // What the file held that a contact has no place for, by vCard property ("BDAY", "PHOTO"):
+    // how many of each were left out.
+    std::map<std::string, int> leftOutProperties;
+    bool notVcard = false;  // the file was not a vCard file: nothing was read from it
 };
+
+// "BDAY 12, PHOTO 3"; "" when nothing was left out.
+std::string LeftOutPropertiesText(const std::map<std::string, int>& leftOut);
 
 }  // namespace orbly::exchange

@@ -41,7 +41,7 @@ std::vector<ContactRow> ContactRows(const std::vector<CData>& contacts) {
         rows.push_back({i, contacts[i].GetName(), true});
     }
     std::stable_sort(rows.begin(), rows.end(), [](const ContactRow& a, const ContactRow& b) {
-        return CompareNoCase(a.name, b.name) < 0;
+        return CompareForSorting(a.name, b.name) < 0;
     });
     return rows;
 }
@@ -72,8 +72,8 @@ std::vector<CData> TickedContacts(std::vector<CData> contacts,
 ImportPreview PreviewImport(const COBDoc& doc, const std::vector<CData>& contacts, bool merge) {
     ImportPreview preview;
     CNameIndex names(doc);
-    std::size_t room = BookIsFull(doc) ? 0 : kLastContactId - kFirstContactId + 1 -
-                                                 doc.Contacts().Count();
+    std::size_t room =
+        BookIsFull(doc) ? 0 : kLastContactId - kFirstContactId + 1 - doc.Contacts().Count();
     for (const auto& contact : contacts) {
         if (TrimmedName(contact.GetName()).empty()) {
             ++preview.noName;
@@ -111,6 +111,10 @@ std::string PreviewText(const ImportPreview& preview) {
     line(preview.noName, StringId::ImportPreviewNoName);
     line(preview.bookFull, StringId::ImportPreviewBookFull);
     line(preview.namesakes, StringId::ImportPreviewNamesakes);
+    if (!preview.leftOutProperties.empty()) {
+        text += "\n" + FormatString(StringId::ImportPreviewLeftOutProperties,
+                                    {LeftOutPropertiesText(preview.leftOutProperties)});
+    }
     return text + "\n\n" + std::string(LoadString(StringId::ImportPreviewQuestion));
 }
 

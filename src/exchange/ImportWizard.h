@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,7 @@ struct ImportPreview {
     int noName = 0;     // left out: no name
     int bookFull = 0;   // left out: the book is full
     int namesakes = 0;  // of the added, those named like a stored contact (asked when not merging)
+    std::map<std::string, int> leftOutProperties;  // what the contacts have no place for
     int LeftOut() const { return noName + bookFull; }
 };
 ImportPreview PreviewImport(const COBDoc& doc, const std::vector<CData>& contacts, bool merge);

@@ -1,5 +1,11 @@
 #include "exchange/VcardExport.h"
 
+#include <cstdio>
+
+#include "core/GroupMembership.h"
+#include "core/NumberLabel.h"
+#include "core/PersonName.h"
+#include "core/Settings.h"
 #include "platform/TextEncoding.h"
 
 namespace orbly::exchange {
@@ -7,13 +13,25 @@ namespace {
 
 constexpr std::size_t kMaxLineOctets = 75;
 
+// Calls `each` for every character of a UTF-8 text, a line break (CR LF, CR or LF) as '\n'.
+template <class Each>
+void ForEachCharacter(const std::string& utf8, Each each) {
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] == '\r') {
+            if (i + 1 < utf8.size() && utf8[i + 1] == '\n') {
+                ++i;  // CR LF is one line break
+            }
+            each('\n');
+        } else {
+            each(utf8[i]);
+        }
+    }
+}
+
 // A text value with its backslashes, commas, semicolons and line breaks escaped.
 std::string Escaped(const std::string& stored) {
-    const std::string utf8 = text::ToUtf8(stored);
     std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const char c = utf8[i];
+    ForEachCharacter(text::ToUtf8(stored), [&out](char c) {
         switch (c) {
             case '\\':
                 out += "\\\\";
@@ -24,28 +42,47 @@ std::string Escaped(const std::string& stored) {
             case ';':
                 out += "\\;";
                 break;
-            case '\r':
-                out += "\\n";
-                if (i + 1 < utf8.size() && utf8[i + 1] == '\n') {
-                    ++i;  // CR LF is one line break
-                }
-                break;
             case '\n':
                 out += "\\n";
                 break;
             default:
                 out += c;
         }
-    }
+    });
     return out;
 }
 
-// A parameter value in double quotes, which may not hold a quote or a line break.
+// A URI value: written as it is (URIs have no escapes of their own in a vCard), without the
+// line breaks no address holds.
+std::string Uri(const std::string& stored) {
+    std::string out;
+    ForEachCharacter(text::ToUtf8(stored), [&out](char c) {
+        if (c != '\n') {
+            out += c;
+        }
+    });
+    return out;
+}
+
+// A parameter value in double quotes with the escapes of RFC 6868: ^n a line break, ^' a
+// double quote, ^^ a caret.
 std::string QuotedParam(const std::string& stored) {
     std::string out = "\"";
-    for (const char c : Escaped(stored)) {
-        out += c == '"' ? '\'' : c;
-    }
+    ForEachCharacter(text::ToUtf8(stored), [&out](char c) {
+        switch (c) {
+            case '^':
+                out += "^^";
+                break;
+            case '\n':
+                out += "^n";
+                break;
+            case '"':
+                out += "^'";
+                break;
+            default:
+                out += c;
+        }
+    });
     return out + '"';
 }
 
@@ -66,69 +103,122 @@ void AppendFolded(std::string& out, const std::string& line) {
     out.append(line, start, std::string::npos).append("\r\n");
 }
 
+// A postal address's kind, as the vCard import writes it in front of the address.
+struct AddressKind {
+    std::string_view label;
+    std::string_view type;
+};
+constexpr AddressKind kAddressKinds[] = {{"Office: ", "work"}, {"Home: ", "home"}};
+
+std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t hash) {
+    for (const char c : bytes) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ULL;
+    }
+    return hash;
+}
+
 }  // namespace
 
-std::string VcardOf(const CData& contact, VcardVersion version, const std::string& uid,
-                    const std::vector<std::string>& categories) {
+std::string VcardOf(const CData& contact, VcardVersion version, const CardExtras& extras) {
     const bool v4 = version == VcardVersion::V4;
     std::string card;
     const auto add = [&card](const std::string& line) { AppendFolded(card, line); };
-    const auto pref = [v4](bool first) -> std::string {
-        if (!first) {
-            return "";
-        }
-        return v4 ? ";PREF=1" : ";TYPE=PREF";
-    };
     add("BEGIN:VCARD");
     add(v4 ? "VERSION:4.0" : "VERSION:3.0");
     add("FN:" + Escaped(contact.GetName()));
-    if (!v4) {
-        add("N:" + Escaped(contact.GetName()) + ";;;;");  // 3.0 requires N
-    }
-    const auto numbers = [&](const CStringList& list, const char* type) {
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            add(std::string("TEL") + (v4 ? ";VALUE=text" : "") + ";TYPE=" + type + pref(i == 0) +
-                ":" + Escaped(list[i]));
+    const PersonName name = SplitPersonName(contact.GetName(), extras.prefixes, extras.postfixes);
+    add("N:" + Escaped(name.family) + ";" + Escaped(name.given) + ";;" + Escaped(name.prefix) +
+        ";" + Escaped(name.suffix));
+
+    // One telephone number is the preferred one: the first voice number, else the first fax.
+    bool preferredTaken = false;
+    const auto numbers = [&](const CStringList& list, std::string_view kind) {
+        for (const std::string& stored : list) {
+            const LabelledNumber number = SplitNumberLabel(stored);
+            std::string types(kind);
+            if (number.label != NumberLabel::None) {
+                types.append(",").append(VcardTypeOf(number.label));
+            }
+            const bool preferred = !preferredTaken;
+            preferredTaken = true;
+            if (v4) {
+                add("TEL;VALUE=text;TYPE=" + types + (preferred ? ";PREF=1" : "") + ":" +
+                    Escaped(number.number));
+            } else {
+                add("TEL;TYPE=" + types + (preferred ? ",pref" : "") + ":" +
+                    Escaped(number.number));
+            }
         }
     };
     numbers(contact.GetPhoneArr(), "voice");
     numbers(contact.GetFaxArr(), "fax");
     for (std::size_t i = 0; i < contact.GetEmailArr().size(); ++i) {
-        add("EMAIL" + pref(i == 0) + ":" + Escaped(contact.GetEmailArr()[i]));
+        const std::string pref = i != 0 ? "" : v4 ? ";PREF=1" : ";TYPE=internet,pref";
+        add("EMAIL" + pref + ":" + Escaped(contact.GetEmailArr()[i]));
     }
     for (const std::string& url : contact.GetURLArr()) {
-        add("URL:" + Escaped(url));
+        add("URL:" + Uri(url));
     }
-    for (const std::string& address : contact.GetAddressArr()) {
-        const std::string label = v4 ? ";LABEL=" + QuotedParam(address) : "";
-        add("ADR" + label + ":;;" + Escaped(address) + ";;;;");
-        if (!v4) {
-            add("LABEL:" + Escaped(address));
+    for (const std::string& stored : contact.GetAddressArr()) {
+        std::string address = stored;
+        std::string type;
+        for (const AddressKind& kind : kAddressKinds) {
+            if (address.starts_with(kind.label)) {
+                address.erase(0, kind.label.size());
+                type = ";TYPE=" + std::string(kind.type);
+                break;
+            }
+        }
+        if (v4) {
+            add("ADR" + type + ";LABEL=" + QuotedParam(address) + ":;;" + Escaped(address) +
+                ";;;;");
+        } else {
+            add("ADR" + type + ":;;" + Escaped(address) + ";;;;");
+            add("LABEL" + type + ":" + Escaped(address));
         }
     }
     if (!contact.GetNotes().empty()) {
         add("NOTE:" + Escaped(contact.GetNotes()));
     }
-    if (!categories.empty()) {
+    if (!extras.categories.empty()) {
         std::string line = "CATEGORIES:";
-        for (std::size_t i = 0; i < categories.size(); ++i) {
-            line += (i == 0 ? "" : ",") + Escaped(categories[i]);
+        for (std::size_t i = 0; i < extras.categories.size(); ++i) {
+            line += (i == 0 ? "" : ",") + Escaped(extras.categories[i]);
         }
         add(line);
     }
-    if (!uid.empty()) {
-        add("UID:" + Escaped(uid));
+    if (!extras.uid.empty()) {
+        add("UID:" + Uri(extras.uid));
     }
     add("END:VCARD");
     return card;
 }
 
+std::string ExportUid(std::uint32_t id, const std::string& name) {
+    const std::string key = "orbly-contact\n" + std::to_string(id) + "\n" + text::ToUtf8(name);
+    const std::uint64_t high = Fnv1a(key, 0xCBF29CE484222325ULL);
+    const std::uint64_t low = Fnv1a(key, high ^ 0x9E3779B97F4A7C15ULL);
+    // Shaped as a version 5 (name-based) UUID of the RFC 4122 variant.
+    char uuid[40];
+    std::snprintf(uuid, sizeof uuid, "%08x-%04x-5%03x-%04x-%012llx",
+                  static_cast<unsigned>(high >> 32), static_cast<unsigned>((high >> 16) & 0xFFFF),
+                  static_cast<unsigned>(high & 0x0FFF),
+                  static_cast<unsigned>(0x8000 | ((low >> 48) & 0x3FFF)),
+                  static_cast<unsigned long long>(low & 0xFFFFFFFFFFFFULL));
+    return std::string("urn:uuid:") + uuid;
+}
+
 std::string VcardsOf(const COBDoc& doc, const std::vector<std::uint32_t>& ids,
                      VcardVersion version) {
     std::string cards;
+    CardExtras extras;
+    extras.prefixes = doc.Settings().arrPrefixes;
+    extras.postfixes = doc.Settings().arrPostfixes;
     for (const std::uint32_t id : ids) {
         if (const CData* contact = doc.GetEntry(id)) {
-            cards += VcardOf(*contact, version);
+            extras.uid = ExportUid(id, contact->GetName());
+            extras.categories = GroupNamesOf(doc, id);
+            cards += VcardOf(*contact, version, extras);
         }
     }
     return cards;

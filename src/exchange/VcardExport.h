@@ -1,8 +1,11 @@
 // Writing contacts as vCards (RFC 6350 for version 4.0, RFC 2426 for 3.0): UTF-8, lines folded
-// at 75 octets, text escaped. Voice and fax numbers are TEL with their type, email and web
-// addresses EMAIL and URL, the first of each marked preferred; a postal address is an ADR with
-// its lines in the street component and the whole address as its LABEL; notes are one NOTE.
-// Reading the cards back with the vCard import gives the same contacts.
+// at 75 octets, text escaped. The name is FN and, taken apart by the book's name rules, N.
+// Voice and fax numbers are TEL with their kind and label as TYPE (the label no longer in the
+// number), email and web addresses EMAIL and URL; the first telephone number and the first
+// email address are marked preferred. A postal address is an ADR with its lines in the street
+// component, marked work or home when it begins "Office: " or "Home: ", and the whole address
+// as its label; notes are one NOTE, the contact's groups CATEGORIES. Reading the cards back with
+// the vCard import gives the same contacts.
 #pragma once
 
 #include <cstdint>
@@ -17,12 +20,23 @@ namespace orbly::exchange {
 
 enum class VcardVersion { V3, V4 };
 
-// One contact as a card, lines ending in CR LF; with a UID and CATEGORIES (stored texts) when
-// they are given.
-std::string VcardOf(const CData& contact, VcardVersion version, const std::string& uid = {},
-                    const std::vector<std::string>& categories = {});
+// What a card carries beside the contact's own values.
+struct CardExtras {
+    std::string uid;                      // written when not empty
+    std::vector<std::string> categories;  // group names, stored text
+    std::vector<std::string> prefixes;    // the book's name rules, for N
+    std::vector<std::string> postfixes;
+};
 
-// The cards of the contacts named, in the order given (unknown identifiers are left out).
+// One contact as a card, lines ending in CR LF.
+std::string VcardOf(const CData& contact, VcardVersion version, const CardExtras& extras = {});
+
+// A UID for a contact of a book that stays the same from one export to the next while the
+// contact keeps its identifier and name: "urn:uuid:" and a name-based UUID.
+std::string ExportUid(std::uint32_t id, const std::string& name);
+
+// The cards of the contacts named, in the order given (unknown identifiers are left out), each
+// with its UID, its groups and N by the book's name rules.
 std::string VcardsOf(const COBDoc& doc, const std::vector<std::uint32_t>& ids,
                      VcardVersion version);
 

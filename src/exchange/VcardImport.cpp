@@ -5,7 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/GroupMembership.h"
+#include "core/NumberLabel.h"
 #include "core/TextCompare.h"
+#include "exchange/CsvImport.h"
 #include "exchange/NameIndex.h"
 #include "exchange/TextLines.h"
 #include "platform/File.h"
@@ -85,8 +88,32 @@ bool IsQuotedPrintable(const Property& p) {
     return p.params.find("QUOTED-PRINTABLE") != std::string::npos;
 }
 
+// A parameter value with the escapes of RFC 6868 resolved: ^n a line break, ^' a double
+// quote, ^^ a caret.
+std::string Rfc6868Decoded(std::string_view value) {
+    std::string out;
+    out.reserve(value.size());
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '^' && i + 1 < value.size()) {
+            const char next = value[i + 1];
+            if (next == 'n' || next == 'N') {
+                out += "\r\n";
+                ++i;
+                continue;
+            }
+            if (next == '\'' || next == '^') {
+                out += next == '^' ? '^' : '"';
+                ++i;
+                continue;
+            }
+        }
+        out += value[i];
+    }
+    return out;
+}
+
 // The value of a parameter such as CHARSET=..., or "". `key` is upper case.
-std::string_view Param(const Property& p, std::string_view key) {
+std::string Param(const Property& p, std::string_view key) {
     const std::string_view params = p.params;
     std::size_t pos = 0;
     while (pos <= params.size()) {
@@ -99,14 +126,14 @@ std::string_view Param(const Property& p, std::string_view key) {
             if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
                 value = value.substr(1, value.size() - 2);
             }
-            return value;
+            return Rfc6868Decoded(value);
         }
         if (end == std::string::npos) {
             break;
         }
         pos = end + 1;
     }
-    return "";
+    return {};
 }
 
 int HexDigit(char c) {
@@ -184,6 +211,7 @@ std::vector<std::string> Components(std::string_view value) {
 }
 
 // Content lines of a vCard file: a line starting with a space or a tab continues the one before.
+// Content lines of a vCard file: a line starting with a space or a tab continues the one before.
 class CContentLines {
 public:
     // Reads the lines of text the caller keeps alive for the reader's lifetime.
@@ -217,6 +245,21 @@ public:
         return true;
     }
 
+    // The next line when it cannot begin a property (it has no ':'), for a value that goes on
+    // there; false, reading nothing, otherwise.
+    bool ReadContinuation(std::string& line) {
+        if (!m_hasPending) {
+            if (!m_lines.ReadLine(m_pending)) {
+                return false;
+            }
+            m_hasPending = true;
+        }
+        if (m_pending.find(':') != std::string::npos) {
+            return false;
+        }
+        return ReadRaw(line);
+    }
+
 private:
     static bool EndsInSoftBreak(const std::string& line) {
         if (line.empty() || line.back() != '=') {
@@ -232,6 +275,61 @@ private:
     bool m_hasPending = false;
 };
 
+// The properties a contact keeps (or that describe the card itself); any other property with
+// a value is counted as left out.
+bool IsTakenProperty(std::string_view name) {
+    static constexpr std::string_view kTaken[] = {"BEGIN",
+                                                  "END",
+                                                  "VERSION",
+                                                  "FN",
+                                                  "N",
+                                                  "TEL",
+                                                  "EMAIL",
+                                                  "URL",
+                                                  "ADR",
+                                                  "LABEL",
+                                                  "NOTE",
+                                                  "ORG",
+                                                  "TITLE",
+                                                  "UID",
+                                                  "PRODID",
+                                                  "REV",
+                                                  "KIND",
+                                                  "MEMBER",
+                                                  "CATEGORIES",
+                                                  "X-ADDRESSBOOKSERVER-KIND",
+                                                  "X-ADDRESSBOOKSERVER-MEMBER"};
+    return std::find(std::begin(kTaken), std::end(kTaken), name) != std::end(kTaken);
+}
+
+// A card's values as UTF-8 while it is read, stored by the book's rule once it is complete.
+void StoreTexts(CData& contact) {
+    contact.SetName(text::FromUtf8(contact.GetName()));
+    contact.SetNotes(text::FromUtf8(contact.GetNotes()));
+    for (const FieldType type : kFieldTypes) {
+        for (std::string& value : contact.Values(type)) {
+            value = text::FromUtf8(value);
+        }
+    }
+}
+
+// Appends a line to notes, on a line of its own.
+void AppendLine(std::string& notes, const std::string& line) {
+    if (!notes.empty() && !notes.ends_with("\r\n")) {
+        notes += "\r\n";
+    }
+    notes += line;
+}
+
+bool IsBeginLine(std::string_view line) {
+    return StartsWithNoCase(line, "BEGIN:VCARD");
+}
+
+// Cards inside cards are read as cards of their own, to this depth.
+constexpr int kMaxNesting = 8;
+
+using TakeCard = std::function<void(CData&&, VCardExtras&&)>;
+
 class CCardReader {
 public:
     // Room for a card's lines that the reader of the next card uses again: most values then
@@ -241,15 +339,30 @@ public:
         std::string line;
     };
 
-    CCardReader(CContentLines& lines, Scratch& scratch)
-        : m_lines(lines), m_properties(scratch.properties), m_line(scratch.line) {}
+    // `fileIsUtf8`: the file as a whole is UTF-8, so a value without a declared character set
+    // is too; otherwise such a value is Windows-1252.
+    CCardReader(CContentLines& lines, Scratch& scratch, bool fileIsUtf8, int depth = 0)
+        : m_lines(lines),
+          m_properties(scratch.properties),
+          m_line(scratch.line),
+          m_fileIsUtf8(fileIsUtf8),
+          m_depth(depth) {}
 
     // Reads one card after its BEGIN line; nothing when it has no name. The whole card is read
-    // before any value is decoded: its VERSION line, wherever it stands, decides how.
-    std::optional<CData> Read() {
+    // before any value is decoded: its VERSION line, wherever it stands, decides how. A card
+    // found inside it is handed to `nested` as a card of its own.
+    std::optional<CData> Read(const TakeCard& nested) {
         std::size_t count = 0;
         std::string& line = m_line;
         while (m_lines.Read(line)) {
+            if (IsBeginLine(line) && m_depth < kMaxNesting) {
+                Scratch scratch;
+                CCardReader inner(m_lines, scratch, m_fileIsUtf8, m_depth + 1);
+                if (auto card = inner.Read(nested)) {
+                    nested(std::move(*card), std::move(inner.m_extras));
+                }
+                continue;
+            }
             if (count == m_properties.size()) {
                 m_properties.emplace_back();
             }
@@ -266,6 +379,16 @@ public:
                     p.value += next;
                 }
                 p.value = DecodeQuotedPrintable(p.value);
+            } else {
+                // Version 2.1 writers (Android's) go on with a value on the next line after a
+                // backslash that ends the line.
+                std::string next;
+                while (p.value.ends_with('\\') && !p.value.ends_with("\\\\") &&
+                       m_lines.ReadContinuation(next)) {
+                    p.value.pop_back();
+                    p.value += "\r\n";
+                    p.value += next;
+                }
             }
             if (p.name == "END") {
                 break;
@@ -311,40 +434,46 @@ public:
                 m_contact.SetName(*name);
             }
         }
+        if (!m_nickname.empty() && m_contact.GetName() != m_nickname) {
+            ++m_extras.leftOut["NICKNAME"];
+        }
         if (m_contact.GetName().empty()) {
             return std::nullopt;
         }
         if (!m_notes.empty()) {
             m_contact.SetNotes(m_notes);
         }
+        StoreTexts(m_contact);
+        for (std::string* text : {&m_extras.uid}) {
+            *text = text::FromUtf8(*text);
+        }
+        for (std::vector<std::string>* list : {&m_extras.categories, &m_extras.members}) {
+            for (std::string& value : *list) {
+                value = text::FromUtf8(value);
+            }
+        }
         return std::move(m_contact);
     }
 
+    VCardExtras m_extras;
+
 private:
-    // The value as stored text: its declared character set (UTF-8 for versions 3.0 and 4.0)
-    // converted, vCard escapes resolved where the version uses them.
+    // The value in UTF-8: its declared character set converted (UTF-8 for versions 3.0 and
+    // 4.0); without one, as the file is written (a quoted-printable value by its own bytes).
     std::string Text(const Property& p, const std::string& raw) const {
-        std::string charset(Param(p, "CHARSET"));
+        std::string charset = Param(p, "CHARSET");
         if (charset.empty() && m_modern) {
             charset = "UTF-8";
         }
-        // Plain ASCII reads the same in UTF-8 and in the stored form.
-        if (charset.empty() || (IsUtf8Name(charset) && IsAscii(raw))) {
-            return raw;
+        if (!charset.empty()) {
+            if (auto utf8 = text::CharsetToUtf8(raw, charset)) {
+                return std::move(*utf8);
+            }
         }
-        if (const auto utf8 = text::CharsetToUtf8(raw, charset)) {
-            return text::FromUtf8(*utf8);
+        if (IsQuotedPrintable(p)) {
+            return text::ToUtf8(raw);  // its own bytes: UTF-8 when they are, else Windows-1252
         }
-        return raw;
-    }
-
-    static bool IsUtf8Name(std::string_view charset) {
-        return charset == "UTF-8" || charset == "UTF8";
-    }
-
-    static bool IsAscii(std::string_view text) {
-        return std::all_of(text.begin(), text.end(),
-                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        return m_fileIsUtf8 ? raw : text::Windows1252ToUtf8(raw);
     }
 
     std::string Plain(const Property& p) const {
@@ -370,8 +499,10 @@ private:
             for (std::size_t i = 0; i <= text.size(); ++i) {
                 if (i == text.size() || text[i] == ',') {
                     value = m_escapes ? Unescape(value) : value;
-                    if (!value.empty()) {
-                        m_extras.categories.push_back(value);
+                    const auto first = value.find_first_not_of(' ');
+                    if (first != std::string::npos) {
+                        m_extras.categories.push_back(
+                            value.substr(first, value.find_last_not_of(' ') - first + 1));
                     }
                     value.clear();
                 } else if (text[i] == '\\' && i + 1 < text.size()) {
@@ -402,19 +533,15 @@ private:
                     joined += (joined.empty() ? "" : ", ") + part;
                 }
             }
-            m_notes = text::Join(m_notes, joined, "") + "\r\n";
+            AppendLine(m_notes, joined + "\r\n");
             if (m_organisation.empty()) {
                 m_organisation = joined;
             }
         } else if (p.name == "TITLE") {
-            m_notes = text::Join(m_notes, Plain(p)) + "\r\n";
+            AppendLine(m_notes, Plain(p) + "\r\n");
         } else if (p.name == "NOTE") {
             // Several notes, each on its own line.
-            if (!m_notes.empty() && m_notes.size() >= 2 &&
-                m_notes.compare(m_notes.size() - 2, 2, "\r\n") != 0) {
-                m_notes += "\r\n";
-            }
-            m_notes = text::Join(m_notes, Plain(p));
+            AppendLine(m_notes, Plain(p));
         } else if (p.name == "NICKNAME") {
             if (m_nickname.empty()) {
                 m_nickname = Plain(p);
@@ -430,14 +557,19 @@ private:
             if (StartsWithNoCase(number, "TEL:")) {
                 number.erase(0, 4);
             }
+            NumberLabel label = NumberLabel::None;
             if (HasType(p, "WORK")) {
-                number += " Work";
+                label = NumberLabel::Work;
             } else if (HasType(p, "HOME")) {
-                number += " Home";
+                label = NumberLabel::Home;
             } else if (HasType(p, "CELL")) {
-                number += " Cellular";
+                label = NumberLabel::Cellular;
             } else if (HasType(p, "PAGER")) {
-                number += " Pager";
+                label = NumberLabel::Pager;
+            }
+            number = WithNumberLabel(number, label);
+            if (number.empty()) {
+                return;
             }
             // Fax numbers go to the fax list, the rest to the voice numbers.
             CStringList& numbers =
@@ -466,10 +598,9 @@ private:
             for (std::size_t i = first; i < parts.size(); ++i) {
                 address += (i == first ? "" : "\r\n") + parts[i];
             }
-            address = label + address;
-            if (!address.empty() && address != label) {
+            if (!address.empty()) {
                 CStringList& postal = m_contact.GetAddressArr();
-                postal.insert(postal.begin(), address);
+                postal.insert(postal.begin(), label + address);
             }
         } else if (p.name == "URL" || p.name == "EMAIL") {
             const std::string value = Plain(p);
@@ -486,6 +617,9 @@ private:
                     }
                 }
             }
+        } else if (!IsTakenProperty(p.name) &&
+                   p.value.find_first_not_of(" \t;,") != std::string::npos) {
+            ++m_extras.leftOut[p.name];
         }
     }
 
@@ -494,21 +628,44 @@ private:
         return HasType(p, "PREF") || !Param(p, "PREF").empty();
     }
 
-    // A type word among the parameters: "ADR;WORK", "ADR;TYPE=WORK", "ADR;TYPE=work,pref".
+    // A type word: a bare parameter ("ADR;WORK", version 2.1) or a value of a TYPE parameter
+    // ("ADR;TYPE=WORK", "ADR;TYPE=work,pref", "TYPE=\"work,voice\""). The values of other
+    // parameters (a LABEL's text) are no types.
     static bool HasType(const Property& p, std::string_view word) {
-        // The parameters are words between ';' '=' ',' and '"'.
         const std::string_view params = p.params;
-        std::size_t start = 0;
-        while (start <= params.size()) {
-            const auto end = params.find_first_of(";=,\"", start);
-            const auto length = (end == std::string_view::npos ? params.size() : end) - start;
-            if (params.substr(start, length) == word) {
-                return true;
+        std::size_t pos = 0;
+        while (pos <= params.size()) {
+            const auto end = FindUnquoted(params, ';', pos);
+            std::string_view part = params.substr(
+                pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+            const auto eq = part.find('=');
+            if (eq == std::string_view::npos || part.substr(0, eq) == "TYPE") {
+                std::string_view values = eq == std::string_view::npos ? part : part.substr(eq + 1);
+                std::size_t start = 0;
+                while (start <= values.size()) {
+                    const auto comma = values.find(',', start);
+                    std::string_view value = values.substr(start, comma == std::string_view::npos
+                                                                      ? std::string_view::npos
+                                                                      : comma - start);
+                    while (!value.empty() && value.front() == '"') {
+                        value.remove_prefix(1);
+                    }
+                    while (!value.empty() && value.back() == '"') {
+                        value.remove_suffix(1);
+                    }
+                    if (value == word) {
+                        return true;
+                    }
+                    if (comma == std::string_view::npos) {
+                        break;
+                    }
+                    start = comma + 1;
+                }
             }
             if (end == std::string_view::npos) {
                 break;
             }
-            start = end + 1;
+            pos = end + 1;
         }
         return false;
     }
@@ -516,11 +673,9 @@ private:
     CContentLines& m_lines;
     std::vector<Property>& m_properties;
     std::string& m_line;
+    bool m_fileIsUtf8;
+    int m_depth;
 
-public:
-    VCardExtras m_extras;
-
-private:
     CData m_contact;
     std::string m_notes;
     std::string m_structuredName;
@@ -533,14 +688,9 @@ private:
     bool m_escapes = true;
 };
 
-bool IsBeginLine(std::string_view line) {
-    return StartsWithNoCase(line, "BEGIN:VCARD");
-}
-
 }  // namespace
 
-void ForEachVCardWithExtras(std::string_view text,
-                            const std::function<void(CData&&, VCardExtras&&)>& take) {
+bool ForEachVCardWithExtras(std::string_view text, const TakeCard& take) {
     // UTF-16 files are converted first; any other file is read where it lies.
     std::string converted;
     std::string_view bytes = WithoutUtf8Bom(text);
@@ -548,6 +698,7 @@ void ForEachVCardWithExtras(std::string_view text,
         converted = std::move(*utf8);
         bytes = converted;
     }
+    const bool fileIsUtf8 = text::IsValidUtf8(bytes);
     CContentLines lines(bytes);
     CCardReader::Scratch scratch;
     std::string line;
@@ -555,16 +706,17 @@ void ForEachVCardWithExtras(std::string_view text,
     while (lines.Read(line) && line.find_first_not_of(" \t") == std::string::npos) {
     }
     if (!IsBeginLine(line)) {
-        return;
+        return false;
     }
     do {
         if (IsBeginLine(line)) {
-            CCardReader reader(lines, scratch);
-            if (auto card = reader.Read()) {
+            CCardReader reader(lines, scratch, fileIsUtf8);
+            if (auto card = reader.Read(take)) {
                 take(std::move(*card), std::move(reader.m_extras));
             }
         }
     } while (lines.Read(line));
+    return true;
 }
 
 void ForEachVCard(std::string_view text, const std::function<void(CData&&)>& take) {
@@ -577,6 +729,56 @@ std::vector<CData> ReadVCards(std::string_view text) {
     return cards;
 }
 
+VCardFile ReadVCardFile(std::string_view bytes, const std::function<bool(std::size_t)>& progress) {
+    VCardFile file;
+    std::size_t read = 0;
+    file.isVcard = ForEachVCardWithExtras(bytes, [&](CData&& card, VCardExtras&& extras) {
+        if (file.cancelled) {
+            return;
+        }
+        for (const auto& [property, count] : extras.leftOut) {
+            file.leftOut[property] += count;
+        }
+        if (extras.isGroup) {
+            file.groups.push_back({card.GetName(), std::move(extras.members)});
+        } else {
+            file.contacts.push_back(std::move(card));
+            file.uids.push_back(std::move(extras.uid));
+            file.categories.push_back(std::move(extras.categories));
+        }
+        if (progress && !progress(++read)) {
+            file.cancelled = true;
+        }
+    });
+    return file;
+}
+
+ImportReport AddVCards(COBDoc& doc, VCardFile file, bool merge) {
+    // Where each card went, to give it its groups.
+    std::vector<std::uint32_t> placed(file.contacts.size(), 0);
+    ImportReport report =
+        AddImportedContacts(doc, std::move(file.contacts), merge,
+                            [&placed](std::size_t index, std::uint32_t id) { placed[index] = id; });
+    report.notVcard = !file.isVcard;
+    report.leftOutProperties = std::move(file.leftOut);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        if (placed[i] != 0 && !file.categories[i].empty()) {
+            AddToGroups(doc, placed[i], file.categories[i]);
+        }
+    }
+    // Group cards name their members by UID.
+    for (const VCardFile::Group& group : file.groups) {
+        for (const std::string& member : group.members) {
+            for (std::size_t i = 0; i < placed.size(); ++i) {
+                if (placed[i] != 0 && !file.uids[i].empty() && EqualsNoCase(file.uids[i], member)) {
+                    AddToGroups(doc, placed[i], {group.name});
+                }
+            }
+        }
+    }
+    return report;
+}
+
 std::vector<std::uint32_t> ImportVCFFile(COBDoc& doc, const std::string& path) {
     std::string bytes;
     try {
@@ -587,21 +789,8 @@ std::vector<std::uint32_t> ImportVCFFile(COBDoc& doc, const std::string& path) {
     return ImportVCards(doc, bytes).added;
 }
 
-ImportReport ImportVCards(COBDoc& doc, std::string_view bytes) {
-    ImportReport report;
-    CNameIndex names(doc);
-    ForEachVCard(bytes, [&](CData&& card) {
-        if (BookIsFull(doc)) {
-            ++report.bookFull;
-            ++report.skipped;
-        } else if (const std::uint32_t id = AddIndexed(doc, names, std::move(card)); id != 0) {
-            report.added.push_back(id);
-        } else {
-            ++report.skipped;
-        }
-    });
-    TellBookFull(doc, report.bookFull);
-    return report;
+ImportReport ImportVCards(COBDoc& doc, std::string_view bytes, bool merge) {
+    return AddVCards(doc, ReadVCardFile(bytes), merge);
 }
 
 bool IsVCardFileName(const std::string& path) {

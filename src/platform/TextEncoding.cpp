@@ -99,20 +99,28 @@ bool HasHighByte(std::string_view bytes) {
     return false;
 }
 
+// Windows-1252 when every character fits and those bytes would not read back as UTF-8 (as
+// "ß–" would, DF 96 being the UTF-8 form of another letter); otherwise UTF-8.
 template <class CodePoints>
 std::string EncodeCodePoints(const CodePoints& cps) {
+    const auto utf8 = [&cps] {
+        std::string out;
+        for (const char32_t c : cps) {
+            AppendUtf8(out, c);
+        }
+        return out;
+    };
     std::string cp1252;
     cp1252.reserve(cps.size());
     for (const char32_t cp : cps) {
         const int b = CodePointToCp1252(cp);
         if (b < 0) {
-            std::string utf8;
-            for (const char32_t c : cps) {
-                AppendUtf8(utf8, c);
-            }
-            return utf8;
+            return utf8();
         }
         cp1252 += static_cast<char>(b);
+    }
+    if (HasHighByte(cp1252) && IsValidUtf8(cp1252)) {
+        return utf8();
     }
     return cp1252;
 }
@@ -135,9 +143,13 @@ std::string ToUtf8(std::string_view stored) {
     if (!HasHighByte(stored) || IsValidUtf8(stored)) {
         return std::string(stored);
     }
+    return Windows1252ToUtf8(stored);
+}
+
+std::string Windows1252ToUtf8(std::string_view bytes) {
     std::string out;
-    out.reserve(stored.size() * 2);
-    for (const char c : stored) {
+    out.reserve(bytes.size() * 2);
+    for (const char c : bytes) {
         AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(c)));
     }
     return out;
@@ -161,27 +173,9 @@ std::u32string ToCodePoints(std::string_view stored) {
 }
 
 std::string Join(std::string_view first, std::string_view second, std::string_view separator) {
-    // A piece is UTF-8 when it has a high byte and is valid UTF-8, else Windows-1252 (or ASCII,
-    // which reads the same either way).
-    const auto isUtf8 = [](std::string_view piece) {
-        return HasHighByte(piece) && IsValidUtf8(piece);
-    };
-    std::string joined;
-    const bool mixed = (isUtf8(first) && HasHighByte(second) && !isUtf8(second)) ||
-                       (isUtf8(second) && HasHighByte(first) && !isUtf8(first));
-    if (mixed) {
-        joined = ToUtf8(first) + std::string(separator) + ToUtf8(second);
-        return joined;
-    }
-    joined.reserve(first.size() + separator.size() + second.size());
-    joined.append(first).append(separator).append(second);
-    // Two Windows-1252 pieces can happen to form valid UTF-8 only together; they stay
-    // Windows-1252 by their own reading, which the joined text must keep.
-    if (HasHighByte(joined) && IsValidUtf8(joined) && !isUtf8(first) && !isUtf8(second) &&
-        (HasHighByte(first) || HasHighByte(second))) {
-        return ToUtf8(first) + std::string(separator) + ToUtf8(second);
-    }
-    return joined;
+    // The joined text is a new text: stored by the same rule as typed text, so that it reads
+    // back as the pieces did, whatever form each piece had.
+    return FromUtf8(ToUtf8(first) + std::string(separator) + ToUtf8(second));
 }
 
 std::string FromUtf8(std::string_view utf8) {

@@ -8,7 +8,8 @@
 // Windows-1252. The five bytes that Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D)
 // decode to the C1 control characters of the same value, so every byte survives a round trip.
 //
-// Encoding typed text: Windows-1252 when every character fits, otherwise UTF-8.
+// Encoding typed text: Windows-1252 when every character fits and the bytes are not valid UTF-8
+// (which would read back as other letters), otherwise UTF-8. So every text reads back as typed.
 #pragma once
 
 #include <optional>
@@ -23,12 +24,15 @@ bool IsValidUtf8(std::string_view bytes);
 // Stored bytes -> UTF-8 for display or JSON.
 std::string ToUtf8(std::string_view stored);
 
+// Bytes known to be Windows-1252 (a file that is not UTF-8 as a whole) -> UTF-8, even where
+// some of them happen to form UTF-8.
+std::string Windows1252ToUtf8(std::string_view bytes);
+
 // Stored bytes -> Unicode code points, by the same rule as ToUtf8.
 std::u32string ToCodePoints(std::string_view stored);
 
-// Two stored texts joined into one, with an ASCII `separator` between them. Pieces stored in
-// different forms (one Windows-1252, one UTF-8) are brought to one form first, so that the
-// whole decodes as each piece did on its own.
+// Two stored texts joined into one, with an ASCII `separator` between them, stored as typed
+// text is: the whole reads as each piece did on its own, whatever form each piece had.
 std::string Join(std::string_view first, std::string_view second, std::string_view separator = "");
 
 // UTF-8 typed by the user -> bytes to store. Invalid UTF-8 input is stored as it is.

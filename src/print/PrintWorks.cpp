@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/DisplayName.h"
+#include "core/ItemKind.h"
 #include "platform/TextEncoding.h"
 
 namespace orbly::print {
@@ -23,7 +25,7 @@ int Clamped(int value, int low, int high, int fallback) {
 PrintOptions PrintOptions::FromSettings(const CSettings& s) {
     PrintOptions o;
     o.layout = s.nPrintLayout >= 0 && s.nPrintLayout <= 3 ? static_cast<PrintLayout>(s.nPrintLayout)
-                                                           : PrintLayout::Table;
+                                                          : PrintLayout::Table;
     o.voice = s.bPrintVoice != 0;
     o.fax = s.bPrintFax != 0;
     o.email = s.bPrintEmail != 0;
@@ -33,7 +35,7 @@ PrintOptions PrintOptions::FromSettings(const CSettings& s) {
     o.border = s.bPrintBorder != 0;
     o.separatePages = s.bSeparateAlphabetPages == 1;
     o.captions = s.bPrintFieldCaptions == 1;
-    o.align = s.nPrintAlignment == 1 ? Align::Centre
+    o.align = s.nPrintAlignment == 1   ? Align::Centre
               : s.nPrintAlignment == 2 ? Align::Right
                                        : Align::Left;
     if (!s.strPrintFont.empty()) {
@@ -61,6 +63,11 @@ PrintOptions PrintOptions::FromSettings(const CSettings& s) {
 std::string SectionLetter(std::string_view name) {
     if (name.empty()) {
         return {};
+    }
+    // A name is under the letter the directory files it under ("Élodie" under E).
+    if (const std::uint32_t section = SectionOf(DirectoryText(std::string(name)));
+        section != kOtherSection) {
+        return std::string(1, static_cast<char>('A' + section));
     }
     std::size_t length = 1;
     while (length < name.size() && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) {
@@ -90,7 +97,8 @@ std::string SectionLetter(std::string_view name) {
 
 std::string CardText(const COBDoc& doc, const CData& contact, const PrintOptions& o) {
     std::string text = "\r\n";
-    text += (o.captions ? o.captionName : "") + Utf8(doc.GetDisplayName(contact.GetName())) + "\r\n";
+    text +=
+        (o.captions ? o.captionName : "") + Utf8(doc.GetDisplayName(contact.GetName())) + "\r\n";
     const auto values = [&](bool chosen, const CStringList& list, const std::string& caption) {
         if (!chosen) {
             return;
@@ -132,9 +140,12 @@ void CPrintWorks::FeedTable() {
     const PrintOptions& o = m_options;
     ResetTable(o.separatePages);
     m_table.AddColumn("Name");
-    for (const auto& [chosen, heading] :
-         {std::pair{o.voice, "Voice Number"}, {o.fax, "Fax Number"}, {o.email, "Email"},
-          {o.web, "Web URL"}, {o.postal, "Address"}, {o.notes, "Notes"}}) {
+    for (const auto& [chosen, heading] : {std::pair{o.voice, "Voice Number"},
+                                          {o.fax, "Fax Number"},
+                                          {o.email, "Email"},
+                                          {o.web, "Web URL"},
+                                          {o.postal, "Address"},
+                                          {o.notes, "Notes"}}) {
         if (chosen) {
             m_table.AddColumn(heading);
         }
@@ -156,10 +167,11 @@ void CPrintWorks::FeedTable() {
         for (int i = 0; i < rows; ++i) {
             const auto at = static_cast<std::size_t>(i);
             std::vector<std::string> cells = {i == 0 ? name : " "};
-            for (const auto& [chosen, list] :
-                 {std::pair{o.voice, &contact->GetPhoneArr()}, {o.fax, &contact->GetFaxArr()},
-                  {o.email, &contact->GetEmailArr()}, {o.web, &contact->GetURLArr()},
-                  {o.postal, &contact->GetAddressArr()}}) {
+            for (const auto& [chosen, list] : {std::pair{o.voice, &contact->GetPhoneArr()},
+                                               {o.fax, &contact->GetFaxArr()},
+                                               {o.email, &contact->GetEmailArr()},
+                                               {o.web, &contact->GetURLArr()},
+                                               {o.postal, &contact->GetAddressArr()}}) {
                 if (chosen) {
                     cells.push_back(at < list->size() ? Utf8((*list)[at]) : " ");
                 }
@@ -180,7 +192,8 @@ void CPrintWorks::FeedCards() {
     for (std::size_t i = 0; i < m_selection.size(); i += 2) {
         std::vector<std::string> cells;
         for (std::size_t k = i; k < i + 2; ++k) {
-            const CData* contact = k < m_selection.size() ? m_doc.GetEntry(m_selection[k]) : nullptr;
+            const CData* contact =
+                k < m_selection.size() ? m_doc.GetEntry(m_selection[k]) : nullptr;
             if (contact != nullptr) {
                 cells.push_back(CardText(m_doc, *contact, o));
             }

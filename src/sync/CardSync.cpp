@@ -4,6 +4,7 @@
 #include <random>
 #include <set>
 
+#include "core/GroupMembership.h"
 #include "core/OBDoc.h"
 #include "exchange/VcardExport.h"
 #include "exchange/VcardImport.h"
@@ -55,24 +56,22 @@ public:
     SyncReport Run();
 
 private:
-    std::vector<std::string> Categories(std::uint32_t id) const {
-        std::vector<std::string> names;
-        m_book.Groups().Walk([&](std::uint32_t, const CGroup& group) {
-            if (std::find(group.arrMembers.begin(), group.arrMembers.end(), id) !=
-                group.arrMembers.end()) {
-                names.push_back(group.strName);
-            }
-        });
-        std::sort(names.begin(), names.end());
-        names.erase(std::unique(names.begin(), names.end()), names.end());
-        return names;
+    std::vector<std::string> Categories(std::uint32_t id) const { return GroupNamesOf(m_book, id); }
+    // The card of a contact with the given UID and groups, N by the book's name rules.
+    std::string CardFor(const CData& contact, const std::string& uid,
+                        const std::vector<std::string>& categories) const {
+        exchange::CardExtras extras;
+        extras.uid = uid;
+        extras.categories = categories;
+        extras.prefixes = m_book.Settings().arrPrefixes;
+        extras.postfixes = m_book.Settings().arrPostfixes;
+        return exchange::VcardOf(contact, exchange::VcardVersion::V4, extras);
     }
     std::string OwnUid(std::uint32_t id) const {
         return "orbly-" + m_state.bookId + "-" + std::to_string(id);
     }
     std::string CardOf(std::uint32_t id, const std::string& uid) const {
-        return exchange::VcardOf(*m_book.GetEntry(id), exchange::VcardVersion::V4, uid,
-                                 Categories(id));
+        return CardFor(*m_book.GetEntry(id), uid, Categories(id));
     }
     std::string HrefFor(const std::string& uid) const {
         std::string name;
@@ -161,8 +160,7 @@ private:
                 continue;
             }
             etag = m_remote[href];
-            if (CardOf(id, uid) == exchange::VcardOf(remote.contact, exchange::VcardVersion::V4,
-                                                     uid, remote.extras.categories)) {
+            if (CardOf(id, uid) == CardFor(remote.contact, uid, remote.extras.categories)) {
                 Record(href, id, uid, etag);  // the server holds this card already
                 return;
             }
@@ -376,8 +374,7 @@ SyncReport CSyncRun::Run() {
         }
         if (own != 0 && m_book.GetEntry(own) != nullptr && !m_claimed.count(own)) {
             const std::string uid = remote.extras.uid;
-            if (CardOf(own, uid) == exchange::VcardOf(remote.contact, exchange::VcardVersion::V4,
-                                                      uid, remote.extras.categories)) {
+            if (CardOf(own, uid) == CardFor(remote.contact, uid, remote.extras.categories)) {
                 Record(href, own, uid, m_remote[href]);
             } else {
                 MergeRemote(own, remote);
@@ -390,8 +387,7 @@ SyncReport CSyncRun::Run() {
         // the same book): a contact of the same name that has no card yet is that card.
         const std::string uid = remote.extras.uid.empty() ? href : remote.extras.uid;
         if (const std::uint32_t same = Namesake(remote.contact.GetName())) {
-            if (CardOf(same, uid) == exchange::VcardOf(remote.contact, exchange::VcardVersion::V4,
-                                                       uid, remote.extras.categories)) {
+            if (CardOf(same, uid) == CardFor(remote.contact, uid, remote.extras.categories)) {
                 Record(href, same, uid, m_remote[href]);
             } else {
                 MergeRemote(same, remote);

@@ -6,8 +6,8 @@
 #include <cctype>
 #include <string>
 
+#include "exchange/ImportCommand.h"
 #include "exchange/VcardImport.h"
-#include "platform/TextEncoding.h"
 #include "ui/WxText.h"
 
 namespace orbly::views {
@@ -25,8 +25,9 @@ void ImportDroppedCards(COBDoc& doc, CViewList& views, const wxArrayString& file
     bool imported = false;
     for (const wxString& file : files) {
         if (exchange::IsVCardFileName(file.utf8_string())) {
-            exchange::ImportVCFFile(doc, file.utf8_string());
-            imported = true;
+            const exchange::ImportReport report =
+                exchange::ImportVcardFile(doc, doc.Ui(), file.utf8_string());
+            imported |= !report.added.empty() || !report.merged.empty();
         }
     }
     if (imported) {
@@ -45,9 +46,9 @@ wxDataObjectComposite* MakeDataObject(const exchange::ClipboardOffer& offer) {
     if (!offer.own.empty()) {
         composite->Add(Custom(OwnClipboardFormat(), offer.own), true);
     }
-    composite->Add(new wxTextDataObject(ui::Shown(offer.text)), offer.own.empty());
+    composite->Add(new wxTextDataObject(ui::Utf8(offer.text)), offer.own.empty());
     // Other programs read text/csv as UTF-8, as they read the plain text.
-    composite->Add(Custom(wxDataFormat("text/csv"), text::ToUtf8(offer.csv)));
+    composite->Add(Custom(wxDataFormat("text/csv"), offer.csv));
     composite->Add(Custom(wxDataFormat("text/rtf"), offer.rtf));
     return composite;
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "core/OBDoc.h"
+#include "core/TextCompare.h"
 #include "ui/WxText.h"
 #include "views/DlgSingleItemEdit.h"
 #include "views/PictureButton.h"
@@ -44,6 +45,22 @@ void* AsData(std::uint32_t id) {
 }
 std::uint32_t FromData(void* data) {
     return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(data));
+}
+
+// Adds an item where the directory's order puts it among the control's items.
+void AppendSorted(wxItemContainer& control, const wxString& text, void* data) {
+    const std::string key = text.utf8_string();
+    unsigned low = 0;
+    unsigned high = control.GetCount();
+    while (low < high) {
+        const unsigned mid = low + (high - low) / 2;
+        if (CompareForSorting(control.GetString(mid).utf8_string(), key) <= 0) {
+            low = mid + 1;
+        } else {
+            high = mid;
+        }
+    }
+    control.Insert(text, low, data);
 }
 
 }  // namespace
@@ -112,16 +129,15 @@ CDlgEditGroups::CDlgEditGroups(wxWindow* parent, COBDoc& doc, std::uint32_t show
     top->AddStretchSpacer();
     top->Add(new wxStaticText(this, wxID_ANY, "Select a &Group"), 0,
              wxALIGN_CENTRE_VERTICAL | wxRIGHT, 8);
-    m_groups = new wxChoice(this, kGroups, wxDefaultPosition, wxSize(listSize.x, -1), 0, nullptr,
-                            wxCB_SORT);
+    m_groups = new wxChoice(this, kGroups, wxDefaultPosition, wxSize(listSize.x, -1));
     top->Add(m_groups);
     column->Add(top, 0, wxEXPAND | wxALL, 8);
 
     auto* middle = new wxBoxSizer(wxHORIZONTAL);
     auto* left = new wxBoxSizer(wxVERTICAL);
     left->Add(new wxStaticText(this, wxID_ANY, "All &Contacts:"));
-    m_all = new wxListBox(this, kAllContacts, wxDefaultPosition, listSize, 0, nullptr,
-                          wxLB_SORT | wxLB_EXTENDED);
+    m_all =
+        new wxListBox(this, kAllContacts, wxDefaultPosition, listSize, 0, nullptr, wxLB_EXTENDED);
     left->Add(m_all, 1, wxEXPAND);
     middle->Add(left, 1, wxEXPAND);
     auto* arrows = new wxBoxSizer(wxVERTICAL);
@@ -137,8 +153,8 @@ CDlgEditGroups::CDlgEditGroups(wxWindow* parent, COBDoc& doc, std::uint32_t show
     middle->Add(arrows, 0, wxALIGN_CENTRE_VERTICAL | wxLEFT | wxRIGHT, 8);
     auto* right = new wxBoxSizer(wxVERTICAL);
     right->Add(new wxStaticText(this, wxID_ANY, "Contacts in this group"));
-    m_members = new wxListBox(this, kInGroup, wxDefaultPosition, listSize, 0, nullptr,
-                              wxLB_SORT | wxLB_EXTENDED);
+    m_members =
+        new wxListBox(this, kInGroup, wxDefaultPosition, listSize, 0, nullptr, wxLB_EXTENDED);
     right->Add(m_members, 1, wxEXPAND);
     middle->Add(right, 1, wxEXPAND);
     column->Add(middle, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
@@ -222,12 +238,12 @@ void CDlgEditGroups::LoadDataInControls(std::uint32_t showGroup) {
     m_members->Clear();
     m_doc.Contacts().Walk([this](std::uint32_t id, const CData& contact) {
         if (!contact.GetName().empty()) {
-            m_all->Append(ui::Shown(m_doc.GetDisplayName(contact.GetName())), AsData(id));
+            AppendSorted(*m_all, ui::Shown(m_doc.GetDisplayName(contact.GetName())), AsData(id));
         }
     });
     m_doc.Groups().Walk([this](std::uint32_t id, const CGroup& group) {
         if (!group.strName.empty()) {
-            m_groups->Append(ui::Shown(group.strName), AsData(id));
+            AppendSorted(*m_groups, ui::Shown(group.strName), AsData(id));
         }
     });
     if (m_groups->GetCount() > 0) {
@@ -267,7 +283,8 @@ void CDlgEditGroups::FillInGroup() {
         if (contact == nullptr || contact->GetName().empty()) {
             continue;
         }
-        m_members->Append(ui::Shown(m_doc.GetDisplayName(contact->GetName())), AsData(member));
+        AppendSorted(*m_members, ui::Shown(m_doc.GetDisplayName(contact->GetName())),
+                     AsData(member));
     }
 }
 
@@ -368,13 +385,14 @@ void CDlgEditGroups::OnBtnCreateGroup() {
     if (!created) {
         return;  // the book is full; the document has said so
     }
-    m_groups->Append(ui::Shown(name), AsData(*created));
+    AppendSorted(*m_groups, ui::Shown(name), AsData(*created));
     ChooseGroup(*created);
     m_members->Clear();
     m_changed = true;
     if (m_newGroupContact != 0 && m_doc.AddToGroup(m_newGroupContact, *created, false, false)) {
-        m_members->Append(ui::Shown(m_doc.GetEntry(m_newGroupContact)->GetName()),
-                          AsData(m_newGroupContact));
+        AppendSorted(*m_members,
+                     ui::Shown(m_doc.GetDisplayName(m_doc.GetEntry(m_newGroupContact)->GetName())),
+                     AsData(m_newGroupContact));
     }
     m_newGroupContact = 0;  // later groups of this session start empty
 }
@@ -407,7 +425,7 @@ void CDlgEditGroups::OnBtnRenameGroup() {
     group->strName = name;
     m_doc.SetModifiedFlag();
     m_groups->Delete(static_cast<unsigned>(m_groups->GetSelection()));
-    m_groups->Append(ui::Shown(name), AsData(id));
+    AppendSorted(*m_groups, ui::Shown(name), AsData(id));
     ChooseGroup(id);
     m_changed = true;
 }

@@ -49,10 +49,11 @@ CDlgEntryExists::CDlgEntryExists(wxWindow* parent, const CData& stored)
     column->Add(buttons, 0, wxALIGN_CENTRE | wxALL, 10);
     SetSizerAndFit(column);
     yes->SetDefault();
-    SetEscapeId(wxID_YES);  // closing the dialog keeps both entries
+    // Escape or closing the window cancels: the new entry is not added.
+    SetEscapeId(wxID_NO);
     yes->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_YES); });
     no->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_NO); });
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { EndModal(wxID_YES); });
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { EndModal(wxID_NO); });
     Centre();
 }
 

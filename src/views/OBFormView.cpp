@@ -17,6 +17,7 @@
 #include <array>
 #include <span>
 
+#include "banner/AdsUpdate.h"
 #include "core/CommandIds.h"
 #include "core/DocumentUi.h"
 #include "core/HelpTopics.h"
@@ -35,7 +36,6 @@
 #include "views/OBTreeView.h"
 #include "views/TooltipEditWindow.h"
 #include "views/URLButton.h"
-#include "banner/AdsUpdate.h"
 
 namespace orbly::views {
 namespace {
@@ -434,9 +434,9 @@ void COBFormView::LoadGroupsInControls(std::uint32_t group) {
     m_shownGroup = group;
     m_members->DeleteAllItems();
     auto entries = m_doc.GroupMemberEntries(group);
-    // The list is sorted by its texts, letter case ignored.
+    // The list is in the directory's order.
     std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-        return CompareNoCase(a.displayName, b.displayName) < 0;
+        return CompareForSorting(a.displayName, b.displayName) < 0;
     });
     wxFont bold = m_members->GetFont();
     bold.MakeBold();

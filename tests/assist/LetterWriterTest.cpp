@@ -40,8 +40,8 @@ TEST(LetterWriterTest, DatesComeOutTheSameInEveryLocale) {
     EXPECT_EQ(FillTemplate(kDateTags, {}, {}, Moment(), {}), kDates);
     // A German locale, as GTK would select it for a German desktop.
     test::TempDir dir;
-    const test::ProgramRun made = test::RunProgram(
-        {"localedef", "-i", "de_DE", "-f", "UTF-8", dir.File("de_DE.UTF-8")});
+    const test::ProgramRun made =
+        test::RunProgram({"localedef", "-i", "de_DE", "-f", "UTF-8", dir.File("de_DE.UTF-8")});
     ASSERT_TRUE(std::filesystem::exists(dir.File("de_DE.UTF-8"))) << made.output;
     test::ScopedEnv env;
     env.Set("LOCPATH", dir.Path());
@@ -84,7 +84,8 @@ TEST(LetterWriterTest, ValuesArriveAsTextWhateverTheyHold) {
     recipient.address = "C:\\new\\temp\r\nLondon";
     recipient.voice = "\x01tab\there";
     const std::string filled = FillTemplate(
-        "%TAG_SENDER_NAME%|%TAG_RECIPIENT_NAME%|%TAG_RECIPIENT_ADDRESS%|%TAG_RECIPIENT_VOICE_NUMBER%"
+        "%TAG_SENDER_NAME%|%TAG_RECIPIENT_NAME%|%TAG_RECIPIENT_ADDRESS%|%TAG_RECIPIENT_VOICE_"
+        "NUMBER%"
         "|%TAG_RECIPIENT_FAX%|%TAG_DATE_MEDIUM%|%MY_TAG%",
         sender, recipient, Moment(), {"%MY_TAG%\a\xC5\x81ukasz"});
     EXPECT_EQ(filled,
@@ -104,7 +105,8 @@ TEST(LetterWriterTest, LetterFilesAreNeverReplaced) {
     EXPECT_EQ(third, dir.File(base + " (2).rtf"));
     EXPECT_EQ(test::ReadFile(first), "one");
     // A name too long for the system is cut at a character's end.
-    const std::string longName = LetterBaseName(std::string(200, 'x') + "\xC5\x81ukasz" + std::string(100, 'y'), Moment());
+    const std::string longName =
+        LetterBaseName(std::string(200, 'x') + "\xC5\x81ukasz" + std::string(100, 'y'), Moment());
     EXPECT_LE(longName.size() + 10, 255u);
     const std::string written = WriteLetterFile(dir.Path(), longName, "x");
     EXPECT_TRUE(std::filesystem::exists(written));
@@ -126,9 +128,13 @@ TEST(LetterTagsTest, UserTagsAreAddedOnceAndWrittenAsLines) {
 // LibreOffice reads our letters: each file converted to UTF-8 text in one run.
 std::vector<std::string> AsTextByLibreOffice(const test::TempDir& dir,
                                              const std::vector<std::string>& files) {
-    std::vector<std::string> argv = {"soffice", "-env:UserInstallation=file://" + dir.File("lo"),
-                                     "--headless", "--convert-to", "txt:Text (encoded):UTF8",
-                                     "--outdir", dir.File("text")};
+    std::vector<std::string> argv = {"soffice",
+                                     "-env:UserInstallation=file://" + dir.File("lo"),
+                                     "--headless",
+                                     "--convert-to",
+                                     "txt:Text (encoded):UTF8",
+                                     "--outdir",
+                                     dir.File("text")};
     argv.insert(argv.end(), files.begin(), files.end());
     const test::ProgramRun run = test::RunProgram(argv);
     std::vector<std::string> texts;
@@ -148,7 +154,11 @@ std::vector<std::string> AsTextByLibreOffice(const test::TempDir& dir,
 TEST(LetterWriterTest, LibreOfficeReadsTheLettersAndTheTemplates) {
     test::TempDir dir;
     const std::string templates = std::string(ORBLY_TEMPLATES);
-    SenderInfo sender{"\xC5\x81ukasz Nowak", "+48 22 555 0101", "", "lukasz@example.org", "",
+    SenderInfo sender{"\xC5\x81ukasz Nowak",
+                      "+48 22 555 0101",
+                      "",
+                      "lukasz@example.org",
+                      "",
                       "ul. Pi\xC4\x99kna 1\r\nWarszawa"};
     FormFields recipient;
     recipient.name = "Smith {UK} Ltd";
@@ -159,6 +169,20 @@ TEST(LetterWriterTest, LibreOfficeReadsTheLettersAndTheTemplates) {
         dir.Path(), "from template", FillTemplate(formal, sender, recipient, Moment(), {}));
     const std::string builtIn =
         WriteLetterFile(dir.Path(), "built in", DefaultLetter(sender, recipient, Moment()));
+    // A recipient whose name is stored in Windows-1252 gets a letter file named in UTF-8.
+    FormFields zoe;
+    zoe.name =
+        "Zo\xEB \xC7"
+        "elik";
+    zoe.address =
+        "Ringstra\xDF"
+        "e 1\r\nWien";
+    const std::string toZoe = WriteLetterFile(dir.Path(), LetterBaseName(zoe.name, Moment()),
+                                              DefaultLetter(sender, zoe, Moment()));
+    EXPECT_NE(toZoe.find("Letter Zo\xC3\xAB \xC3\x87"
+                         "elikFriday"),
+              std::string::npos)
+        << toZoe;
     std::vector<std::string> files = {fromTemplate, builtIn};
     for (const auto& entry : std::filesystem::directory_iterator(templates)) {
         if (entry.path().extension() == ".rtf") {
@@ -166,6 +190,7 @@ TEST(LetterWriterTest, LibreOfficeReadsTheLettersAndTheTemplates) {
         }
     }
     ASSERT_GE(files.size(), 4u);
+    files.push_back(toZoe);
     const std::vector<std::string> texts = AsTextByLibreOffice(dir, files);
 
     for (const std::string& text : {texts[0], texts[1]}) {
@@ -179,9 +204,13 @@ TEST(LetterWriterTest, LibreOfficeReadsTheLettersAndTheTemplates) {
         EXPECT_NE(text.find("incerely", dear), std::string::npos);
     }
     EXPECT_NE(texts[0].find("Friday, December 18, 1998"), std::string::npos);
+    EXPECT_NE(texts.back().find("Dear Zo\xC3\xAB \xC3\x87"
+                                "elik"),
+              std::string::npos)
+        << texts.back();
     // Each shipped template holds every built-in tag as text LibreOffice shows.
     CSettings settings(dir.File("ob.opt"));
-    for (std::size_t i = 2; i < files.size(); ++i) {
+    for (std::size_t i = 2; i + 1 < files.size(); ++i) {
         for (const TagRow& row : TagRows(settings)) {
             if (row.builtIn) {
                 EXPECT_NE(texts[i].find(row.tag), std::string::npos) << files[i] << " " << row.tag;

@@ -1,7 +1,7 @@
 // Calls through a modem on a pseudo-terminal: what the modem hears, what the call reports, and
 // what the dialing window makes of the reports.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -30,16 +30,22 @@ TEST(DialStringTest, OnlyDialCharactersReachTheModem) {
         const char* dialed;  // nullptr: refused
     } cases[] = {
         {"555-1234", "5551234"},
-        {"(030) 123 45.67/8", "0301234567" "8"},
+        {"(030) 123 45.67/8",
+         "0301234567"
+         "8"},
         {"+49 30 1234", "0049301234"},
         {"  +1 (555) 0100", "0015550100"},
-        {"555\rATS0=1", "555"},            // a command smuggled in a contact's number
+        {"555\rATS0=1", "555"},  // a command smuggled in a contact's number
         {"555;ATH1", "555"},
-        {"9W555,,123#", "9W555,,123#"},   // wait for the tone, pauses, DTMF keys
+        {"9W555,,123#", "9W555,,123#"},  // wait for the tone, pauses, DTMF keys
         {"*67 555 1234", "*675551234"},
         {"555 ext 12", "555"},
+        {"+1 555 0100 Work", "0015550100"},  // a label is no part of the number
+        {"555 0101 Cellular", "5550101"},
+        {"555 0102 home", "5550102"},
+        {"555 0103 Pager", "5550103"},
         {"call me", nullptr},
-        {"+", nullptr},                     // the international prefix alone dials nobody
+        {"+", nullptr},  // the international prefix alone dials nobody
         {"", nullptr},
     };
     for (const auto& c : cases) {
@@ -60,7 +66,8 @@ TEST(DialProgressTest, TheWindowTellsABusyModemFromABusyLine) {
         DialStep last;
     } cases[] = {
         {"dropped after two reports", {S::OpenPort, S::Disconnected}, DialStep::ModemBusy},
-        {"busy line", {S::OpenPort, S::PortOpened, S::ConnectDevice, S::Disconnected},
+        {"busy line",
+         {S::OpenPort, S::PortOpened, S::ConnectDevice, S::Disconnected},
          DialStep::LineBusy},
     };
     for (const auto& c : cases) {
@@ -246,10 +253,11 @@ protected:
     void WritePhonebook(const std::string& device) {
         test::WriteFile(env.phonebookPath, "[Work]\nDevice=" + device + "\nInit=ATZ\n");
     }
-    DialStart Prepare(const std::string& number, std::function<bool()> create = [] {
-        ADD_FAILURE() << "no entry should be created";
-        return false;
-    }) {
+    DialStart Prepare(
+        const std::string& number, std::function<bool()> create = [] {
+            ADD_FAILURE() << "no entry should be created";
+            return false;
+        }) {
         return PrepareDial(ui, number, env, create);
     }
 
@@ -315,20 +323,33 @@ TEST_F(PrepareDialTest, AnEntryCreatedOnTheQuestionIsDialedAtOnce) {
     EXPECT_TRUE(start.port.IsOpen());
 }
 
-TEST(ModemCallTest, AnInjectedCommandArrivesAsDigitsOnly) {
-    test::TempDir dir;
-    CFakeModem modem({ModemRule{"ATD*", "BUSY"}});
-    DialEnvironment env{dir.File("phonebook"), dir.Path()};
-    test::WriteFile(env.phonebookPath, "[OB]\nDevice=" + modem.Device() + "\nInit=ATZ\n");
-    test::ScriptedUi ui;
-    DialStart start = PrepareDial(ui, "555\rATS0=1", env, [] { return false; });
-    ASSERT_EQ(start.kind, DialStartKind::Dialing);
-    Reports reports;
-    CModemLine line;
-    line.Start(std::move(start.port), start.entry, start.dialString, reports.Sink());
-    reports.UntilEnd();
-    line.Finish();
-    EXPECT_EQ(modem.Lines(), (std::vector<std::string>{"ATZ", "ATDT555", "ATH0"}));
+// What the modem hears for stored numbers: a command smuggled into a number, and the labels a
+// book keeps after its numbers, never reach it.
+TEST(ModemCallTest, OnlyTheNumberReachesTheModem) {
+    const struct {
+        const char* stored;
+        const char* command;
+    } cases[] = {
+        {"555\rATS0=1", "ATDT555"},
+        {"+1 555 0100 Work", "ATDT0015550100"},
+        {"555 0101 Cellular", "ATDT5550101"},
+    };
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        CFakeModem modem({ModemRule{"ATD*", "BUSY"}});
+        DialEnvironment env{dir.File("phonebook"), dir.Path()};
+        test::WriteFile(env.phonebookPath,
+                        "[OB]\nDevice=" + modem.Device() + "\nInit=ATZ\nInternationalPrefix=00\n");
+        test::ScriptedUi ui;
+        DialStart start = PrepareDial(ui, c.stored, env, [] { return false; });
+        ASSERT_EQ(start.kind, DialStartKind::Dialing) << c.stored;
+        Reports reports;
+        CModemLine line;
+        line.Start(std::move(start.port), start.entry, start.dialString, reports.Sink());
+        reports.UntilEnd();
+        line.Finish();
+        EXPECT_EQ(modem.Lines(), (std::vector<std::string>{"ATZ", c.command, "ATH0"})) << c.stored;
+    }
 }
 
 // The dial loop over windows that answer from a script.

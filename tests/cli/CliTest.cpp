@@ -330,7 +330,7 @@ TEST_F(CliTest, ExportImportAndClip) {
     ASSERT_EQ(Cli({"new", empty}).status, 0);
     EXPECT_EQ(Cli({"new", empty}).status, 1);  // never over a file
     EXPECT_TRUE(nlohmann::json::parse(Cli({"dump", empty}).out)["contacts"].empty());
-    const CliRun added = Cli({"import", "csv", empty, csv, "--map", " Notes=None"});
+    const CliRun added = Cli({"import", "csv", empty, csv, "--map", "Notes=None"});
     ASSERT_EQ(added.status, 0) << added.err;
     EXPECT_NE(added.out.find(": 36 added, 0 merged, 0 skipped\n"), std::string::npos);
     const auto dumped = nlohmann::json::parse(Cli({"dump", empty}).out);

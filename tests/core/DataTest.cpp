@@ -101,7 +101,7 @@ TEST(Data, MergeAppendsValuesAndDifferentNotes) {
     b.SetNotes("B");
     b.GetEmailArr() = {"A@X", "b@x"};
     EXPECT_TRUE(a.Merge(b));
-    EXPECT_EQ(a.GetNotes(), "AB");
+    EXPECT_EQ(a.GetNotes(), "A\r\nB");  // on a line of its own, never glued on
     EXPECT_EQ(a.GetEmailArr(), (List{"a@x", "b@x"}));
     EXPECT_EQ(a.GetName(), "Ann");
 }

@@ -22,9 +22,9 @@ TEST_F(Clipboard, ContactTemplates) {
               "\"Ann Lee\" <ann@x>");
     EXPECT_EQ(PrepareClipboardData(c, ClipboardFormat::Text, CopyFlags::AddressLabel),
               "Ann Lee\r\n1 Elm\r\nTown\t");
-    EXPECT_EQ(
-        PrepareClipboardData(c, ClipboardFormat::Rtf, CopyFlags::AllFields),
-        "Ann Lee \\tab 555 \\tab  \\tab ann@x \\tab  \\tab 1 Elm\\line Town \\tab a, b\\line c \\par");
+    EXPECT_EQ(PrepareClipboardData(c, ClipboardFormat::Rtf, CopyFlags::AllFields),
+              "Ann Lee \\tab 555 \\tab  \\tab ann@x \\tab  \\tab 1 Elm\\line Town \\tab a, b\\line "
+              "c \\par");
 
     CData bare;
     bare.SetName("Bare");
@@ -36,7 +36,9 @@ TEST_F(Clipboard, ContactTemplates) {
     const auto offer = ContactOffer(bare, 1234, CopyFlagsForKeys(true, true));
     EXPECT_EQ(offer.text, "Bare\r\nNO POSTAL ADDRESS STORED");
     EXPECT_EQ(offer.own, "1234");
-    EXPECT_EQ(offer.rtf, "{\\rtf1\\ansi\\ansicpg1252 { Bare \\tab  \\tab  \\tab  \\tab  \\tab  \\tab  \\par}}");
+    EXPECT_EQ(
+        offer.rtf,
+        "{\\rtf1\\ansi\\ansicpg1252 { Bare \\tab  \\tab  \\tab  \\tab  \\tab  \\tab  \\par}}");
     EXPECT_EQ(CopyFlagsForKeys(true, false), CopyFlags::EmailAddress);
     EXPECT_EQ(CopyFlagsForKeys(false, true), CopyFlags::AllFields);
 }
@@ -79,8 +81,11 @@ TEST_F(Clipboard, ExportDialogRenderings) {
     EXPECT_EQ(row, (std::vector<std::string>{"Lee, Ann", "1 2 ", "1 Elm  Town "}));
     const auto offer = ExportDialogOffer({row, {"B"}});
     EXPECT_EQ(offer.text, "Lee, Ann\t1 2 \t1 Elm  Town \nB\n");
-    EXPECT_EQ(offer.csv, "\"Lee, Ann\",1 2 ,1 Elm  Town \nB\n");
-    EXPECT_EQ(offer.rtf, "{\\rtf1\\ansi\\ansicpg1252 { Lee, Ann\\tab 1 2 \\tab 1 Elm  Town \\par B\\par\\par}}");
+    // Blanks that end a cell are kept inside quotes, where CSV readers keep them.
+    EXPECT_EQ(offer.csv, "\"Lee, Ann\",\"1 2 \",\"1 Elm  Town \"\nB\n");
+    EXPECT_EQ(
+        offer.rtf,
+        "{\\rtf1\\ansi\\ansicpg1252 { Lee, Ann\\tab 1 2 \\tab 1 Elm  Town \\par B\\par\\par}}");
 }
 
 }  // namespace

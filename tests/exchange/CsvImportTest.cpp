@@ -94,9 +94,10 @@ TEST(CsvImport, OddFilesEndCleanly) {
     EXPECT_EQ(contacts[0].GetName(), "");
     EXPECT_EQ(contacts[1].GetNotes(), "never closed\r\nstill notes");
 
-    // Three line breaks in a row inside a record become two.
-    const auto breaks = ReadCsvFile("Name,Notes\nAnn,\"a\r\n\r\n\r\nb\"\n");
-    EXPECT_EQ(CsvContacts(*breaks, DefaultMapping(breaks->columns))[0].GetNotes(), "a\r\n\r\nb");
+    // Line breaks inside a quoted value stay as they are, blank lines too; each is CR LF.
+    const auto breaks = ReadCsvFile("Name,Notes\nAnn,\"a\r\n\r\n\nb\rc\"\n");
+    EXPECT_EQ(CsvContacts(*breaks, DefaultMapping(breaks->columns))[0].GetNotes(),
+              "a\r\n\r\n\r\nb\r\nc");
 
     // A 10 MB line is one record.
     const std::string longLine = "Name,Notes\nBig," + std::string(10 << 20, 'x') + "\n";

@@ -13,10 +13,10 @@ using List = CStringList;
 class Export : public test::ExchangeTest {};
 
 TEST_F(Export, CsvOfAnEmptyBookIsTheHeader) {
-    EXPECT_EQ(CsvExportText(doc, {}, CsvFields{}), "Name, Notes\n");
+    EXPECT_EQ(CsvExportText(doc, {}, CsvFields{}), "Name,Notes\r\n");
     CsvFields noName;
     noName.name = false;
-    EXPECT_EQ(CsvExportText(doc, {}, noName), ", Notes\n");
+    EXPECT_EQ(CsvExportText(doc, {}, noName), ",Notes\r\n");
 }
 
 TEST_F(Export, CsvColumnsQuotingAndNotes) {
@@ -25,20 +25,21 @@ TEST_F(Export, CsvColumnsQuotingAndNotes) {
     const auto c = Add("van der Berg, Pieter", {"1", "2", "3"});
     // A value with a quote is quoted, the quote doubled, so every CSV reader agrees on it.
     const auto d = Add("Tom \"TJ\" Lee", {}, {}, "19\" screen");
-    const std::string text = CsvExportText(doc, {a, b, c, d}, CsvFields{});
+    // Every value in UTF-8, whichever form it is stored in; blanks at the ends kept in quotes.
+    const auto e = Add("Zo\xEB", {"555 Work"}, {"Gda\xC5\x84sk"}, " indented\nlone LF");
+    const std::string text = CsvExportText(doc, {a, b, c, d, e}, CsvFields{});
     EXPECT_EQ(text,
-              "Name,Phone 1,Phone 2,Phone 3,Address 1, Notes\n"
-              "Ann,,,,\"12 Main St\r\nSpringfield\", one' two\t\tthree\n"
-              "Bob,1,,,, \n"
-              "\"van der Berg, Pieter\",1,2,3,, \n"
-              "\"Tom \"\"TJ\"\" Lee\",,,,, \"19\"\" screen\"\n");
+              "Name,Phone 1,Phone 2,Phone 3,Address 1,Notes\r\n"
+              "Ann,,,,\"12 Main St\r\nSpringfield\",\"one, two\r\nthree\"\r\n"
+              "Bob,1,,,,\r\n"
+              "\"van der Berg, Pieter\",1,2,3,,\r\n"
+              "\"Tom \"\"TJ\"\" Lee\",,,,,\"19\"\" screen\"\r\n"
+              "Zo\xC3\xAB,555 Work,,,Gda\xC5\x84sk,\" indented\r\nlone LF\"\r\n");
 
     const std::string path = dir.File("out.csv");
     ASSERT_TRUE(ExportSelectedCSVFormat(doc, ui, path, {a, b, c}, CsvFields{}));
     EXPECT_EQ(ui.Texts().back(), "Successfully exported the selected entries into CSV format.");
-    const std::string bytes = test::ReadFile(path);
-    EXPECT_EQ(bytes.substr(0, 45), "Name,Phone 1,Phone 2,Phone 3,Address 1, Notes");
-    EXPECT_EQ(bytes.substr(45, 2), "\r\n");  // a text file: line feeds become CR LF
+    EXPECT_EQ(test::ReadFile(path), CsvExportText(doc, {a, b, c}, CsvFields{}));
 }
 
 TEST_F(Export, CsvRoundTripKeepsNamesAndValues) {
@@ -72,6 +73,16 @@ TEST_F(Export, TextListingIsSortedByName) {
               "Name\tPhone\tEmail\tFax\tAddress\tNotes\n"
               "Alpha \t \t \t \tx\r\ny \tn\r\n"
               "beta \t2, 3 \t \t \t \t\r\n");
+    // In UTF-8, sorted as the directory sorts: "\xC9lodie" among the E.
+    Add("Zed");
+    Add("\xC9lodie");
+    Add("Ed");
+    const std::string listing = TextListing(doc);
+    EXPECT_LT(listing.find("Ed"), listing.find("\xC3\x89lodie"));
+    EXPECT_LT(listing.find("\xC3\x89lodie"), listing.find("Zed"));
+    doc.DeleteContents();
+    Add("beta", {"2", "3"});
+    Add("Alpha", {}, {"x\r\ny"}, "n");
     const std::string path = dir.File("list.txt");
     ASSERT_TRUE(ExportTextFormat(doc, ui, path));
     EXPECT_EQ(test::ReadFile(path), TextListing(doc));

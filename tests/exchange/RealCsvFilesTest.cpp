@@ -2,6 +2,7 @@
 #include "exchange/CsvImport.h"
 
 #include "exchange/ExchangeFixture.h"
+#include "platform/TextEncoding.h"
 
 namespace orbly::exchange {
 namespace {
@@ -22,8 +23,8 @@ TEST_F(RealCsv, Thunderbird) {
     EXPECT_EQ(contacts[0].GetEmail(), "contact1@invalid");
     EXPECT_EQ(contacts[1].GetName(), "contact number two");
     // The record runs over two lines (a quoted custom field holds a line break); its notes,
-    // the last column, are read whole and kept as the file's UTF-8.
-    EXPECT_EQ(contacts[1].GetNotes(), "here's some unicode text\xE2\x80\xA6");
+    // the last column, are read whole and as the file's UTF-8 says.
+    EXPECT_EQ(text::ToUtf8(contacts[1].GetNotes()), "here's some unicode text\xE2\x80\xA6");
 
     const auto quoted = Read("thunderbird_quote.csv");
     ASSERT_FALSE(quoted.empty());

@@ -2,6 +2,7 @@
 // are what other programs expect (folded lines, escapes, types and preferences).
 #include "exchange/VcardExport.h"
 
+#include "exchange/AwkwardBook.h"
 #include "exchange/ExchangeFixture.h"
 #include "exchange/VcardImport.h"
 #include "platform/TextEncoding.h"
@@ -9,17 +10,8 @@
 namespace orbly::exchange {
 namespace {
 
-// A contact as text for comparing: every value decoded, in order.
 std::string Shown(const CData& c) {
-    std::string out = text::ToUtf8(c.GetName()) + "|" + text::ToUtf8(c.GetNotes());
-    for (const CStringList* list :
-         {&c.GetPhoneArr(), &c.GetFaxArr(), &c.GetEmailArr(), &c.GetURLArr(), &c.GetAddressArr()}) {
-        out += "|";
-        for (const std::string& value : *list) {
-            out += text::ToUtf8(value) + "^";
-        }
-    }
-    return out;
+    return test::ShownContact(c);
 }
 
 class VcardExport : public test::ExchangeTest {
@@ -74,20 +66,67 @@ TEST_F(VcardExport, CardsAreFoldedEscapedAndTyped) {
         EXPECT_LE(line.size(), 75u) << line;
         EXPECT_TRUE(text::IsValidUtf8(line)) << line;  // no character cut in two
     }
+    // One preferred telephone number: the first voice number, not the first fax as well.
     for (const char* expected :
          {"\r\nVERSION:4.0\r\n", "\r\nTEL;VALUE=text;TYPE=voice;PREF=1:111\r\n",
-          "\r\nTEL;VALUE=text;TYPE=voice:222\r\n", "\r\nTEL;VALUE=text;TYPE=fax;PREF=1:333\r\n",
+          "\r\nTEL;VALUE=text;TYPE=voice:222\r\n", "\r\nTEL;VALUE=text;TYPE=fax:333\r\n",
           "\r\nEMAIL;PREF=1:a@x\r\n", "\r\nNOTE:a\\,b\\;c\\nd\r\n"}) {
         EXPECT_NE(card.find(expected), std::string::npos) << expected;
     }
-    EXPECT_NE(VcardOf(c, VcardVersion::V3).find("\r\nN:"), std::string::npos);  // 3.0 needs N
+}
+
+// Labels as types, the name in parts, addresses with their kind and label, URLs as written.
+TEST(VcardExportTest, WhatOtherProgramsReadFromACard) {
+    CData c;
+    c.SetName("Dr. Anna Maria Schmidt Jr.");
+    c.GetPhoneArr() = {"+1 555 0100 Work", "555 0101 Cellular"};
+    c.GetFaxArr() = {"555 0102 Home"};
+    c.GetURLArr() = {"http://x/?a=1,b=2;c"};
+    c.GetAddressArr() = {text::FromUtf8("Office: Rue du Rh\xC3\xB4ne 40\r\n1204 \"Centre\"")};
+    CardExtras extras;
+    extras.prefixes = {"Dr."};
+    extras.postfixes = {"Jr."};
+    const auto unfolded = [](std::string card) {
+        for (std::size_t at; (at = card.find("\r\n ")) != std::string::npos;) {
+            card.erase(at, 3);
+        }
+        return card;
+    };
+    const std::string v4 = unfolded(VcardOf(c, VcardVersion::V4, extras));
+    const std::string v3 = unfolded(VcardOf(c, VcardVersion::V3, extras));
+    const struct {
+        const std::string& card;
+        const char* line;
+    } cases[] = {
+        {v4, "N:Schmidt;Anna Maria;;Dr.;Jr."},
+        {v4, "TEL;VALUE=text;TYPE=voice,work;PREF=1:+1 555 0100"},
+        {v4, "TEL;VALUE=text;TYPE=voice,cell:555 0101"},
+        {v4, "TEL;VALUE=text;TYPE=fax,home:555 0102"},
+        {v4, "URL:http://x/?a=1,b=2;c"},
+        {v4,
+         "ADR;TYPE=work;LABEL=\"Rue du Rh\xC3\xB4ne 40^n1204 ^'Centre^'\":;;Rue du Rh\xC3\xB4ne "
+         "40\\n1204 \"Centre\";;;;"},
+        {v3, "N:Schmidt;Anna Maria;;Dr.;Jr."},
+        {v3, "TEL;TYPE=voice,work,pref:+1 555 0100"},
+        {v3, "ADR;TYPE=work:;;Rue du Rh\xC3\xB4ne 40\\n1204 \"Centre\";;;;"},
+        {v3, "LABEL;TYPE=work:Rue du Rh\xC3\xB4ne 40\\n1204 \"Centre\""},
+    };
+    for (const auto& c2 : cases) {
+        EXPECT_NE(c2.card.find(std::string("\r\n") + c2.line + "\r\n"), std::string::npos)
+            << c2.line << "\n"
+            << c2.card;
+    }
+    // Read back, the labels and the address's kind are where the book keeps them.
+    for (const std::string& card : {v4, v3}) {
+        EXPECT_EQ(Shown(ReadVCards(card).at(0)), Shown(c));
+    }
 }
 
 TEST(VcardExtrasTest, UidAndCategoriesComeBackWithCommasAndAccents) {
     CData c;
     c.SetName("Ann Lee");
     const std::vector<std::string> groups = {"Book Club", "Friends, old", "\xC9quipe"};
-    const std::string card = VcardOf(c, VcardVersion::V4, "orbly-1f-245", groups);
+    const std::string card = VcardOf(c, VcardVersion::V4, {"orbly-1f-245", groups, {}, {}});
     EXPECT_NE(card.find("CATEGORIES:Book Club,Friends\\, old,\xC3\x89quipe\r\n"), std::string::npos)
         << card;
     int cards = 0;

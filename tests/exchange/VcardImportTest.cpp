@@ -1,5 +1,7 @@
 #include "exchange/VcardImport.h"
 
+#include <algorithm>
+
 #include "exchange/ExchangeFixture.h"
 #include "platform/TextEncoding.h"
 
@@ -138,11 +140,10 @@ TEST(VcardImport, EveryCardOfAFileAndNothingFromJunk) {
 
 class VcardFiles : public test::ExchangeTest {};
 
-TEST_F(VcardFiles, ImportAddsEachCardAskingForDuplicates) {
-    Add("David L. Norris");
+TEST_F(VcardFiles, ImportMergesCardsNamedLikeStoredOnesAsCsvDoes) {
+    const auto david = Add("David L. Norris", {"555-0000"});
     const std::string path = dir.File("cards.vcf");
     test::WriteFile(path, Data("turba_foo.vcf"));
-    ui.entryExistsAnswers = {false};
     const auto added = ImportVCFFile(doc, path);
     ASSERT_EQ(added.size(), 1u);
     const CData* larry = doc.GetEntry(added[0]);
@@ -152,10 +153,48 @@ TEST_F(VcardFiles, ImportAddsEachCardAskingForDuplicates) {
     EXPECT_EQ(larry->GetAddressArr(),
               List{"2444b Carmel Valley Rd\r\nDel Mar\r\nCA\r\n92014\r\nUSA"});
     EXPECT_EQ(larry->GetNotes(), "Interactivate, Inc.\r\nSystems Administrator\r\n");
+    EXPECT_GT(doc.GetEntry(david)->GetPhoneArr().size(), 1u);  // merged, not asked about
     EXPECT_TRUE(ui.sounds.empty());
     EXPECT_TRUE(ImportVCFFile(doc, dir.File("missing.vcf")).empty());
     EXPECT_TRUE(IsVCardFileName("/x/Card.VCF"));
     EXPECT_FALSE(IsVCardFileName("/x/card.vcf.txt"));
+}
+
+TEST_F(VcardFiles, TheReportCountsWhatTheBookCannotKeepAndGroupsFollow) {
+    const auto ann = Add("Ann Lee", {"111"});
+    const std::string cards =
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann Lee\r\nUID:a-1\r\nTEL:222\r\nBDAY:1990-01-01\r\n"
+        "PHOTO;ENCODING=b:AAAA\r\nCATEGORIES:Friends,Book Club\r\nEND:VCARD\r\n"
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Bob\r\nUID:b-2\r\nNICKNAME:Bobby\r\nBDAY:1991-02-02\r\n"
+        "END:VCARD\r\n"
+        "BEGIN:VCARD\r\nVERSION:4.0\r\nKIND:group\r\nFN:Team\r\nMEMBER:urn:uuid:b-2\r\n"
+        "END:VCARD\r\n";
+    const ImportReport report = ImportVCards(doc, cards);
+    EXPECT_EQ(report.merged, std::vector<std::uint32_t>{ann});
+    ASSERT_EQ(report.added.size(), 1u);
+    EXPECT_EQ(doc.GetEntry(ann)->GetPhoneArr(), (List{"111", "222"}));
+    EXPECT_EQ(LeftOutPropertiesText(report.leftOutProperties), "BDAY 2, NICKNAME 1, PHOTO 1");
+    const auto groupsOf = [this](std::uint32_t id) {
+        std::vector<std::string> names;
+        doc.Groups().Walk([&](std::uint32_t, const CGroup& g) {
+            if (std::find(g.arrMembers.begin(), g.arrMembers.end(), id) != g.arrMembers.end()) {
+                names.push_back(g.strName);
+            }
+        });
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    EXPECT_EQ(groupsOf(ann), (std::vector<std::string>{"Book Club", "Friends"}));
+    EXPECT_EQ(groupsOf(report.added[0]), std::vector<std::string>{"Team"});
+
+    // Without merging, a card named like a stored contact is added when the user says so.
+    ui.entryExistsAnswers = {true};
+    const ImportReport again = ImportVCards(doc, cards.substr(0, cards.find("BEGIN", 10)), false);
+    EXPECT_EQ(again.added.size(), 1u);
+    EXPECT_TRUE(again.merged.empty());
+
+    EXPECT_TRUE(ImportVCards(doc, "Name,Phone\nAnn,1\n").notVcard);
+    EXPECT_FALSE(ImportVCards(doc, "BEGIN:VCARD\nFN:x\nEND:VCARD\n").notVcard);
 }
 
 TEST_F(VcardFiles, RealFilesKeepTheirValues) {
@@ -187,6 +226,64 @@ TEST_F(VcardFiles, RealFilesKeepTheirValues) {
     EXPECT_EQ(android.GetName(), "And Roid");
     EXPECT_EQ(android.GetPhone(), "0300000000");
     EXPECT_EQ(android.GetNotes(), "Open, Handset,  Alliance\r\n");
+}
+
+// Texts read back as they were written, whatever bytes their letters take in Windows-1252.
+TEST(VcardImport, TextsAreNeverMisread) {
+    const struct {
+        std::string card;
+        std::string name;   // UTF-8
+        std::string notes;  // UTF-8
+    } cases[] = {
+        {"BEGIN:VCARD\nVERSION:3.0\nFN:Gro\xC3\x9F\xE2\x80\x93Gerau Autohaus\n"
+         "NOTE:JOS\xC3\x89\xE2\x80\x99S order\nEND:VCARD\n",
+         "Gro\xC3\x9F\xE2\x80\x93Gerau Autohaus", "JOS\xC3\x89\xE2\x80\x99S order"},
+        // A Windows-1252 file: its values are Windows-1252 even where their bytes form UTF-8.
+        {"BEGIN:VCARD\nVERSION:2.1\nFN:Gro\xDF\x96Gerau Autohaus\nNOTE:Zo\xEB\nEND:VCARD\n",
+         "Gro\xC3\x9F\xE2\x80\x93Gerau Autohaus", "Zo\xC3\xAB"},
+        // Quoted-printable, with and without a character set.
+        {"BEGIN:VCARD\nVERSION:2.1\nFN:Ann\nNOTE;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Caf=C3=A9="
+         "0D=0A="
+         "\nnext line\nEND:VCARD\n",
+         "Ann", "Caf\xC3\xA9\r\nnext line"},
+        {"BEGIN:VCARD\nVERSION:2.1\nFN:Ann\nNOTE;ENCODING=QUOTED-PRINTABLE:Caf=E9\nEND:VCARD\n",
+         "Ann", "Caf\xC3\xA9"},
+        // A note first and an organisation after it: each on a line of its own.
+        {"BEGIN:VCARD\nVERSION:3.0\nFN:Ann\nNOTE:F\xC3\xB8rste linje\nORG:Fjord & S\xC3\xB8n AS\n"
+         "END:VCARD\n",
+         "Ann", "F\xC3\xB8rste linje\r\nFjord & S\xC3\xB8n AS\r\n"},
+    };
+    for (const auto& c : cases) {
+        const CData card = One(c.card);
+        EXPECT_EQ(text::ToUtf8(card.GetName()), c.name) << c.card;
+        EXPECT_EQ(text::ToUtf8(card.GetNotes()), c.notes) << c.card;
+    }
+}
+
+TEST(VcardImport, TypesComeOnlyFromTypeParameters) {
+    const CData c = One(
+        "BEGIN:VCARD\nVERSION:4.0\nFN:Ann\nADR;LABEL=\"12 work street^nTown\":;;12 work "
+        "street;Town;;;\n"
+        "TEL;VALUE=text;TYPE=\"voice,work\":+1 555 0100\nTEL;TYPE=fax,home:555 0101\nEND:VCARD\n");
+    EXPECT_EQ(c.GetAddressArr(), List{"12 work street\r\nTown"});
+    EXPECT_EQ(c.GetPhoneArr(), List{"+1 555 0100 Work"});
+    EXPECT_EQ(c.GetFaxArr(), List{"555 0101 Home"});
+}
+
+TEST_F(VcardFiles, AndroidAddressLinesAndNestedCards) {
+    // Version 2.1 as Android writes it: an address going on over lines that end in a backslash.
+    const CData android = One(Data("android_v21_adr_multiple_line.vcf"));
+    EXPECT_EQ(android.GetAddressArr(),
+              (List{"Home: Grindelberg 999\r\nHamburg\r\n\r\n99999\r\nDeutschland",
+                    "Home: Hermann v. Brevern\r\n9999999\r\nPackstation 999\r\nHamburg\r\n\r\n"
+                    "99999\r\nDeutschland"}));
+    // Cards inside a card: each is a card of its own, and the outer one keeps its values.
+    const auto nested = ReadVCards(Data("android_v21_nest.vcf"));
+    ASSERT_EQ(nested.size(), 3u);
+    EXPECT_EQ(nested[0].GetName(), "nest1");
+    EXPECT_EQ(nested[1].GetName(), "nest2");
+    EXPECT_EQ(nested[2].GetName(), "parent");
+    EXPECT_EQ(nested[2].GetPhoneArr(), List{"1"});
 }
 
 }  // namespace

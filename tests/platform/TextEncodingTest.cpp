@@ -46,6 +46,30 @@ TEST(TextEncoding, EncodesTypedTextAsWindows1252WhenItFits) {
     EXPECT_EQ(FromUtf8("\xFF\xFE"), "\xFF\xFE");
 }
 
+// Windows-1252 letters whose bytes happen to form UTF-8 ("ß–" is DF 96, "É’" is C9 92) must not
+// be stored in that form, or they read back as other letters.
+TEST(TextEncoding, EveryTypedTextReadsBackAsTyped) {
+    // Typed text built from single Windows-1252 bytes, each of which decodes unambiguously.
+    const auto typed = [](std::string_view cp1252) {
+        std::string utf8;
+        for (const char c : cp1252) {
+            utf8 += ToUtf8(std::string(1, c));
+        }
+        return utf8;
+    };
+    for (int a = 0x80; a < 0x100; ++a) {
+        for (int b = 0x80; b < 0x100; ++b) {
+            const std::string text = typed(std::string{'x', char(a), char(b), 'y'});
+            ASSERT_EQ(ToUtf8(FromUtf8(text)), text) << std::hex << a << ' ' << b;
+        }
+    }
+    for (const std::string_view words :
+         {"Gro\xDF\x96Gerau Autohaus", "JOS\xC9\x92S order", "REN\xC9\x92S Bistro", "Zo\xEB"}) {
+        const std::string text = typed(words);
+        EXPECT_EQ(ToUtf8(FromUtf8(text)), text) << text;
+    }
+}
+
 TEST(TextEncoding, RejectsMalformedUtf8) {
     EXPECT_TRUE(IsValidUtf8("plain \xC3\xA9 \xF0\x9F\x98\x80"));
     for (const std::string bad : {"\xC0\x80", "\xED\xA0\x80", "\xC3", "\xF4\x90\x80\x80", "\xA9"}) {

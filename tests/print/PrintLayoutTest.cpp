@@ -2,8 +2,8 @@
 
 #include "core/BookFixture.h"
 #include "print/PrintChoices.h"
-#include "print/PrintWorks.h"
 #include "print/PrintFakes.h"
+#include "print/PrintWorks.h"
 
 namespace orbly::print {
 namespace {
@@ -54,7 +54,9 @@ TEST(TextBox, BreaksWrapsAndSplitsBetweenLetters) {
     // Blanks go between letters, never inside a UTF-8 letter.
     EXPECT_EQ(WithBlanksAfter("\xC3\x96\x64\xC3\xB6n", {2}), "\xC3\x96\x64 \xC3\xB6n");
     EXPECT_EQ(CharacterCount("\xC3\x96\x64\xC3\xB6n"), 4u);
-    EXPECT_EQ(SectionLetter("\xC3\xB6\x64\xC3\xB6n"), "\xC3\x96");  // "ödön" -> "Ö"
+    // A band is the letter the directory files the name under: "ödön" under O.
+    EXPECT_EQ(SectionLetter("\xC3\xB6\x64\xC3\xB6n"), "O");
+    EXPECT_EQ(SectionLetter("\xD0\x96\xD0\xB0"), "\xD0\x96");  // no Latin letter: its own
     EXPECT_EQ(SectionLetter("bob"), "B");
 }
 

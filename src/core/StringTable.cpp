@@ -623,6 +623,8 @@ constexpr Entry kStrings[] = {
      "%1 is not a vCard file (it does not begin with BEGIN:VCARD): nothing was imported from it."},
     {StringId::ImportVcardReading, "vCard Import"},
     {StringId::ImportVcardReadingStep, "Reading card %1"},
+    {StringId::ImportPreviewSameName,
+     "%1 contacts are left out because the address book has contacts of the same names."},
     {StringId::ImportReading, "CSV Import"},
     {StringId::ImportReadingStep, "Reading record %1 of %2"},
     {StringId::CsvHasNoNameColumn,

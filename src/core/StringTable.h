@@ -421,6 +421,7 @@ enum class StringId : int {
     NotAVcardFile = 44475,                   // %1 the file
     ImportVcardReading = 44476,              // the progress window's title while cards are read
     ImportVcardReadingStep = 44477,          // %1 cards read
+    ImportPreviewSameName = 44478,           // %1 contacts named like stored ones, left out
     FilterTextExport = 44155,
     FilterOwnExport = 44156,
     FilterCsvExport = 44157,

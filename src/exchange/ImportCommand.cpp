@@ -154,7 +154,19 @@ bool RunImport(COBDoc& doc, IDocumentUi& ui, ImportSource source, ICsvImportPage
         case ImportSource::OwnFormat: {
             doc.SaveModified();  // the merge goes on whatever the answer
             if (const auto path = ChooseToOpen(ui, StringId::FilterOwnImport, "dir")) {
-                ImportOwnFormat(doc, ui, *path);
+                // What the merge will do is said, and agreed to, before anything changes.
+                const auto preview = PreviewOwnFormat(doc, ui, *path);
+                if (!preview) {
+                    return true;
+                }
+                ImportPreview counts;
+                counts.added = static_cast<int>(preview->added.size());
+                counts.sameName = preview->sameName;
+                counts.bookFull = preview->bookFull;
+                if (ui.MessageBox(PreviewText(counts), MsgIcon::Question, MsgButtons::OkCancel) ==
+                    MsgResult::Ok) {
+                    ImportOwnFormat(doc, ui, *path);
+                }
             }
             return true;
         }

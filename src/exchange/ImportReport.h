@@ -13,6 +13,7 @@ struct ImportReport {
     std::vector<std::uint32_t> merged;  // identifiers of stored contacts that took imported values
     int skipped = 0;                    // imported contacts left out, for any reason
     int bookFull = 0;  // of those, left out because the book held all the contacts it can
+    int sameName = 0;  // of those, left out because a stored contact has the same name
     // What the file held that a contact has no place for, by vCard property ("BDAY", "PHOTO"):
     // how many of each were left out.
     std::map<std::string, int> leftOutProperties;

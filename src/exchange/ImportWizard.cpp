@@ -110,6 +110,7 @@ std::string PreviewText(const ImportPreview& preview) {
     };
     line(preview.noName, StringId::ImportPreviewNoName);
     line(preview.bookFull, StringId::ImportPreviewBookFull);
+    line(preview.sameName, StringId::ImportPreviewSameName);
     line(preview.namesakes, StringId::ImportPreviewNamesakes);
     if (!preview.leftOutProperties.empty()) {
         text += "\n" + FormatString(StringId::ImportPreviewLeftOutProperties,

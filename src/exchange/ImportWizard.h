@@ -52,8 +52,9 @@ struct ImportPreview {
     int noName = 0;     // left out: no name
     int bookFull = 0;   // left out: the book is full
     int namesakes = 0;  // of the added, those named like a stored contact (asked when not merging)
+    int sameName = 0;   // left out: a stored contact has the same name (an Orbly book's import)
     std::map<std::string, int> leftOutProperties;  // what the contacts have no place for
-    int LeftOut() const { return noName + bookFull; }
+    int LeftOut() const { return noName + bookFull + sameName; }
 };
 ImportPreview PreviewImport(const COBDoc& doc, const std::vector<CData>& contacts, bool merge);
 // The report shown before the import, ending in the question whether to go on.

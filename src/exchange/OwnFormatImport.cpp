@@ -26,8 +26,9 @@ void MergeList(std::vector<std::string>& list, CArchive& ar) {
 
 class CMerger {
 public:
-    CMerger(COBDoc& doc, IDocumentUi& ui, ImportReport& report)
-        : m_doc(doc), m_ui(ui), m_report(report) {
+    // With `change` false nothing of the book changes: the report says what a merge would do.
+    CMerger(COBDoc& doc, IDocumentUi& ui, ImportReport& report, bool change)
+        : m_doc(doc), m_ui(ui), m_report(report), m_change(change) {
         // The first contact of each exact name in walk order, found once instead of per record.
         doc.Contacts().Walk([this](std::uint32_t id, const CData& contact) {
             m_byName.try_emplace(contact.GetName(), id);
@@ -43,13 +44,21 @@ public:
             contact.Serialize(ar);
             MergeContact(id, std::move(contact));
         }
-        MergeList(m_doc.Settings().arrPostfixes, ar);
-        MergeList(m_doc.Settings().arrPrefixes, ar);
+        std::vector<std::string> postfixes = m_doc.Settings().arrPostfixes;
+        std::vector<std::string> prefixes = m_doc.Settings().arrPrefixes;
+        MergeList(postfixes, ar);
+        MergeList(prefixes, ar);
+        if (m_change) {
+            m_doc.Settings().arrPostfixes = std::move(postfixes);
+            m_doc.Settings().arrPrefixes = std::move(prefixes);
+        }
         for (std::size_t n = ReadRecordCount(ar, RecordKind::Group); n > 0; --n) {
             CGroup group;
             group.Serialize(ar);
             CheckedRecordId(group.nID, RecordKind::Group);
-            MergeGroup(std::move(group));
+            if (m_change) {
+                MergeGroup(std::move(group));
+            }
         }
     }
 
@@ -58,6 +67,12 @@ private:
         if (const auto same = m_byName.find(contact.GetName()); same != m_byName.end()) {
             m_newIds[id] = same->second;  // its memberships go to the book's contact of that name
             ++m_report.skipped;
+            ++m_report.sameName;
+            return;
+        }
+        if (!m_change) {
+            m_byName.try_emplace(contact.GetName(), id);
+            m_report.added.push_back(id);  // the identifier it would have, or one like it
             return;
         }
         if (m_doc.GetEntry(id) != nullptr) {
@@ -120,12 +135,16 @@ private:
     ImportReport& m_report;
     std::map<std::uint32_t, std::uint32_t> m_newIds;  // identifier in the file -> in the book
     std::unordered_map<std::string, std::uint32_t> m_byName;
+    bool m_change;
     bool m_toldFull = false;
 };
 
 }  // namespace
 
-bool ImportOwnFormat(COBDoc& doc, IDocumentUi& ui, const std::string& path, ImportReport* report) {
+namespace {
+
+bool ReadOwnFormat(COBDoc& doc, IDocumentUi& ui, const std::string& path, ImportReport* report,
+                   bool change) {
     ImportReport local;
     ImportReport& result = report != nullptr ? *report : local;
     std::optional<platform::FileReader> reader;
@@ -143,7 +162,7 @@ bool ImportOwnFormat(COBDoc& doc, IDocumentUi& ui, const std::string& path, Impo
                           MsgButtons::Ok);
             return false;
         }
-        CMerger(doc, ui, result).Read(ar);
+        CMerger(doc, ui, result, change).Read(ar);
     } catch (const CArchiveException&) {
         ui.MessageBox(FormatString(StringId::FileEndOfFile, {LoadString(StringId::UnnamedFile)}),
                       MsgIcon::Error, MsgButtons::Ok);
@@ -152,8 +171,25 @@ bool ImportOwnFormat(COBDoc& doc, IDocumentUi& ui, const std::string& path, Impo
         ui.MessageBox(FileErrorMessage(error), MsgIcon::Error, MsgButtons::Ok);
         return false;
     }
-    doc.SetModifiedFlag();
+    if (change) {
+        doc.SetModifiedFlag();
+    }
     return true;
+}
+
+}  // namespace
+
+bool ImportOwnFormat(COBDoc& doc, IDocumentUi& ui, const std::string& path, ImportReport* report) {
+    return ReadOwnFormat(doc, ui, path, report, true);
+}
+
+std::optional<ImportReport> PreviewOwnFormat(COBDoc& doc, IDocumentUi& ui,
+                                             const std::string& path) {
+    ImportReport report;
+    if (!ReadOwnFormat(doc, ui, path, &report, false)) {
+        return std::nullopt;
+    }
+    return report;
 }
 
 }  // namespace orbly::exchange

@@ -3,6 +3,7 @@
 // with the same name (ignoring case) are left out.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/OBDoc.h"
@@ -15,5 +16,9 @@ namespace orbly::exchange {
 // the last case what was read before the end stays merged and the book is marked modified.
 bool ImportOwnFormat(COBDoc& doc, IDocumentUi& ui, const std::string& path,
                      ImportReport* report = nullptr);
+
+// What ImportOwnFormat would do, read without changing the book: the contacts it would add and
+// those it leaves out for their names. Nothing, after its message, when the file cannot be read.
+std::optional<ImportReport> PreviewOwnFormat(COBDoc& doc, IDocumentUi& ui, const std::string& path);
 
 }  // namespace orbly::exchange

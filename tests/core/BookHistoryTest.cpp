@@ -65,6 +65,9 @@ TEST_F(BookHistoryTest, EachKindOfChangeUndoesToTheBytesBeforeAndRedoesToTheByte
     };
     const Case cases[] = {
         {"Add Zoe Quinn", [this] { Add("Zoe Quinn", {"555 9999"}); }},
+        // Names stored in Windows-1252 are named in UTF-8, as the menu shows them.
+        {"Add Zo\xC3\xAB Bj\xC3\xB6rk", [this] { Add("Zo\xEB Bj\xF6rk", {"555 9998"}); }},
+        {"New Group \xC3\x89quipe", [this] { AddGroup("\xC9quipe"); }},
         {"Edit Person 0",
          [this] {
              CData* c = doc.GetEntry(ids[0]);

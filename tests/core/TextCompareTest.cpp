@@ -37,5 +37,27 @@ TEST(TextCompare, AccentedLettersMatchAcrossCaseAndEncoding) {
     EXPECT_LT(CompareNoCase("Zoe", "\xC9mile"), 0);  // letters beyond ASCII sort after Z
 }
 
+// Lists of names sort as the directory files them: an accented or stroked letter with its base
+// letter, in either stored form.
+TEST(TextCompare, NamesSortByTheirBaseLetters) {
+    const std::vector<std::string> sorted = {"ed",
+                                             "\xC9lodie",
+                                             "Emil",
+                                             "Luis",
+                                             "\xC5\x81"
+                                             "ukasz",
+                                             "\xD6"
+                                             "d\xF6n",
+                                             "Zed",
+                                             "\xD0\x96"
+                                             "anna"};
+    for (std::size_t i = 0; i + 1 < sorted.size(); ++i) {
+        EXPECT_LT(CompareForSorting(sorted[i], sorted[i + 1]), 0)
+            << sorted[i] << " / " << sorted[i + 1];
+        EXPECT_GT(CompareForSorting(sorted[i + 1], sorted[i]), 0);
+    }
+    EXPECT_EQ(CompareForSorting("\xC3\x89lodie", "\xC9lodie"), 0);  // UTF-8 and Windows-1252 É
+}
+
 }  // namespace
 }  // namespace orbly

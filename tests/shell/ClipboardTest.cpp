@@ -53,7 +53,7 @@ TEST_F(ClipboardTest, CopiedRowsReachOtherProgramsWhole) {
         EXPECT_NE(targets.find(format), std::string::npos) << targets;
     }
     const std::string csv = Clipboard("text/csv");
-    EXPECT_NE(csv.find("\"Lee, Ann\",555-0101 "), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\"Lee, Ann\",\"555-0101 "), std::string::npos) << csv;
     EXPECT_NE(csv.find("\xC3\x85ngstr\xC3\xB6m, Zo\xC3\xAB"), std::string::npos) << csv;  // UTF-8
     const std::string text = Clipboard("UTF8_STRING");
     EXPECT_NE(text.find("Lee, Ann\t555-0101 "), std::string::npos) << text;
@@ -63,14 +63,14 @@ TEST_F(ClipboardTest, CopiedRowsReachOtherProgramsWhole) {
     const std::string rtf = Clipboard("text/rtf");
     platform::WriteWholeFile(dir.File("copied.rtf"), rtf);
     const std::string profile = "file://" + dir.File("lo-profile");
-    OutputWhileServing({"soffice", "--headless", "-env:UserInstallation=" + profile,
-                        "--convert-to", "txt:Text (encoded):UTF8", "--outdir", dir.File("out"),
+    OutputWhileServing({"soffice", "--headless", "-env:UserInstallation=" + profile, "--convert-to",
+                        "txt:Text (encoded):UTF8", "--outdir", dir.File("out"),
                         dir.File("copied.rtf")});
     ASSERT_TRUE(std::filesystem::exists(dir.File("out/copied.txt")))
         << "LibreOffice did not convert the copied rich text";
     const std::string read = platform::ReadWholeFile(dir.File("out/copied.txt"));
-    for (const char* expected : {"Lee, Ann", "555-0101", "\xC3\x85ngstr\xC3\xB6m, Zo\xC3\xAB",
-                                 "C:\\new\\par {x}"}) {
+    for (const char* expected :
+         {"Lee, Ann", "555-0101", "\xC3\x85ngstr\xC3\xB6m, Zo\xC3\xAB", "C:\\new\\par {x}"}) {
         EXPECT_NE(read.find(expected), std::string::npos) << expected << " in " << read;
     }
 }

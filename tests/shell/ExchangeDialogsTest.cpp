@@ -5,10 +5,10 @@
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
 
-
 #include "core/CommandIds.h"
 #include "exchange/ExportCommand.h"
 #include "platform/File.h"
+#include "platform/TextEncoding.h"
 #include "shell/DialogAnswers.h"
 #include "shell/ShellFixture.h"
 #include "support/ProgramOutput.h"
@@ -53,42 +53,41 @@ protected:
 TEST_F(ExchangeDialogsTest, ARealCsvExportGoesThroughTheWizardAsTheReportSays) {
     const std::size_t before = Doc().Contacts().Count();
     wxString report;
-    wxTEST_DIALOG(
-        Frame().ExecuteCommand(cmd::ID_IMPORT),
-        ExpectImport([](views::CDlgImport& d) {
-            d.SetChoice(1);  // "Comma Separated File (CSV Format)"
-            return wxID_OK;
-        }),
-        wxExpectModal<wxFileDialog>(ThunderbirdCsv()),
-        ExpectMapping([](views::CCsvMappingWizard& w) {
-            wxListCtrl& list = w.List();
-            // "Job Title" has no proposal: Change Mapping sends it to the phones and ticks it.
-            const long job = RowOf(list, "Job Title");
-            EXPECT_FALSE(list.IsItemChecked(job));
-            list.SetItemState(job, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-            w.ChangeMapping();
-            EXPECT_TRUE(list.IsItemChecked(job));
-            EXPECT_EQ(list.GetItemText(job, 1), "Phone");
-            // The primary email column is proposed, and unticked here.
-            const long email = RowOf(list, "Primary Email");
-            EXPECT_EQ(list.GetItemText(email, 1), "Email");
-            w.Tick(static_cast<std::size_t>(email), false);
-            return wxID_OK;
-        }),
-        ExpectField([](views::CDlgImportCSVSelField& d) {
-            d.Choose(exchange::CsvTarget::Phone);
-            return wxID_OK;
-        }),
-        ExpectContacts([](views::CCsvContactsWizard& w) {
-            EXPECT_EQ(w.List().GetItemCount(), 2);
-            EXPECT_TRUE(w.Merge().GetValue());
-            w.List().CheckItem(RowOf(w.List(), "contact number one"), false);
-            return wxID_OK;
-        }),
-        ExpectMessage([&report](wxMessageDialog& box) {
-            report = box.GetMessage();
-            return wxID_OK;
-        }));
+    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_IMPORT), ExpectImport([](views::CDlgImport& d) {
+                      d.SetChoice(1);  // "Comma Separated File (CSV Format)"
+                      return wxID_OK;
+                  }),
+                  wxExpectModal<wxFileDialog>(ThunderbirdCsv()),
+                  ExpectMapping([](views::CCsvMappingWizard& w) {
+                      wxListCtrl& list = w.List();
+                      // "Job Title" has no proposal: Change Mapping sends it to the phones and
+                      // ticks it.
+                      const long job = RowOf(list, "Job Title");
+                      EXPECT_FALSE(list.IsItemChecked(job));
+                      list.SetItemState(job, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+                      w.ChangeMapping();
+                      EXPECT_TRUE(list.IsItemChecked(job));
+                      EXPECT_EQ(list.GetItemText(job, 1), "Phone");
+                      // The primary email column is proposed, and unticked here.
+                      const long email = RowOf(list, "Primary Email");
+                      EXPECT_EQ(list.GetItemText(email, 1), "Email");
+                      w.Tick(static_cast<std::size_t>(email), false);
+                      return wxID_OK;
+                  }),
+                  ExpectField([](views::CDlgImportCSVSelField& d) {
+                      d.Choose(exchange::CsvTarget::Phone);
+                      return wxID_OK;
+                  }),
+                  ExpectContacts([](views::CCsvContactsWizard& w) {
+                      EXPECT_EQ(w.List().GetItemCount(), 2);
+                      EXPECT_TRUE(w.Merge().GetValue());
+                      w.List().CheckItem(RowOf(w.List(), "contact number one"), false);
+                      return wxID_OK;
+                  }),
+                  ExpectMessage([&report](wxMessageDialog& box) {
+                      report = box.GetMessage();
+                      return wxID_OK;
+                  }));
     EXPECT_EQ(report,
               "This import adds 1 contacts, merges 0 into stored contacts of the same name and "
               "leaves out 0.\n\nImport them now?");
@@ -98,7 +97,7 @@ TEST_F(ExchangeDialogsTest, ARealCsvExportGoesThroughTheWizardAsTheReportSays) {
     ASSERT_EQ(two.size(), 1u);
     const CData* contact = Doc().GetEntry(two[0]);
     EXPECT_EQ(contact->GetPhoneArr(), CStringList{"\"worker\""});
-    EXPECT_EQ(contact->GetNotes(), "here's some unicode text\xE2\x80\xA6");
+    EXPECT_EQ(text::ToUtf8(contact->GetNotes()), "here's some unicode text\xE2\x80\xA6");
     EXPECT_TRUE(contact->GetEmailArr().empty());
     // The directory shows it.
     EXPECT_TRUE(Tree().FindItemData(two[0]).IsOk());
@@ -120,6 +119,49 @@ TEST_F(ExchangeDialogsTest, CancellingTheWizardChangesNothing) {
                   ExpectContacts([](views::CCsvContactsWizard&) { return wxID_CANCEL; }));
     EXPECT_EQ(Doc().Contacts().Count(), before);
     EXPECT_FALSE(Doc().IsModified());
+}
+
+// vCard and Orbly-book imports say what they will do before anything changes, as CSV does;
+// Cancel (or Escape) there changes nothing.
+TEST_F(ExchangeDialogsTest, VcardAndBookImportsReportFirst) {
+    const std::string cards = dir.File("cards.vcf");
+    platform::WriteWholeFile(cards,
+                             "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Vera Card\r\nTEL;TYPE=work:555\r\n"
+                             "BDAY:1990-01-01\r\nEND:VCARD\r\n");
+    const auto importFrom = [this](int choice, const std::string& file, int answer) {
+        wxString report;
+        wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_IMPORT),
+                      ExpectImport([choice](views::CDlgImport& d) {
+                          d.SetChoice(choice);
+                          return wxID_OK;
+                      }),
+                      wxExpectModal<wxFileDialog>(file),
+                      ExpectMessage([&report, answer](wxMessageDialog& box) {
+                          report = box.GetMessage();
+                          return answer;
+                      }));
+        return report;
+    };
+    const std::size_t before = Doc().Contacts().Count();
+    EXPECT_EQ(importFrom(4, cards, wxID_CANCEL),
+              "This import adds 1 contacts, merges 0 into stored contacts of the same name and "
+              "leaves out 0.\nLeft out, because an Orbly contact has no place for them: BDAY 1."
+              "\n\nImport them now?");
+    EXPECT_EQ(Doc().Contacts().Count(), before);
+    importFrom(4, cards, wxID_OK);
+    ASSERT_EQ(Named("Vera Card").size(), 1u);
+    EXPECT_EQ(Doc().GetEntry(Named("Vera Card")[0])->GetPhoneArr(), CStringList{"555 Work"});
+    // Again: merged into the contact of that name, no question per card.
+    EXPECT_NE(importFrom(4, cards, wxID_OK).Find("merges 1"), wxNOT_FOUND);
+    EXPECT_EQ(Named("Vera Card").size(), 1u);
+
+    // The book merged into itself adds nothing: every name is there.
+    ASSERT_TRUE(Doc().OnSaveDocument(book));
+    const std::size_t now = Doc().Contacts().Count();
+    const wxString own = importFrom(0, book, wxID_CANCEL);
+    EXPECT_TRUE(own.StartsWith("This import adds 0 contacts")) << own;
+    EXPECT_NE(own.Find("because the address book has contacts of the same names"), wxNOT_FOUND);
+    EXPECT_EQ(Doc().Contacts().Count(), now);
 }
 
 TEST_F(ExchangeDialogsTest, EveryExportChoiceWritesAFileAnotherProgramReads) {
@@ -146,7 +188,7 @@ TEST_F(ExchangeDialogsTest, EveryExportChoiceWritesAFileAnotherProgramReads) {
     // Python's csv module finds a header and a row of as many cells for every contact.
     EXPECT_EQ(ProgramOutput({"/usr/bin/python3", "-c",
                              "import csv,sys; rows=list(csv.reader(open(sys.argv[1], newline='', "
-                             "encoding='cp1252', errors='replace'))); "
+                             "encoding='utf-8'))); "
                              "print(len(rows)-1, len(set(map(len, rows))))",
                              dir.File("book.csv")}),
               std::to_string(contacts) + " 1\n");
@@ -160,8 +202,7 @@ TEST_F(ExchangeDialogsTest, EveryExportChoiceWritesAFileAnotherProgramReads) {
 
     // "MS Word, Excel format" only tells where the drag and drop is.
     wxString told;
-    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_EXPORT),
-                  ExpectExport([](views::CDlgExport& d) {
+    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_EXPORT), ExpectExport([](views::CDlgExport& d) {
                       d.SetChoice(2);
                       return wxID_OK;
                   }),
@@ -176,8 +217,7 @@ TEST_F(ExchangeDialogsTest, AnUnwritableTargetSaysSoAndNothingElse) {
     platform::WriteWholeFile(dir.File("file"), "");
     wxString told;
     int messages = 0;
-    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_EXPORT),
-                  ExpectExport([](views::CDlgExport& d) {
+    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_EXPORT), ExpectExport([](views::CDlgExport& d) {
                       d.SetChoice(3);
                       return wxID_OK;
                   }),
@@ -197,7 +237,8 @@ TEST_F(ExchangeDialogsTest, ExportSelectedListsChoosesAndSaves) {
     // From the directory's menu with a group selected: the group's members are listed.
     const std::uint32_t group = Doc().Groups().Ids().front();
     views::CDlgExportOther fromGroup(&Frame(), Doc(), App().Settings(), group);
-    auto* groupFlag = static_cast<wxCheckBox*>(fromGroup.FindWindow(views::CDlgExportOther::kGroupFlag));
+    auto* groupFlag =
+        static_cast<wxCheckBox*>(fromGroup.FindWindow(views::CDlgExportOther::kGroupFlag));
     EXPECT_TRUE(groupFlag->GetValue());
     EXPECT_EQ(static_cast<std::size_t>(fromGroup.List().GetItemCount()),
               Doc().GroupMemberEntries(group).size());

@@ -91,7 +91,7 @@ Row RunSteps(const std::string& sample, const std::string& book) {
         }
     });
     form.PrepareSearchIndex();
-    const std::string last = App().Doc().GetEntry(form.Search().Index().back())->GetPhone();
+    const std::string last = App().Doc().GetEntry(form.Search().Index().back())->GetPhone().Bytes();
     row["Find Next, whole book"] = Millis([&] { form.FindNext(FindField::Phone, last); });
     frame.ExecuteCommand(cmd::ID_NEW_CONTACT);
     Pump();

@@ -179,7 +179,7 @@ std::string MailtoLink(const std::vector<std::string>& entries) {
 }
 
 void CEmail::AddAddress(const CData& contact) {
-    AddAddress(contact.GetName(), contact.GetEmail());
+    AddAddress(contact.GetName().Bytes(), contact.GetEmail().Bytes());
 }
 
 void CEmail::AddAddress(const std::string& name, const std::string& address) {
@@ -271,14 +271,14 @@ void RunSendMail(const CommandContext& context) {
         }
     } else {
         const std::string address = ValueForCommand(context, FieldType::Email);
-        const CData* contact = context.doc.GetEntry(
-            context.value ? context.value->contact : context.Selected());
+        const CData* contact =
+            context.doc.GetEntry(context.value ? context.value->contact : context.Selected());
         if (address.empty()) {
             ui.ShowStatusMessage(std::string(LoadString(StringId::MailNoAddress)), false);
         } else if (contact != nullptr) {
-            const std::string chosen = context.value ? address : contact->GetEmail();
+            const std::string chosen = context.value ? address : contact->GetEmail().Bytes();
             if (!chosen.empty()) {
-                mail.AddAddress(contact->GetName(), chosen);
+                mail.AddAddress(contact->GetName().Bytes(), chosen);
             }
         } else {
             mail.AddAddress(context.fields.name, address);  // typed for a contact not yet added

@@ -198,9 +198,8 @@ int MergeDuplicates(const std::string& book, const std::string& planFile) {
     }
     for (const MergePlan& plan : *plans) {
         ApplyMerge(doc, plan);
-        std::cout << "merged\t" << plan.keep << '\t'
-                  << text::ToUtf8(doc.GetEntry(plan.keep)->GetName()) << '\t'
-                  << plan.others.size() + 1 << " contacts\n";
+        std::cout << "merged\t" << plan.keep << '\t' << doc.GetEntry(plan.keep)->GetName().Utf8()
+                  << '\t' << plan.others.size() + 1 << " contacts\n";
     }
     if (doc.IsModified() && !doc.OnSaveDocument(book)) {
         return 1;
@@ -232,7 +231,7 @@ int CommandDuplicates(const Args& args) {
         }
         std::cout << reasons << '\n';
         for (const std::uint32_t id : set.contacts) {
-            std::cout << id << '\t' << text::ToUtf8(doc.Contacts().Lookup(id)->GetName()) << '\n';
+            std::cout << id << '\t' << doc.Contacts().Lookup(id)->GetName().Utf8() << '\n';
         }
         std::cout << '\n';
     }

@@ -5,10 +5,11 @@
 namespace orbly::cli {
 namespace {
 
-nlohmann::ordered_json TextList(const CStringList& list) {
+template <class List>
+nlohmann::ordered_json TextList(const List& list) {
     auto array = nlohmann::ordered_json::array();
     for (const auto& value : list) {
-        array.push_back(text::ToUtf8(value));
+        array.push_back(StoredText(value).Utf8());
     }
     return array;
 }
@@ -20,13 +21,13 @@ nlohmann::ordered_json BookToJson(const COBDoc& doc) {
     auto contacts = nlohmann::ordered_json::array();
     doc.Contacts().Walk([&](std::uint32_t id, const CData& c) {
         contacts.push_back({{"id", id},
-                            {"name", text::ToUtf8(c.GetName())},
+                            {"name", c.GetName().Utf8()},
                             {"voice", TextList(c.GetPhoneArr())},
                             {"fax", TextList(c.GetFaxArr())},
                             {"email", TextList(c.GetEmailArr())},
                             {"web", TextList(c.GetURLArr())},
                             {"postal", TextList(c.GetAddressArr())},
-                            {"notes", text::ToUtf8(c.GetNotes())}});
+                            {"notes", c.GetNotes().Utf8()}});
     });
     book["contacts"] = std::move(contacts);
     book["postfixes"] = TextList(doc.Settings().arrPostfixes);

@@ -51,7 +51,7 @@ void PrintReport(const COBDoc& doc, const std::string& file, const exchange::Imp
                  std::ostream& out = std::cout) {
     const auto name = [&doc](std::uint32_t id) {
         const CData* c = doc.GetEntry(id);
-        return c != nullptr ? text::ToUtf8(c->GetName()) : std::string();
+        return c != nullptr ? c->GetName().Utf8() : std::string();
     };
     for (const auto id : r.added) {
         out << "added\t" << id << '\t' << name(id) << '\n';

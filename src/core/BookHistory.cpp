@@ -145,8 +145,7 @@ std::string CBookHistory::NameOf(const Step& step, const StepLabel& label) const
     const bool groupRecordsStay = groupsAdded == 0 && groupsRemoved == 0;
     if (!step.contacts.empty()) {
         const auto& first = step.contacts.front();
-        const std::string name =
-            text::ToUtf8((first.after ? *first.after : *first.before).GetName());
+        const std::string name = (first.after ? *first.after : *first.before).GetName().Utf8();
         if (step.contacts.size() == 1 && groupRecordsStay) {
             if (added == 1) {
                 return FormatString(StringId::StepAdd, {name});
@@ -179,9 +178,10 @@ std::string CBookHistory::NameOf(const Step& step, const StepLabel& label) const
         const auto& now = group.after->arrMembers;
         if (now.size() == was.size() + 1 && std::equal(was.begin(), was.end(), now.begin())) {
             const auto it = m_contacts.records.find(now.back());
-            const std::string member = it != m_contacts.records.end() ? it->second.GetName() : "";
+            const std::string member =
+                it != m_contacts.records.end() ? it->second.GetName().Utf8() : "";
             return FormatString(StringId::StepAddToGroup,
-                                {text::ToUtf8(member), text::ToUtf8(group.after->strName)});
+                                {member, text::ToUtf8(group.after->strName)});
         }
         if (now.size() < was.size()) {
             return FormatString(StringId::StepRemoveMembers, {text::ToUtf8(group.after->strName)});

@@ -4,6 +4,7 @@
 #include "core/OBDoc.h"
 #include "core/StringTable.h"
 #include "core/TextCompare.h"
+#include "platform/TextEncoding.h"
 
 namespace orbly {
 
@@ -13,10 +14,10 @@ void COBDoc::PlayEventSound(EventSound sound) {
     }
 }
 
-std::vector<std::uint32_t> COBDoc::ContactsNamedNoCase(const std::string& name) const {
+std::vector<std::uint32_t> COBDoc::ContactsNamedNoCase(const StoredText& name) const {
     std::vector<std::uint32_t> ids;
     m_mapContacts.Walk([&](std::uint32_t id, const CData& stored) {
-        if (stored.GetName().size() == name.size() && EqualsNoCase(stored.GetName(), name)) {
+        if (EqualsNoCase(stored.GetName().Bytes(), name.Bytes())) {
             ids.push_back(id);
         }
     });
@@ -55,7 +56,7 @@ bool COBDoc::DeleteEntry(std::uint32_t id) {
     if (contact == nullptr) {
         return false;
     }
-    const std::string name = contact->GetName();
+    const std::string name = contact->GetName().Utf8();
     if (m_ui.MessageBox(FormatString(StringId::ConfirmDelete, {name}), MsgIcon::Question,
                         MsgButtons::YesNo) != MsgResult::Yes) {
         return false;
@@ -115,18 +116,20 @@ bool COBDoc::AddToGroup(std::uint32_t contactId, std::uint32_t groupId, bool tel
     if (std::find(group->arrMembers.begin(), group->arrMembers.end(), contactId) !=
         group->arrMembers.end()) {
         if (tellIfMember) {
-            m_ui.MessageBox(
-                FormatString(StringId::AlreadyInGroup, {contact->GetName(), group->strName}),
-                MsgIcon::Information, MsgButtons::Ok);
+            m_ui.MessageBox(FormatString(StringId::AlreadyInGroup,
+                                         {contact->GetName().Utf8(), text::ToUtf8(group->strName)}),
+                            MsgIcon::Information, MsgButtons::Ok);
         }
         return false;
     }
-    if (confirm && !m_ui.ConfirmDragToGroup(contact->GetName(), group->strName)) {
+    if (confirm &&
+        !m_ui.ConfirmDragToGroup(contact->GetName().Utf8(), text::ToUtf8(group->strName))) {
         return false;
     }
     group->arrMembers.push_back(contactId);
-    m_ui.ShowStatusMessage(
-        FormatString(StringId::AddedIntoGroup, {contact->GetName(), group->strName}), false);
+    m_ui.ShowStatusMessage(FormatString(StringId::AddedIntoGroup,
+                                        {contact->GetName().Utf8(), text::ToUtf8(group->strName)}),
+                           false);
     SetModifiedFlag();
     PlayEventSound(EventSound::Group);
     return true;

@@ -47,7 +47,7 @@ std::optional<std::uint32_t> CBookSearch::FindNext(COBDoc& doc, FindField field,
                 found = ContainsNoCase(doc.GetDisplayName(contact->GetName()), text);
                 break;
             case FindField::Notes:
-                found = ContainsNoCase(contact->GetNotes(), text);
+                found = ContainsNoCase(contact->GetNotes().Bytes(), text);
                 break;
             case FindField::Phone:
                 found = contact->SearchPhone(text);

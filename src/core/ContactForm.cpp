@@ -18,12 +18,24 @@ std::string AddressHint() {
     return std::string(LoadString(StringId::AddressHint));
 }
 
+FormFields FieldsOf(const COBDoc& doc, const CData& contact) {
+    FormFields f;
+    f.name = doc.GetDisplayName(contact.GetName());
+    f.voice = contact.GetPhone().Bytes();
+    f.fax = contact.GetFax().Bytes();
+    f.email = contact.GetEmail().Bytes();
+    f.url = contact.GetURL().Bytes();
+    f.address = contact.GetAddress().Bytes();
+    f.notes = contact.GetNotes().Bytes();
+    return f;
+}
+
 std::string AddressToStore(const std::string& addressText) {
     return addressText == AddressHint() ? std::string() : addressText;
 }
 
 std::string NameToStore(const COBDoc& doc, const CData& contact, const std::string& nameText) {
-    return nameText == doc.GetDisplayName(contact.GetName()) ? contact.GetName() : nameText;
+    return nameText == doc.GetDisplayName(contact.GetName()) ? contact.GetName().Bytes() : nameText;
 }
 
 void StoreFields(CData& contact, const std::string& name, const FormFields& fields) {
@@ -53,7 +65,7 @@ bool IsUpdateCommandValid(const COBDoc& doc, std::uint32_t selection, const Form
         return true;
     }
     CData shown;
-    StoreFields(shown, contact->GetName(), fields);
+    StoreFields(shown, contact->GetName().Bytes(), fields);
     return !shown.CompareDisplayEntries(*contact);
 }
 

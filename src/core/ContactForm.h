@@ -21,6 +21,9 @@ struct FormFields {
     std::string name, voice, fax, email, url, address, notes;
 };
 
+// The form's texts for a contact: its display name, its primary values and its notes.
+FormFields FieldsOf(const COBDoc& doc, const CData& contact);
+
 // The hint the address text shows while the chooser is focused and there is no address.
 std::string AddressHint();
 // The address text as the form stores it: the hint counts as empty.

@@ -4,7 +4,6 @@
 
 #include "core/Archive.h"
 #include "core/TextCompare.h"
-#include "platform/TextEncoding.h"
 
 namespace orbly {
 
@@ -28,10 +27,10 @@ const CStringList& CData::Values(FieldType type) const {
     return const_cast<CData&>(*this).Values(type);
 }
 
-std::string MergeKey(const std::string& value) {
+std::string MergeKey(const StoredText& value) {
     std::string key;
-    key.reserve(value.size());
-    for (const char c : value) {
+    key.reserve(value.Bytes().size());
+    for (const char c : value.Bytes()) {
         if (c != ' ' && c != '\r' && c != '\n') {
             key += c;
         }
@@ -41,20 +40,20 @@ std::string MergeKey(const std::string& value) {
 
 namespace {
 
-bool Contains(const CStringList& list, const std::string& value) {
+bool Contains(const CStringList& list, const StoredText& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
 bool ContainsAll(const CStringList& part, const CStringList& whole) {
     return std::all_of(part.begin(), part.end(),
-                       [&](const std::string& v) { return Contains(whole, v); });
+                       [&](const StoredText& v) { return Contains(whole, v); });
 }
 
 void SerializeList(CArchive& ar, CStringList& list) {
     if (ar.IsStoring()) {
         ar.WriteCount(list.size());
         for (const auto& value : list) {
-            ar.WriteString(value);
+            ar.WriteString(value.Bytes());
         }
     } else {
         const std::size_t count = ar.ReadCount();
@@ -68,16 +67,15 @@ void SerializeList(CArchive& ar, CStringList& list) {
 
 }  // namespace
 
-std::string CData::Join(const CStringList& list) {
-    std::string joined;
+StoredText CData::Join(const CStringList& list) {
+    StoredText joined;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        joined += i == 0 ? "" : ", ";
-        joined += list[i];
+        joined = i == 0 ? list[i] : JoinStored(joined, list[i], ", ");
     }
     return joined;
 }
 
-void CData::SetEntry(CStringList& list, const std::string& value) {
+void CData::SetEntry(CStringList& list, const StoredText& value) {
     if (value.empty()) {
         if (!list.empty()) {
             list.erase(list.begin());
@@ -91,9 +89,9 @@ void CData::SetEntry(CStringList& list, const std::string& value) {
     list.insert(list.begin(), value);
 }
 
-void CData::SetData(const std::string& name, const std::string& voice, const std::string& fax,
-                    const std::string& email, const std::string& address, const std::string& notes,
-                    const std::string& url) {
+void CData::SetData(const StoredText& name, const StoredText& voice, const StoredText& fax,
+                    const StoredText& email, const StoredText& address, const StoredText& notes,
+                    const StoredText& url) {
     m_strName = name;
     m_strNotes = notes;
     SetEntry(m_arrPhone, voice);
@@ -103,8 +101,8 @@ void CData::SetData(const std::string& name, const std::string& voice, const std
     SetEntry(m_arrAddress, address);
 }
 
-void CData::GetData(std::string& name, std::string& voice, std::string& fax, std::string& email,
-                    std::string& address, std::string& notes, std::string& url) const {
+void CData::GetData(StoredText& name, StoredText& voice, StoredText& fax, StoredText& email,
+                    StoredText& address, StoredText& notes, StoredText& url) const {
     name = m_strName;
     voice = GetPhone();
     fax = GetFax();
@@ -129,8 +127,8 @@ bool CData::operator==(const CData& other) const {
 }
 
 bool CData::SearchList(CStringList& list, const std::string& text) {
-    const auto found = std::find_if(list.begin(), list.end(), [&](const std::string& value) {
-        return ContainsNoCase(value, text);
+    const auto found = std::find_if(list.begin(), list.end(), [&](const StoredText& value) {
+        return ContainsNoCase(value.Bytes(), text);
     });
     if (found == list.end()) {
         return false;
@@ -164,10 +162,10 @@ bool CData::Merge(const CData& other) {
     changed |= MergeField(other.m_arrEmail, m_arrEmail);
     changed |= MergeField(other.m_arrURL, m_arrURL);
     changed |= MergeField(other.m_arrAddress, m_arrAddress);
-    if (!EqualsNoCase(m_strNotes, other.m_strNotes)) {
+    if (!EqualsNoCase(m_strNotes.Bytes(), other.m_strNotes.Bytes())) {
         // The other's notes follow on a line of their own.
         m_strNotes = m_strNotes.empty() ? other.m_strNotes
-                                        : text::Join(m_strNotes, other.m_strNotes, "\r\n");
+                                        : JoinStored(m_strNotes, other.m_strNotes, "\r\n");
         changed = true;
     }
     return changed;
@@ -190,7 +188,7 @@ int CData::GetMaxRowsRequired(bool voice, bool fax, bool email, bool web, bool p
 
 void CData::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
-        ar.WriteString(m_strName);
+        ar.WriteString(m_strName.Bytes());
     } else {
         m_strName = ar.ReadString();
     }
@@ -199,7 +197,7 @@ void CData::Serialize(CArchive& ar) {
     SerializeList(ar, m_arrEmail);
     SerializeList(ar, m_arrAddress);
     if (ar.IsStoring()) {
-        ar.WriteString(m_strNotes);
+        ar.WriteString(m_strNotes.Bytes());
     } else {
         m_strNotes = ar.ReadString();
     }

@@ -8,24 +8,25 @@
 #include <vector>
 
 #include "core/FieldType.h"
+#include "core/StoredText.h"
 
 namespace orbly {
 
 class CArchive;
 
-using CStringList = std::vector<std::string>;
+using CStringList = std::vector<StoredText>;
 
 // The form in which merging compares values: no spaces or line breaks, lower case.
-std::string MergeKey(const std::string& value);
+std::string MergeKey(const StoredText& value);
 
 class CData {
 public:
     CData() = default;
 
-    const std::string& GetName() const { return m_strName; }
-    const std::string& GetNotes() const { return m_strNotes; }
-    void SetName(std::string name) { m_strName = std::move(name); }
-    void SetNotes(std::string notes) { m_strNotes = std::move(notes); }
+    const StoredText& GetName() const { return m_strName; }
+    const StoredText& GetNotes() const { return m_strNotes; }
+    void SetName(StoredText name) { m_strName = std::move(name); }
+    void SetNotes(StoredText notes) { m_strNotes = std::move(notes); }
 
     CStringList& GetPhoneArr() { return m_arrPhone; }
     CStringList& GetFaxArr() { return m_arrFax; }
@@ -43,30 +44,30 @@ public:
     const CStringList& Values(FieldType type) const;
 
     // Primary values: the first of the list, or "".
-    std::string GetPhone() const { return First(m_arrPhone); }
-    std::string GetFax() const { return First(m_arrFax); }
-    std::string GetEmail() const { return First(m_arrEmail); }
-    std::string GetAddress() const { return First(m_arrAddress); }
-    std::string GetURL() const { return First(m_arrURL); }
+    StoredText GetPhone() const { return First(m_arrPhone); }
+    StoredText GetFax() const { return First(m_arrFax); }
+    StoredText GetEmail() const { return First(m_arrEmail); }
+    StoredText GetAddress() const { return First(m_arrAddress); }
+    StoredText GetURL() const { return First(m_arrURL); }
 
-    // All values joined with ", ".
-    std::string GetPhones() const { return Join(m_arrPhone); }
-    std::string GetFaxes() const { return Join(m_arrFax); }
-    std::string GetEmails() const { return Join(m_arrEmail); }
-    std::string GetAddresses() const { return Join(m_arrAddress); }
-    std::string GetURLs() const { return Join(m_arrURL); }
+    // All values joined with ", " (stored as one text, readable whatever form each value has).
+    StoredText GetPhones() const { return Join(m_arrPhone); }
+    StoredText GetFaxes() const { return Join(m_arrFax); }
+    StoredText GetEmails() const { return Join(m_arrEmail); }
+    StoredText GetAddresses() const { return Join(m_arrAddress); }
+    StoredText GetURLs() const { return Join(m_arrURL); }
 
     // Makes `value` the primary value of `list`. An empty value removes the primary value. A value
     // already in the list (exact match) moves to the front; a new one pushes the others back.
-    static void SetEntry(CStringList& list, const std::string& value);
+    static void SetEntry(CStringList& list, const StoredText& value);
 
     // Stores what the form's single-line fields hold: name and notes are assigned, each of the
     // five values becomes the primary value of its list.
-    void SetData(const std::string& name, const std::string& voice, const std::string& fax,
-                 const std::string& email, const std::string& address, const std::string& notes,
-                 const std::string& url);
-    void GetData(std::string& name, std::string& voice, std::string& fax, std::string& email,
-                 std::string& address, std::string& notes, std::string& url) const;
+    void SetData(const StoredText& name, const StoredText& voice, const StoredText& fax,
+                 const StoredText& email, const StoredText& address, const StoredText& notes,
+                 const StoredText& url);
+    void GetData(StoredText& name, StoredText& voice, StoredText& fax, StoredText& email,
+                 StoredText& address, StoredText& notes, StoredText& url) const;
 
     // Name, notes and the five primary values are equal (exact comparison).
     bool CompareDisplayEntries(const CData& other) const;
@@ -74,7 +75,8 @@ public:
     // other's list. One-sided: the other may hold more values.
     bool operator==(const CData& other) const;
 
-    // Each moves the first value containing `text` (ignoring case) to the front of its list.
+    // Each moves the first value containing `text` (stored text, letter case ignored) to the front
+    // of its list.
     bool SearchPhone(const std::string& text) { return SearchList(m_arrPhone, text); }
     bool SearchFax(const std::string& text) { return SearchList(m_arrFax, text); }
     bool SearchEmail(const std::string& text) { return SearchList(m_arrEmail, text); }
@@ -92,17 +94,17 @@ public:
     void Serialize(CArchive& ar);
 
 private:
-    static std::string First(const CStringList& list) { return list.empty() ? "" : list.front(); }
-    static std::string Join(const CStringList& list);
+    static StoredText First(const CStringList& list) { return list.empty() ? "" : list.front(); }
+    static StoredText Join(const CStringList& list);
     static bool SearchList(CStringList& list, const std::string& text);
 
-    std::string m_strName;
+    StoredText m_strName;
     CStringList m_arrPhone;
     CStringList m_arrFax;
     CStringList m_arrEmail;
     CStringList m_arrAddress;
     CStringList m_arrURL;
-    std::string m_strNotes;
+    StoredText m_strNotes;
 };
 
 }  // namespace orbly

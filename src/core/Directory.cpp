@@ -7,6 +7,7 @@
 #include "core/OBDoc.h"
 #include "core/StringTable.h"
 #include "core/TextCompare.h"
+#include "platform/TextEncoding.h"
 
 namespace orbly {
 namespace {
@@ -27,8 +28,8 @@ const CStringList& AssistantValues(const CData& contact, int activeView) {
 
 }  // namespace
 
-std::string COBDoc::GetDisplayName(const std::string& name) const {
-    return FormDisplayName(name, static_cast<OrganizeBy>(m_settings.nOrganizeBy),
+std::string COBDoc::GetDisplayName(const StoredText& name) const {
+    return FormDisplayName(name.Bytes(), static_cast<OrganizeBy>(m_settings.nOrganizeBy),
                            m_settings.arrPrefixes, m_settings.arrPostfixes);
 }
 
@@ -175,20 +176,21 @@ std::vector<GroupMemberEntry> COBDoc::GroupMemberEntries(std::uint32_t group) co
 }
 
 std::string COBDoc::ContactTipText(const CData& contact) const {
-    std::string tip = contact.GetName() + "\r\n";
+    // One text of many stored values: UTF-8 throughout.
+    std::string tip = contact.GetName().Utf8() + "\r\n";
     for (const CStringList* list : {&contact.GetPhoneArr(), &contact.GetFaxArr()}) {
         if (!list->empty()) {
             tip += "\r\n";
             for (const auto& value : *list) {
-                tip += LineBreaksToSpaces(value) + ' ';
+                tip += LineBreaksToSpaces(value.Utf8()) + ' ';
             }
         }
     }
     if (!contact.GetEmailArr().empty()) {
-        tip += "\r\n" + LineBreaksToSpaces(contact.GetEmail());
+        tip += "\r\n" + LineBreaksToSpaces(contact.GetEmail().Utf8());
     }
     if (!contact.GetAddressArr().empty()) {
-        tip += "\r\n" + LineBreaksToSpaces(contact.GetAddress());
+        tip += "\r\n" + LineBreaksToSpaces(contact.GetAddress().Utf8());
     }
     bool first = true;
     m_mapGroups.Walk([&](std::uint32_t, const CGroup& group) {
@@ -200,7 +202,7 @@ std::string COBDoc::ContactTipText(const CData& contact) const {
                 tip += LoadString(StringId::TipGroupMembership);
                 first = false;
             }
-            tip += "\r\n\t" + group.strName;
+            tip += "\r\n\t" + text::ToUtf8(group.strName);
         }
     });
     return tip;
@@ -219,7 +221,7 @@ std::string COBDoc::GetTipText(std::uint32_t itemData) {
         std::string tip(LoadString(StringId::TipGroupMembers));
         for (const std::uint32_t member : group->arrMembers) {
             if (const CData* contact = GetEntry(member)) {
-                tip += contact->GetName() + "\r\n";
+                tip += contact->GetName().Utf8() + "\r\n";
             }
         }
         return tip;

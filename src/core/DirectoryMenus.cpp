@@ -6,6 +6,7 @@
 #include "core/CommandIds.h"
 #include "core/OBDoc.h"
 #include "core/StringTable.h"
+#include "platform/TextEncoding.h"
 
 namespace orbly {
 namespace {
@@ -54,7 +55,7 @@ void PrepareContactEntryMenu(MenuModel& menu, const std::string& text, const CSt
     const std::size_t shown = std::min<std::size_t>(values.size(), kValuesPerKind);
     for (std::size_t i = 0; i < shown; ++i) {
         // A value is shown on one line.
-        std::string value = EscapeMnemonics(values[i]);
+        std::string value = EscapeMnemonics(values[i].Utf8());
         for (char& c : value) {
             if (c == '\r' || c == '\n') {
                 c = ' ';
@@ -72,7 +73,7 @@ MenuModel BuildContactMenu(const COBDoc& doc, std::uint32_t id, std::uint32_t& a
     if (contact == nullptr) {
         return {};
     }
-    const std::string& name = contact->GetName();
+    const std::string name = contact->GetName().Utf8();
     MenuModel menu;
     for (const Assistant assistant : kMenuOrder) {
         const AssistantInfo& info = InfoFor(assistant);
@@ -85,7 +86,8 @@ MenuModel BuildContactMenu(const COBDoc& doc, std::uint32_t id, std::uint32_t& a
     menu.push_back(Item(Text(StringId::MenuAddToNewGroup, name), cmd::ID_NEW_GROUP));
     MenuModelItem addTo = Item(Text(StringId::MenuAddTo, name), 0);
     doc.Groups().Walk([&](std::uint32_t groupId, const CGroup& group) {
-        addTo.submenu.push_back(Item(EscapeMnemonics(group.strName), static_cast<int>(groupId)));
+        addTo.submenu.push_back(
+            Item(EscapeMnemonics(text::ToUtf8(group.strName)), static_cast<int>(groupId)));
     });
     if (addTo.submenu.empty()) {
         MenuModelItem none =
@@ -113,7 +115,7 @@ MenuModel BuildGroupMenu(const COBDoc& doc, std::uint32_t id) {
     if (group == nullptr) {
         return {};
     }
-    const std::string& name = group->strName;
+    const std::string name = text::ToUtf8(group->strName);
     MenuModel menu;
     menu.push_back(
         Item(FormatString(StringId::MenuEditGroup, {EscapeMnemonics(name)}), cmd::ID_EDIT_GROUPS));
@@ -135,7 +137,7 @@ MenuModel BuildGroupWindowMenu(const COBDoc& doc, std::size_t selected, std::siz
     MenuModel menu;
     const CData* contact = selected == 1 ? doc.GetEntry(member) : nullptr;
     if (contact != nullptr) {
-        const std::string& name = contact->GetName();
+        const std::string name = contact->GetName().Utf8();
         // The plain command is the first value command: even one value is chosen by index.
         for (const Assistant assistant : kMenuOrder) {
             const AssistantInfo& info = InfoFor(assistant);

@@ -53,9 +53,8 @@ std::vector<std::string> Words(std::string_view letters) {
 }
 
 bool IsTitle(const std::string& word, const std::vector<std::string>& list) {
-    return std::any_of(list.begin(), list.end(), [&word](const std::string& entry) {
-        return NameLetters(entry) == word;
-    });
+    return std::any_of(list.begin(), list.end(),
+                       [&word](const std::string& entry) { return NameLetters(entry) == word; });
 }
 
 }  // namespace
@@ -140,9 +139,8 @@ std::vector<DuplicateSet> FindDuplicates(const COBDoc& book) {
     // Positions in ascending order of identifier, so that sets read the same on every run.
     std::vector<std::size_t> order(ids.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(), [&ids](std::size_t a, std::size_t b) {
-        return ids[a] < ids[b];
-    });
+    std::sort(order.begin(), order.end(),
+              [&ids](std::size_t a, std::size_t b) { return ids[a] < ids[b]; });
 
     CSets sets(ids.size());
     // A key seen before joins its contacts; each link remembers why.
@@ -166,22 +164,22 @@ std::vector<DuplicateSet> FindDuplicates(const COBDoc& book) {
     const auto& postfixes = book.Settings().arrPostfixes;
     for (const std::size_t at : order) {
         const CData& contact = *contacts[at];
-        const std::string letters = NameLetters(contact.GetName());
+        const std::string letters = NameLetters(contact.GetName().Bytes());
         index(names, letters, at, DuplicateReason::SameName);
         // A name in another form counts only when the letters differ.
-        const std::string form = NameWords(contact.GetName(), prefixes, postfixes);
+        const std::string form = NameWords(contact.GetName().Bytes(), prefixes, postfixes);
         if (names.find(letters) != names.end() && names.at(letters) == at) {
             index(words, form, at, DuplicateReason::NameOrder);
         } else {
             words.emplace(form, at);
         }
-        for (const std::string& email : contact.GetEmailArr()) {
-            index(emails, ToLowerAscii(TrimSpaces(email)), at,
+        for (const StoredText& email : contact.GetEmailArr()) {
+            index(emails, ToLowerAscii(TrimSpaces(email.Bytes())), at,
                   DuplicateReason::SharedEmail);
         }
         for (const FieldType type : {FieldType::Voice, FieldType::Fax}) {
-            for (const std::string& phone : contact.Values(type)) {
-                index(phones, PhoneKey(phone), at, DuplicateReason::SharedPhone);
+            for (const StoredText& phone : contact.Values(type)) {
+                index(phones, PhoneKey(phone.Bytes()), at, DuplicateReason::SharedPhone);
             }
         }
     }

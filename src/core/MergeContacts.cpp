@@ -27,8 +27,8 @@ std::vector<std::string> KeysOf(FieldType kind, const std::string& value) {
 
 void JoinValues(FieldType kind, const CStringList& source, CStringList& target,
                 std::unordered_set<std::string>& seen) {
-    for (const std::string& value : source) {
-        const auto keys = KeysOf(kind, value);
+    for (const StoredText& value : source) {
+        const auto keys = KeysOf(kind, value.Bytes());
         if (std::none_of(keys.begin(), keys.end(),
                          [&seen](const std::string& key) { return seen.count(key) != 0; })) {
             target.push_back(value);
@@ -77,12 +77,12 @@ CData MergedContact(const COBDoc& book, const MergePlan& plan) {
             JoinValues(kind, contact->Values(kind), merged.Values(kind), seen);
         }
     }
-    std::string notes;
+    StoredText notes;
     std::unordered_set<std::string> noteKeys;
     for (const CData* contact : set) {
-        const std::string& note = contact->GetNotes();
+        const StoredText& note = contact->GetNotes();
         if (!note.empty() && noteKeys.insert(MergeKey(note)).second) {
-            notes = notes.empty() ? note : text::Join(notes, note, "\r\n");
+            notes = notes.empty() ? note : JoinStored(notes, note, "\r\n");
         }
     }
     merged.SetNotes(notes);
@@ -113,14 +113,14 @@ std::string MergePreviewText(const COBDoc& book, const MergePlan& plan) {
         }
         return text + "\n";
     };
-    std::string text = text::ToUtf8(merged.GetName()) + "\n";
+    std::string text = merged.GetName().Utf8() + "\n";
     for (std::size_t k = 0; k < std::size(kKinds); ++k) {
-        for (const std::string& value : merged.Values(kKinds[k])) {
-            text += line(labels[k], text::ToUtf8(value));
+        for (const StoredText& value : merged.Values(kKinds[k])) {
+            text += line(labels[k], value.Utf8());
         }
     }
     if (!merged.GetNotes().empty()) {
-        text += line(labels[5], text::ToUtf8(merged.GetNotes()));
+        text += line(labels[5], merged.GetNotes().Utf8());
     }
     std::string groups;
     book.Groups().Walk([&](std::uint32_t, const CGroup& group) {

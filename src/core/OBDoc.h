@@ -75,7 +75,7 @@ public:
     std::uint32_t AddEntryAsking(CData&& contact, bool playSound,
                                  const std::vector<std::uint32_t>& sameName);
     // The stored contacts whose name equals `name` ignoring case, in walk order.
-    std::vector<std::uint32_t> ContactsNamedNoCase(const std::string& name) const;
+    std::vector<std::uint32_t> ContactsNamedNoCase(const StoredText& name) const;
     // Asks, then deletes the contact and takes it out of every group.
     bool DeleteEntry(std::uint32_t id);
     // Deletes the contact and takes it out of every group, without asking.
@@ -110,7 +110,8 @@ public:
     std::optional<std::uint32_t> RedoStep() { return m_history.Redo(*this); }
 
     // --- names and the directory ---
-    std::string GetDisplayName(const std::string& name) const;
+    // The name as lists show it (stored bytes, as the directory and the lists take them).
+    std::string GetDisplayName(const StoredText& name) const;
     // Fills an empty tree: the sections, every contact under its section, then the groups.
     void LoadTreeData(IDirectoryTree& tree) const;
     // The contact's item under its section; 0 when its display name is empty.

@@ -42,7 +42,7 @@ std::string ValueForCommand(const CommandContext& context, FieldType type) {
     if (context.value && context.value->type == type) {
         const CData* contact = context.doc.GetEntry(context.value->contact);
         if (contact != nullptr && context.value->index < contact->Values(type).size()) {
-            return contact->Values(type)[context.value->index];
+            return contact->Values(type)[context.value->index].Bytes();
         }
         return "";
     }

@@ -25,9 +25,10 @@ std::string Join(const std::vector<std::string>& cells, const std::string& separ
     return joined;
 }
 
+// The primary values in UTF-8.
 std::vector<std::string> PrimaryValues(const CData& c) {
-    return {c.GetName(), c.GetPhone(),   c.GetFax(),  c.GetEmail(),
-            c.GetURL(),  c.GetAddress(), c.GetNotes()};
+    return {c.GetName().Utf8(), c.GetPhone().Utf8(),   c.GetFax().Utf8(),  c.GetEmail().Utf8(),
+            c.GetURL().Utf8(),  c.GetAddress().Utf8(), c.GetNotes().Utf8()};
 }
 
 std::string Escaped(std::vector<std::string> cells) {
@@ -57,19 +58,13 @@ std::string GetFilteredString(const std::string& text) {
 std::string GetFilteredString(const CStringList& values) {
     std::string out;
     for (const auto& value : values) {
-        out += GetFilteredString(value) + ' ';
+        out += GetFilteredString(value.Utf8()) + ' ';
     }
     return out;
 }
 
 std::string PrepareClipboardData(const CData& contact, ClipboardFormat format, CopyFlags flags) {
     std::vector<std::string> values = PrimaryValues(contact);
-    if (format != ClipboardFormat::Rtf) {
-        // Plain text and CSV are UTF-8, whatever form each value is stored in.
-        for (auto& value : values) {
-            value = text::ToUtf8(value);
-        }
-    }
     switch (format) {
         case ClipboardFormat::Csv:
             for (auto& value : values) {
@@ -87,13 +82,13 @@ std::string PrepareClipboardData(const CData& contact, ClipboardFormat format, C
     }
     switch (flags) {
         case CopyFlags::EmailAddress: {
-            const std::string email = text::ToUtf8(contact.GetEmail());
-            return "\"" + text::ToUtf8(contact.GetName()) + "\" <" +
+            const std::string email = contact.GetEmail().Utf8();
+            return "\"" + contact.GetName().Utf8() + "\" <" +
                    (email.empty() ? std::string(LoadString(StringId::NoEmailStored)) : email) + ">";
         }
         case CopyFlags::AddressLabel: {
-            const std::string address = text::ToUtf8(contact.GetAddress());
-            return text::ToUtf8(contact.GetName()) + "\r\n" +
+            const std::string address = contact.GetAddress().Utf8();
+            return contact.GetName().Utf8() + "\r\n" +
                    (address.empty() ? std::string(LoadString(StringId::NoPostalStored))
                                     : address + "\t");
         }
@@ -131,7 +126,8 @@ ClipboardOffer GroupOffer(const COBDoc& doc, std::uint32_t group, CopyFlags flag
 
 std::vector<std::string> ExportListRow(const COBDoc& doc, const CData& contact,
                                        const CsvFields& fields) {
-    std::vector<std::string> row = {GetFilteredString(doc.GetDisplayName(contact.GetName()))};
+    std::vector<std::string> row = {
+        GetFilteredString(text::ToUtf8(doc.GetDisplayName(contact.GetName())))};
     const auto add = [&row](bool flag, const CStringList& values) {
         if (flag) {
             row.push_back(GetFilteredString(values));
@@ -143,7 +139,7 @@ std::vector<std::string> ExportListRow(const COBDoc& doc, const CData& contact,
     add(fields.web, contact.GetURLArr());
     add(fields.postal, contact.GetAddressArr());
     if (fields.notes) {
-        row.push_back(GetFilteredString(contact.GetNotes()));
+        row.push_back(GetFilteredString(contact.GetNotes().Utf8()));
     }
     return row;
 }
@@ -152,14 +148,10 @@ ClipboardOffer ExportDialogOffer(const std::vector<std::vector<std::string>>& ro
     ClipboardOffer offer;
     std::string rtf;
     for (const auto& row : rows) {
-        std::vector<std::string> utf8 = row;
-        for (auto& cell : utf8) {
-            cell = text::ToUtf8(cell);
-        }
-        offer.text += Join(utf8, "\t") + "\n";
+        offer.text += Join(row, "\t") + "\n";
         rtf += " " + Escaped(row) + "\\par";
         // Cells are quoted as a spreadsheet expects: "Lee, Ann" stays one cell.
-        std::vector<std::string> cells = utf8;
+        std::vector<std::string> cells = row;
         for (auto& cell : cells) {
             cell = CsvValue(cell);
         }

@@ -22,7 +22,7 @@ CopyFlags CopyFlagsForKeys(bool ctrl, bool shift);
 std::string FilterCsvCell(const std::string& text);
 // CR and LF each replaced by a space: a cell of the export dialog's list.
 std::string GetFilteredString(const std::string& text);
-// Every value filtered and followed by one space, concatenated.
+// Every value in UTF-8, filtered and followed by one space, concatenated.
 std::string GetFilteredString(const CStringList& values);
 
 // One contact in one template (its primary values): plain text and CSV in UTF-8, RTF in its
@@ -42,8 +42,8 @@ ClipboardOffer ContactOffer(const CData& contact, std::uint32_t id, CopyFlags fl
 // A group dragged from the directory: its members in member order.
 ClipboardOffer GroupOffer(const COBDoc& doc, std::uint32_t group, CopyFlags flags);
 
-// One row of the export dialog's list: the display name, then the flagged fields (voice, fax,
-// email, web, postal, notes), line breaks replaced by spaces.
+// One row of the export dialog's list, in UTF-8: the display name, then the flagged fields (voice,
+// fax, email, web, postal, notes), line breaks replaced by spaces.
 std::vector<std::string> ExportListRow(const COBDoc& doc, const CData& contact,
                                        const CsvFields& fields);
 // The export dialog's selected rows as an offer (no own-format data).

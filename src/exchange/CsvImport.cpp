@@ -120,15 +120,15 @@ void ApplyField(CData& contact, CsvTarget target, const std::string& value,
             if (addresses.empty()) {
                 addresses.push_back(value);
             } else {
-                std::string& address = addresses[addresses.size() == 1 ? 0 : 1];
-                address = text::Join(address, value, "\r\n");
+                StoredText& address = addresses[addresses.size() == 1 ? 0 : 1];
+                address = JoinStored(address, value, "\r\n");
             }
             break;
         }
         case CsvTarget::NameMerge:
             if (!value.empty()) {
-                const std::string& name = contact.GetName();
-                contact.SetName(name.empty() ? value : text::Join(name, value, " "));
+                const StoredText& name = contact.GetName();
+                contact.SetName(name.empty() ? value : JoinStored(name, value, " "));
             }
             break;
         case CsvTarget::NotesMerge:
@@ -332,8 +332,8 @@ CData DoImportCSVContact(const std::string& record, const std::vector<std::strin
         std::reverse(list->begin(), list->end());
     }
     if (!mergedNotes.empty()) {
-        const std::string& notes = contact.GetNotes();
-        contact.SetNotes(notes.empty() ? mergedNotes : text::Join(notes, mergedNotes, "\r\n"));
+        const StoredText& notes = contact.GetNotes();
+        contact.SetNotes(notes.empty() ? mergedNotes : JoinStored(notes, mergedNotes, "\r\n"));
     }
     return contact;
 }
@@ -400,7 +400,7 @@ ImportReport AddImportedContacts(COBDoc& doc, std::vector<CData> contacts, bool 
         CData& contact = contacts[index];
         // A record without a name (a blank line, binary junk) would give a contact that the
         // directory cannot show: it is left out and counted.
-        if (TrimmedName(contact.GetName()).empty()) {
+        if (TrimmedName(contact.GetName().Bytes()).empty()) {
             ++report.skipped;
             continue;
         }

@@ -40,8 +40,8 @@ bool CanCreate(const std::string& path) {
 }
 
 // A value in UTF-8 with every line break (CR LF, CR or LF) as CR LF.
-std::string Utf8WithCrLf(const std::string& stored) {
-    const std::string utf8 = text::ToUtf8(stored);
+std::string Utf8WithCrLf(const StoredText& stored) {
+    const std::string utf8 = stored.Utf8();
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size(); ++i) {
@@ -76,11 +76,10 @@ std::string CsvValue(const std::string& value) {
 std::string TextListing(const COBDoc& doc) {
     CSortStringArray lines;
     doc.Contacts().Walk([&](std::uint32_t, const CData& c) {
-        const auto utf8 = [](const std::string& stored) { return text::ToUtf8(stored); };
         lines.push_back(
             FormatString(StringId::TextListingLine,
-                         {utf8(c.GetName()), utf8(c.GetPhones()), utf8(c.GetEmails()),
-                          utf8(c.GetFaxes()), utf8(c.GetAddresses()), utf8(c.GetNotes())}));
+                         {c.GetName().Utf8(), c.GetPhones().Utf8(), c.GetEmails().Utf8(),
+                          c.GetFaxes().Utf8(), c.GetAddresses().Utf8(), c.GetNotes().Utf8()}));
     });
     lines.Sort();
     if (lines.empty()) {

@@ -41,7 +41,7 @@ std::vector<ContactRow> ContactRows(const std::vector<CData>& contacts) {
         rows.push_back({i, contacts[i].GetName(), true});
     }
     std::stable_sort(rows.begin(), rows.end(), [](const ContactRow& a, const ContactRow& b) {
-        return CompareForSorting(a.name, b.name) < 0;
+        return CompareForSorting(a.name.Utf8(), b.name.Utf8()) < 0;
     });
     return rows;
 }
@@ -75,7 +75,7 @@ ImportPreview PreviewImport(const COBDoc& doc, const std::vector<CData>& contact
     std::size_t room =
         BookIsFull(doc) ? 0 : kLastContactId - kFirstContactId + 1 - doc.Contacts().Count();
     for (const auto& contact : contacts) {
-        if (TrimmedName(contact.GetName()).empty()) {
+        if (TrimmedName(contact.GetName().Bytes()).empty()) {
             ++preview.noName;
             continue;
         }

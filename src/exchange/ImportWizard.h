@@ -33,7 +33,7 @@ CsvMapping MappingFromRows(const std::vector<MappingRow>& rows);
 // One row of the contacts page: an imported contact, by its place in the list read.
 struct ContactRow {
     std::size_t index = 0;
-    std::string name;  // the stored name
+    StoredText name;
     bool checked = true;
 };
 

@@ -8,21 +8,21 @@ namespace orbly::exchange {
 
 CNameIndex::CNameIndex(const COBDoc& doc) {
     doc.Contacts().Walk([&](std::uint32_t id, const CData& contact) {
-        m_ids[FoldCaseKey(contact.GetName())].push_back(id);
+        m_ids[FoldCaseKey(contact.GetName().Bytes())].push_back(id);
     });
 }
 
-std::vector<std::uint32_t> CNameIndex::Find(const std::string& name) const {
-    const auto it = m_ids.find(FoldCaseKey(name));
+std::vector<std::uint32_t> CNameIndex::Find(const StoredText& name) const {
+    const auto it = m_ids.find(FoldCaseKey(name.Bytes()));
     if (it == m_ids.end()) {
         return {};
     }
     return it->second;
 }
 
-void CNameIndex::Add(std::uint32_t id, const std::string& name) {
+void CNameIndex::Add(std::uint32_t id, const StoredText& name) {
     // The newest of its bucket: it goes in front of that bucket's namesakes.
-    auto& known = m_ids[FoldCaseKey(name)];
+    auto& known = m_ids[FoldCaseKey(name.Bytes())];
     const auto bucket = CIdTable<CData>::BucketOf(id);
     const auto place = std::partition_point(known.begin(), known.end(), [&](std::uint32_t other) {
         return CIdTable<CData>::BucketOf(other) < bucket;
@@ -42,7 +42,7 @@ void TellBookFull(COBDoc& doc, int notImported) {
 }
 
 std::uint32_t AddIndexed(COBDoc& doc, CNameIndex& index, CData&& contact) {
-    const std::string name = contact.GetName();
+    const StoredText name = contact.GetName();
     const std::uint32_t id = doc.AddEntryAsking(std::move(contact), false, index.Find(name));
     if (id != 0) {
         index.Add(id, name);

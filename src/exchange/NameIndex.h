@@ -17,8 +17,8 @@ public:
     explicit CNameIndex(const COBDoc& doc);
 
     // The stored contacts named `name` ignoring case, in walk order.
-    std::vector<std::uint32_t> Find(const std::string& name) const;
-    void Add(std::uint32_t id, const std::string& name);
+    std::vector<std::uint32_t> Find(const StoredText& name) const;
+    void Add(std::uint32_t id, const StoredText& name);
 
 private:
     // The namesakes of each name in walk order (by bucket, and in a bucket the newest first),

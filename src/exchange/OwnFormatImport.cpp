@@ -31,7 +31,7 @@ public:
         : m_doc(doc), m_ui(ui), m_report(report), m_change(change) {
         // The first contact of each exact name in walk order, found once instead of per record.
         doc.Contacts().Walk([this](std::uint32_t id, const CData& contact) {
-            m_byName.try_emplace(contact.GetName(), id);
+            m_byName.try_emplace(contact.GetName().Bytes(), id);
         });
     }
 
@@ -64,14 +64,14 @@ public:
 
 private:
     void MergeContact(std::uint32_t id, CData contact) {
-        if (const auto same = m_byName.find(contact.GetName()); same != m_byName.end()) {
+        if (const auto same = m_byName.find(contact.GetName().Bytes()); same != m_byName.end()) {
             m_newIds[id] = same->second;  // its memberships go to the book's contact of that name
             ++m_report.skipped;
             ++m_report.sameName;
             return;
         }
         if (!m_change) {
-            m_byName.try_emplace(contact.GetName(), id);
+            m_byName.try_emplace(contact.GetName().Bytes(), id);
             m_report.added.push_back(id);  // the identifier it would have, or one like it
             return;
         }
@@ -86,7 +86,7 @@ private:
         } else {
             m_newIds[id] = id;
         }
-        m_byName.try_emplace(contact.GetName(), id);
+        m_byName.try_emplace(contact.GetName().Bytes(), id);
         m_doc.Contacts().SetAt(id, std::move(contact));
         m_doc.SetModifiedFlag();
         m_report.added.push_back(id);
@@ -134,7 +134,7 @@ private:
     IDocumentUi& m_ui;
     ImportReport& m_report;
     std::map<std::uint32_t, std::uint32_t> m_newIds;  // identifier in the file -> in the book
-    std::unordered_map<std::string, std::uint32_t> m_byName;
+    std::unordered_map<std::string, std::uint32_t> m_byName;  // by the stored bytes
     bool m_change;
     bool m_toldFull = false;
 };

@@ -29,9 +29,9 @@ void ForEachCharacter(const std::string& utf8, Each each) {
 }
 
 // A text value with its backslashes, commas, semicolons and line breaks escaped.
-std::string Escaped(const std::string& stored) {
+std::string Escaped(const std::string& utf8) {
     std::string out;
-    ForEachCharacter(text::ToUtf8(stored), [&out](char c) {
+    ForEachCharacter(utf8, [&out](char c) {
         switch (c) {
             case '\\':
                 out += "\\\\";
@@ -54,9 +54,9 @@ std::string Escaped(const std::string& stored) {
 
 // A URI value: written as it is (URIs have no escapes of their own in a vCard), without the
 // line breaks no address holds.
-std::string Uri(const std::string& stored) {
+std::string Uri(const std::string& utf8) {
     std::string out;
-    ForEachCharacter(text::ToUtf8(stored), [&out](char c) {
+    ForEachCharacter(utf8, [&out](char c) {
         if (c != '\n') {
             out += c;
         }
@@ -66,9 +66,9 @@ std::string Uri(const std::string& stored) {
 
 // A parameter value in double quotes with the escapes of RFC 6868: ^n a line break, ^' a
 // double quote, ^^ a caret.
-std::string QuotedParam(const std::string& stored) {
+std::string QuotedParam(const std::string& utf8) {
     std::string out = "\"";
-    ForEachCharacter(text::ToUtf8(stored), [&out](char c) {
+    ForEachCharacter(utf8, [&out](char c) {
         switch (c) {
             case '^':
                 out += "^^";
@@ -125,16 +125,24 @@ std::string VcardOf(const CData& contact, VcardVersion version, const CardExtras
     const auto add = [&card](const std::string& line) { AppendFolded(card, line); };
     add("BEGIN:VCARD");
     add(v4 ? "VERSION:4.0" : "VERSION:3.0");
-    add("FN:" + Escaped(contact.GetName()));
-    const PersonName name = SplitPersonName(contact.GetName(), extras.prefixes, extras.postfixes);
+    add("FN:" + Escaped(contact.GetName().Utf8()));
+    // The name taken apart in UTF-8, so that no piece of it is read on its own.
+    const auto utf8 = [](std::vector<std::string> list) {
+        for (std::string& word : list) {
+            word = text::ToUtf8(word);
+        }
+        return list;
+    };
+    const PersonName name =
+        SplitPersonName(contact.GetName().Utf8(), utf8(extras.prefixes), utf8(extras.postfixes));
     add("N:" + Escaped(name.family) + ";" + Escaped(name.given) + ";;" + Escaped(name.prefix) +
         ";" + Escaped(name.suffix));
 
     // One telephone number is the preferred one: the first voice number, else the first fax.
     bool preferredTaken = false;
     const auto numbers = [&](const CStringList& list, std::string_view kind) {
-        for (const std::string& stored : list) {
-            const LabelledNumber number = SplitNumberLabel(stored);
+        for (const StoredText& stored : list) {
+            const LabelledNumber number = SplitNumberLabel(stored.Utf8());
             std::string types(kind);
             if (number.label != NumberLabel::None) {
                 types.append(",").append(VcardTypeOf(number.label));
@@ -154,13 +162,13 @@ std::string VcardOf(const CData& contact, VcardVersion version, const CardExtras
     numbers(contact.GetFaxArr(), "fax");
     for (std::size_t i = 0; i < contact.GetEmailArr().size(); ++i) {
         const std::string pref = i != 0 ? "" : v4 ? ";PREF=1" : ";TYPE=internet,pref";
-        add("EMAIL" + pref + ":" + Escaped(contact.GetEmailArr()[i]));
+        add("EMAIL" + pref + ":" + Escaped(contact.GetEmailArr()[i].Utf8()));
     }
-    for (const std::string& url : contact.GetURLArr()) {
-        add("URL:" + Uri(url));
+    for (const StoredText& url : contact.GetURLArr()) {
+        add("URL:" + Uri(url.Utf8()));
     }
-    for (const std::string& stored : contact.GetAddressArr()) {
-        std::string address = stored;
+    for (const StoredText& stored : contact.GetAddressArr()) {
+        std::string address = stored.Utf8();
         std::string type;
         for (const AddressKind& kind : kAddressKinds) {
             if (address.starts_with(kind.label)) {
@@ -178,24 +186,24 @@ std::string VcardOf(const CData& contact, VcardVersion version, const CardExtras
         }
     }
     if (!contact.GetNotes().empty()) {
-        add("NOTE:" + Escaped(contact.GetNotes()));
+        add("NOTE:" + Escaped(contact.GetNotes().Utf8()));
     }
     if (!extras.categories.empty()) {
         std::string line = "CATEGORIES:";
         for (std::size_t i = 0; i < extras.categories.size(); ++i) {
-            line += (i == 0 ? "" : ",") + Escaped(extras.categories[i]);
+            line += (i == 0 ? "" : ",") + Escaped(text::ToUtf8(extras.categories[i]));
         }
         add(line);
     }
     if (!extras.uid.empty()) {
-        add("UID:" + Uri(extras.uid));
+        add("UID:" + Uri(text::ToUtf8(extras.uid)));
     }
     add("END:VCARD");
     return card;
 }
 
-std::string ExportUid(std::uint32_t id, const std::string& name) {
-    const std::string key = "orbly-contact\n" + std::to_string(id) + "\n" + text::ToUtf8(name);
+std::string ExportUid(std::uint32_t id, const std::string& utf8Name) {
+    const std::string key = "orbly-contact\n" + std::to_string(id) + "\n" + utf8Name;
     const std::uint64_t high = Fnv1a(key, 0xCBF29CE484222325ULL);
     const std::uint64_t low = Fnv1a(key, high ^ 0x9E3779B97F4A7C15ULL);
     // Shaped as a version 5 (name-based) UUID of the RFC 4122 variant.
@@ -216,7 +224,7 @@ std::string VcardsOf(const COBDoc& doc, const std::vector<std::uint32_t>& ids,
     extras.postfixes = doc.Settings().arrPostfixes;
     for (const std::uint32_t id : ids) {
         if (const CData* contact = doc.GetEntry(id)) {
-            extras.uid = ExportUid(id, contact->GetName());
+            extras.uid = ExportUid(id, contact->GetName().Utf8());
             extras.categories = GroupNamesOf(doc, id);
             cards += VcardOf(*contact, version, extras);
         }

@@ -33,7 +33,7 @@ std::string VcardOf(const CData& contact, VcardVersion version, const CardExtras
 
 // A UID for a contact of a book that stays the same from one export to the next while the
 // contact keeps its identifier and name: "urn:uuid:" and a name-based UUID.
-std::string ExportUid(std::uint32_t id, const std::string& name);
+std::string ExportUid(std::uint32_t id, const std::string& utf8Name);
 
 // The cards of the contacts named, in the order given (unknown identifiers are left out), each
 // with its UID, its groups and N by the book's name rules.

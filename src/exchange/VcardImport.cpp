@@ -304,11 +304,11 @@ bool IsTakenProperty(std::string_view name) {
 
 // A card's values as UTF-8 while it is read, stored by the book's rule once it is complete.
 void StoreTexts(CData& contact) {
-    contact.SetName(text::FromUtf8(contact.GetName()));
-    contact.SetNotes(text::FromUtf8(contact.GetNotes()));
+    contact.SetName(StoredText::FromUtf8(contact.GetName().Bytes()));
+    contact.SetNotes(StoredText::FromUtf8(contact.GetNotes().Bytes()));
     for (const FieldType type : kFieldTypes) {
-        for (std::string& value : contact.Values(type)) {
-            value = text::FromUtf8(value);
+        for (StoredText& value : contact.Values(type)) {
+            value = StoredText::FromUtf8(value.Bytes());
         }
     }
 }
@@ -424,9 +424,9 @@ public:
         }
         // A card without a name (a company's, an email-only one) is named by what it has.
         const std::string firstPhone =
-            m_contact.GetPhoneArr().empty() ? "" : m_contact.GetPhoneArr().front();
+            m_contact.GetPhoneArr().empty() ? "" : m_contact.GetPhoneArr().front().Bytes();
         const std::string firstUrl =
-            m_contact.GetURLArr().empty() ? "" : m_contact.GetURLArr().front();
+            m_contact.GetURLArr().empty() ? "" : m_contact.GetURLArr().front().Bytes();
         for (const std::string* name : std::initializer_list<const std::string*>{
                  &m_structuredName, &m_organisation, &m_nickname, &m_firstEmail, &firstPhone,
                  &firstUrl}) {
@@ -740,7 +740,7 @@ VCardFile ReadVCardFile(std::string_view bytes, const std::function<bool(std::si
             file.leftOut[property] += count;
         }
         if (extras.isGroup) {
-            file.groups.push_back({card.GetName(), std::move(extras.members)});
+            file.groups.push_back({card.GetName().Bytes(), std::move(extras.members)});
         } else {
             file.contacts.push_back(std::move(card));
             file.uids.push_back(std::move(extras.uid));

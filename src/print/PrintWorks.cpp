@@ -13,6 +13,10 @@ std::string Utf8(const std::string& stored) {
     return text::ToUtf8(stored);
 }
 
+std::string Utf8(const StoredText& stored) {
+    return stored.Utf8();
+}
+
 int Clamped(int value, int low, int high, int fallback) {
     if (value == -1) {
         return fallback;

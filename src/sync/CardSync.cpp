@@ -180,7 +180,7 @@ private:
             }
             m_book.Contacts().Walk([&](std::uint32_t id, const CData& c) {
                 if (!known.count(id)) {
-                    m_unsynced.emplace(c.GetName(), id);
+                    m_unsynced.emplace(c.GetName().Bytes(), id);
                 }
             });
             m_namesIndexed = true;
@@ -386,7 +386,7 @@ SyncReport CSyncRun::Run() {
         // A book synced for the first time may hold the same people as the server (a copy of
         // the same book): a contact of the same name that has no card yet is that card.
         const std::string uid = remote.extras.uid.empty() ? href : remote.extras.uid;
-        if (const std::uint32_t same = Namesake(remote.contact.GetName())) {
+        if (const std::uint32_t same = Namesake(remote.contact.GetName().Bytes())) {
             if (CardOf(same, uid) == CardFor(remote.contact, uid, remote.extras.categories)) {
                 Record(href, same, uid, m_remote[href]);
             } else {
@@ -412,12 +412,12 @@ SyncReport CSyncRun::Run() {
         }
         std::optional<std::uint32_t> group;
         m_book.Groups().Walk([&](std::uint32_t id, const CGroup& g) {
-            if (g.strName == card.contact.GetName()) {
+            if (g.strName == card.contact.GetName().Bytes()) {
                 group = id;
             }
         });
         if (!group) {
-            group = m_book.AddGroup(card.contact.GetName());
+            group = m_book.AddGroup(card.contact.GetName().Bytes());
         }
         if (CGroup* g = group ? m_book.GetGroup(*group) : nullptr) {
             for (const std::string& uid : card.extras.members) {

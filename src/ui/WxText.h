@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/StoredText.h"
 #include "core/StringTable.h"
 #include "platform/TextEncoding.h"
 
@@ -15,6 +16,14 @@ namespace orbly::ui {
 
 inline wxString Shown(std::string_view stored) {
     return wxString::FromUTF8(text::ToUtf8(stored));
+}
+
+inline wxString Shown(const std::string& stored) {
+    return Shown(std::string_view(stored));
+}
+
+inline wxString Shown(const StoredText& stored) {
+    return wxString::FromUTF8(stored.Utf8());
 }
 
 inline std::string Typed(const wxString& typed) {

@@ -42,8 +42,8 @@ CDlgImportCSVSelField::CDlgImportCSVSelField(wxWindow* parent, const std::string
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* text = new wxStaticText(
         this, kText,
-        ui::Shown(FormatString(
-            "Select the field with which you would like %s to map while import", {column})));
+        ui::Shown(FormatString("Select the field with which you would like %s to map while import",
+                               {column})));
     text->Wrap(ConvertDialogToPixels(wxSize(180, 0)).x);
     sizer->Add(text, 0, wxALL, 10);
     m_fields = new wxChoice(this, kFields);
@@ -158,7 +158,7 @@ CCsvContactsWizard::CCsvContactsWizard(wxWindow* parent, std::vector<exchange::C
     m_list->AppendColumn("Imported Contacts", wxLIST_FORMAT_LEFT,
                          m_page->ConvertDialogToPixels(wxSize(200, 0)).x);
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        m_list->InsertItem(static_cast<long>(i), ui::Shown(m_rows[i].name));
+        m_list->InsertItem(static_cast<long>(i), ui::Utf8(m_rows[i].name.Utf8()));
         m_list->CheckItem(static_cast<long>(i), m_rows[i].checked);
     }
     m_list->SetMinSize(m_page->ConvertDialogToPixels(wxSize(210, 120)));

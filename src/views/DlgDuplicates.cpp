@@ -72,7 +72,7 @@ void CDlgDuplicates::FindSets() {
     for (const DuplicateSet& set : m_sets) {
         std::string names;
         for (const std::uint32_t id : set.contacts) {
-            names += (names.empty() ? "" : "; ") + text::ToUtf8(m_doc.GetEntry(id)->GetName());
+            names += (names.empty() ? "" : "; ") + m_doc.GetEntry(id)->GetName().Utf8();
         }
         std::string why;
         for (const DuplicateReason reason : set.reasons) {
@@ -142,12 +142,13 @@ void CDlgDuplicates::OnMerge() {
     if (!ApplyMerge(m_doc, plan)) {
         return;
     }
-    const std::string name = m_doc.GetEntry(plan.keep)->GetName();
-    m_doc.CommitStep({StepKind::Merge, name});
+    const StoredText& name = m_doc.GetEntry(plan.keep)->GetName();
+    m_doc.CommitStep({StepKind::Merge, name.Bytes()});
     m_mergedAny = true;
     m_lastKept = plan.keep;
     m_doc.Ui().ShowStatusMessage(
-        FormatString(StringId::DuplicatesMerged, {std::to_string(plan.others.size() + 1), name}),
+        FormatString(StringId::DuplicatesMerged,
+                     {std::to_string(plan.others.size() + 1), name.Utf8()}),
         false);
     FindSets();
 }

@@ -18,7 +18,7 @@ CDlgEntryExists::CDlgEntryExists(wxWindow* parent, const CData& stored)
     auto* box = ui::NewGroupSizer(this, ui::Text(StringId::EntryExistsFrame), wxVERTICAL);
     auto* grid = new wxFlexGridSizer(2, 6, 8);
     grid->AddGrowableCol(1);
-    const std::pair<const char*, std::string> rows[] = {
+    const std::pair<const char*, StoredText> rows[] = {
         {"Name:", stored.GetName()},      {"Phone", stored.GetPhone()},
         {"Fax", stored.GetFax()},         {"Email", stored.GetEmail()},
         {"Address", stored.GetAddress()}, {"Notes", stored.GetNotes()},
@@ -26,7 +26,7 @@ CDlgEntryExists::CDlgEntryExists(wxWindow* parent, const CData& stored)
     const int width = ConvertDialogToPixels(wxSize(160, 0)).x;
     for (const auto& [label, value] : rows) {
         grid->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, label), 0, wxALIGN_TOP);
-        const bool lines = value.find('\n') != std::string::npos;
+        const bool lines = value.Bytes().find('\n') != std::string::npos;
         auto* field = new wxTextCtrl(box->GetStaticBox(), wxID_ANY, ui::Shown(value),
                                      wxDefaultPosition, wxSize(width, lines ? 50 : -1),
                                      wxTE_READONLY | (lines ? wxTE_MULTILINE : 0));

@@ -13,10 +13,10 @@ void Fill(wxMenu& menu, const MenuModel& model) {
         } else if (!item.submenu.empty()) {
             auto sub = std::make_unique<wxMenu>();
             Fill(*sub, item.submenu);
-            menu.AppendSubMenu(sub.release(), ui::Shown(item.text));
+            menu.AppendSubMenu(sub.release(), ui::Utf8(item.text));
         } else {
             // The default item (the double-click action) is not drawn bold by this toolkit.
-            wxMenuItem* added = menu.Append(ui::ToWxId(item.command), ui::Shown(item.text));
+            wxMenuItem* added = menu.Append(ui::ToWxId(item.command), ui::Utf8(item.text));
             added->Enable(item.enabled);
         }
     }

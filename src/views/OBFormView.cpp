@@ -385,10 +385,8 @@ void COBFormView::LeaveGroupMode() {
 void COBFormView::LoadDataInControls(std::uint32_t id) {
     LeaveGroupMode();
     const CData& contact = *m_doc.GetEntry(id);
-    FormFields& f = m_fields;
-    std::string name;
-    contact.GetData(name, f.voice, f.fax, f.email, f.address, f.notes, f.url);
-    f.name = m_doc.GetDisplayName(contact.GetName());
+    m_fields = FieldsOf(m_doc, contact);
+    const FormFields& f = m_fields;
     for (const FieldType type :
          {FieldType::Voice, FieldType::Fax, FieldType::Email, FieldType::Url}) {
         FillList(*ValueField(type), contact.Values(type));
@@ -402,11 +400,11 @@ void COBFormView::LoadDataInControls(std::uint32_t id) {
     }
 }
 
-void COBFormView::FillChooser(const std::vector<std::string>& addresses) {
+void COBFormView::FillChooser(const CStringList& addresses) {
     m_chooser->Clear();
     m_chooserValues = addresses;
     for (std::size_t i = 0; i < addresses.size(); ++i) {
-        m_chooser->Append(OneLine(addresses[i]), reinterpret_cast<void*>(i));
+        m_chooser->Append(OneLine(addresses[i].Bytes()), reinterpret_cast<void*>(i));
     }
 }
 
@@ -480,8 +478,10 @@ void COBFormView::ReadControls() {
     const int chosen = m_chooser->GetSelection();
     m_chooserText = chosen == wxNOT_FOUND
                         ? std::string()
-                        : m_chooserValues.at(reinterpret_cast<std::uintptr_t>(
-                              m_chooser->GetClientData(static_cast<unsigned>(chosen))));
+                        : m_chooserValues
+                              .at(reinterpret_cast<std::uintptr_t>(
+                                  m_chooser->GetClientData(static_cast<unsigned>(chosen))))
+                              .Bytes();
 }
 
 void COBFormView::WriteControls() {

@@ -169,7 +169,7 @@ private:
     void ClearForm();
     void LeaveGroupMode();
     void LoadGroupsInControls(std::uint32_t group);
-    void FillChooser(const std::vector<std::string>& addresses);
+    void FillChooser(const CStringList& addresses);
     std::uint32_t Selection() const;
     void ReplaceInTree(std::uint32_t id);
     void RemoveFromNameList(std::uint32_t id);
@@ -203,7 +203,7 @@ private:
     FormFields m_fields;
     CBookSearch m_search;
     std::string m_chooserText;  // the chosen address, stored bytes
-    std::vector<std::string> m_chooserValues;
+    CStringList m_chooserValues;
     std::uint32_t m_shownGroup = 0;
     bool m_groupMode = false;
     bool m_firstUpdateDone = false;

@@ -35,13 +35,7 @@ const MenuModelItem* SubmenuWith(const MenuModel& menu, int command) {
 class ContactFormTest : public test::BookTest {
 protected:
     // The form showing a contact as it loads it.
-    FormFields Shown(std::uint32_t id) {
-        FormFields f;
-        std::string name;
-        doc.GetEntry(id)->GetData(name, f.voice, f.fax, f.email, f.address, f.notes, f.url);
-        f.name = doc.GetDisplayName(name);
-        return f;
-    }
+    FormFields Shown(std::uint32_t id) { return FieldsOf(doc, *doc.GetEntry(id)); }
 };
 
 TEST_F(ContactFormTest, OnlyChangingExistingValuesAsks) {
@@ -87,15 +81,16 @@ TEST_F(ContactFormTest, OnlyChangingExistingValuesAsks) {
 TEST_F(ContactFormTest, TypingANewValueAndChoosingAnOldOneReorderTheList) {
     const auto id = Add("Ann", {"111", "222"});
     CData& ann = *doc.GetEntry(id);
-    StoreFields(ann, ann.GetName(), WithField(Shown(id), FieldType::Voice, "333"));
+    StoreFields(ann, ann.GetName().Bytes(), WithField(Shown(id), FieldType::Voice, "333"));
     EXPECT_EQ(ann.GetPhoneArr(), (CStringList{"333", "111", "222"}));
-    StoreFields(ann, ann.GetName(), WithField(Shown(id), FieldType::Voice, "222"));
+    StoreFields(ann, ann.GetName().Bytes(), WithField(Shown(id), FieldType::Voice, "222"));
     EXPECT_EQ(ann.GetPhoneArr(), (CStringList{"222", "333", "111"}));
     // Removing the shown value shows the next.
-    StoreFields(ann, ann.GetName(), WithField(Shown(id), FieldType::Voice, ""));
+    StoreFields(ann, ann.GetName().Bytes(), WithField(Shown(id), FieldType::Voice, ""));
     EXPECT_EQ(ann.GetPhone(), "333");
     // The hint is never stored.
-    StoreFields(ann, ann.GetName(), WithField(Shown(id), FieldType::Address, AddressHint()));
+    StoreFields(ann, ann.GetName().Bytes(),
+                WithField(Shown(id), FieldType::Address, AddressHint()));
     EXPECT_TRUE(ann.GetAddressArr().empty());
 }
 

@@ -37,7 +37,7 @@ TEST(Data, SetDataAndGetDataUseThePrimaryValues) {
     c.GetPhoneArr() = {"1", "2"};
     c.SetData("Ann", "2", "f", "e", "addr", "n", "u");
     EXPECT_EQ(c.GetPhoneArr(), (List{"2", "1"}));
-    std::string name, voice, fax, email, address, notes, url;
+    StoredText name, voice, fax, email, address, notes, url;
     c.GetData(name, voice, fax, email, address, notes, url);
     EXPECT_EQ((List{name, voice, fax, email, address, notes, url}),
               (List{"Ann", "2", "f", "e", "addr", "n", "u"}));

@@ -49,7 +49,7 @@ TEST_F(Directory, FilesContactsUnderTheirSections) {
     EXPECT_EQ(sectionOf(berg), 1u);
     EXPECT_EQ(sectionOf(accent), 4u);  // filed under its base letter, E
     for (const auto other : {digit, quote, only}) {
-        EXPECT_EQ(sectionOf(other), kOtherSection) << doc.GetEntry(other)->GetName();
+        EXPECT_EQ(sectionOf(other), kOtherSection) << doc.GetEntry(other)->GetName().Utf8();
     }
     EXPECT_EQ(tree.Find(blank), 0u);
     // Sorted ignoring case under "A": "anna" before "Apple".

@@ -22,10 +22,7 @@ protected:
         context.groupMode = false;
         context.selectedMembers.clear();
         if (const CData* contact = doc.GetEntry(id)) {
-            FormFields& f = context.fields;
-            std::string name;
-            contact->GetData(name, f.voice, f.fax, f.email, f.address, f.notes, f.url);
-            f.name = doc.GetDisplayName(contact->GetName());
+            context.fields = FieldsOf(doc, *contact);
         }
     }
     // A group's member list with some members selected.

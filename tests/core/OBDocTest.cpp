@@ -284,7 +284,7 @@ TEST_F(OBDocTest, AProgramKilledWhileSavingLeavesTheOldBookOrTheNew) {
         COBDoc reader(readerSettings, readerUi);
         ASSERT_TRUE(reader.OnOpenDocument(path)) << "round " << round;
         ASSERT_EQ(reader.Contacts().Count(), 2000u);
-        const std::string name = reader.GetEntry(101)->GetName();
+        const std::string name = reader.GetEntry(101)->GetName().Bytes();
         ASSERT_TRUE(name == "Person 101" || name == "Changed") << name;
     }
     EXPECT_EQ(kills, 30);

@@ -67,12 +67,12 @@ inline void FillAwkwardBook(COBDoc& doc, int count) {
 
 // A contact as text for comparing: every value decoded, in order.
 inline std::string ShownContact(const CData& c) {
-    std::string out = text::ToUtf8(c.GetName()) + "|" + text::ToUtf8(c.GetNotes());
+    std::string out = c.GetName().Utf8() + "|" + c.GetNotes().Utf8();
     for (const CStringList* list :
          {&c.GetPhoneArr(), &c.GetFaxArr(), &c.GetEmailArr(), &c.GetURLArr(), &c.GetAddressArr()}) {
         out += "|";
-        for (const std::string& value : *list) {
-            out += text::ToUtf8(value) + "^";
+        for (const StoredText& value : *list) {
+            out += value.Utf8() + "^";
         }
     }
     return out;

@@ -31,13 +31,13 @@ std::vector<fs::path> Files(const char* folder) {
 
 // What must hold for every stored text of an imported contact.
 void ExpectClean(const CData& c, const std::string& file, bool escapesDecoded) {
-    std::vector<std::string> texts = {c.GetName(), c.GetNotes()};
+    std::vector<StoredText> texts = {c.GetName(), c.GetNotes()};
     for (const CStringList* list :
          {&c.GetPhoneArr(), &c.GetFaxArr(), &c.GetEmailArr(), &c.GetURLArr(), &c.GetAddressArr()}) {
         texts.insert(texts.end(), list->begin(), list->end());
     }
-    for (const std::string& stored : texts) {
-        const std::string shown = text::ToUtf8(stored);
+    for (const StoredText& stored : texts) {
+        const std::string shown = stored.Utf8();
         EXPECT_TRUE(text::IsValidUtf8(shown)) << file;
         for (std::size_t cr = shown.find('\r'); cr != std::string::npos;
              cr = shown.find('\r', cr + 1)) {

@@ -102,7 +102,8 @@ TEST(CsvImport, OddFilesEndCleanly) {
     // A 10 MB line is one record.
     const std::string longLine = "Name,Notes\nBig," + std::string(10 << 20, 'x') + "\n";
     const auto big = ReadCsvFile(longLine);
-    EXPECT_EQ(CsvContacts(*big, DefaultMapping(big->columns))[0].GetNotes().size(), 10u << 20);
+    EXPECT_EQ(CsvContacts(*big, DefaultMapping(big->columns))[0].GetNotes().Bytes().size(),
+              10u << 20);
 }
 
 TEST(CsvImport, TheNameColumnIsChosenByItsName) {
@@ -173,7 +174,7 @@ TEST(CsvImport, FaultsFoundInRealFiles) {
         const auto contacts = CsvContacts(*csv, DefaultMapping(csv->columns));
         std::vector<std::pair<std::string, List>> got;
         for (const CData& contact : contacts) {
-            got.emplace_back(contact.GetName(), contact.GetPhoneArr());
+            got.emplace_back(contact.GetName().Bytes(), contact.GetPhoneArr());
         }
         EXPECT_EQ(got, c.contacts) << c.what;
     }

@@ -58,7 +58,7 @@ TEST_F(Export, CsvRoundTripKeepsNamesAndValues) {
         doc.Contacts().Walk([&](std::uint32_t, const CData& c) {
             original = c.GetName() == back.GetName() ? &c : original;
         });
-        ASSERT_NE(original, nullptr) << back.GetName();
+        ASSERT_NE(original, nullptr) << back.GetName().Utf8();
         // The same values in the same order (the first stays the primary), the same notes.
         EXPECT_EQ(back.GetPhoneArr(), original->GetPhoneArr());
         EXPECT_EQ(back.GetAddressArr(), original->GetAddressArr());

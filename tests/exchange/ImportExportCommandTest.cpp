@@ -45,7 +45,8 @@ protected:
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        doc.LoadDataInList(0, [&](std::uint32_t, const CData& c) { names.push_back(c.GetName()); });
+        doc.LoadDataInList(
+            0, [&](std::uint32_t, const CData& c) { names.push_back(c.GetName().Bytes()); });
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -69,14 +70,14 @@ TEST_F(ImportExportCommand, MappingRowsTicksAndChanges) {
 
 TEST_F(ImportExportCommand, CsvImportDoesWhatItsReportSaid) {
     Add("Ann Lee", {"1"});
-    const std::string path = Csv(
-        "Name,Phone,Company,Email\n"
-        "ann lee,2,Acme,ann@x\n"
-        "Bob Ray,3,Beta,bob@x\n"
-        ",4,,\n"
-        "Cy Dee,5,,cy@x\n");
+    const std::string path =
+        Csv("Name,Phone,Company,Email\n"
+            "ann lee,2,Acme,ann@x\n"
+            "Bob Ray,3,Beta,bob@x\n"
+            ",4,,\n"
+            "Cy Dee,5,,cy@x\n");
     pages.onMapping = [](std::vector<MappingRow>& rows) {
-        Row(rows, "Email").checked = false;                    // unticked: not imported
+        Row(rows, "Email").checked = false;                     // unticked: not imported
         ChangeMapping(Row(rows, "Company"), CsvTarget::Notes);  // changed
     };
     pages.onContacts = [](std::vector<ContactRow>& rows, bool& merge) {
@@ -152,7 +153,8 @@ TEST_F(ImportExportCommand, SavingAddsTheExtensionAndAsksBeforeReplacing) {
     ui.shown.clear();
     RunExport(doc, ui, ExportChoice::Csv);
     EXPECT_EQ(platform::ReadWholeFile(dir.File("book.csv")), "keep");
-    EXPECT_EQ(ui.shown.back().text, dir.File("book.csv") + " already exists.\nDo you want to replace it?");
+    EXPECT_EQ(ui.shown.back().text,
+              dir.File("book.csv") + " already exists.\nDo you want to replace it?");
     // Own format of chosen contacts asks too: it could replace the open book.
     platform::WriteWholeFile(dir.File("open.adr"), "a whole book");
     ui.filePaths = {dir.File("open.adr")};
@@ -181,8 +183,7 @@ TEST_F(ImportExportCommand, NetscapeAsksForTheFileOnceAndKeepsIt) {
     test::ScopedEnv env;
     env.Set("ORBLY_CONFIG_DIR", dir.File("config"));
     const std::string page = dir.File("bookmark.htm");
-    platform::WriteWholeFile(page,
-                             "<DL><p>\n<DT><A HREF=\"mailto:ann@x\">Ann Lee</A>\n</DL><p>\n");
+    platform::WriteWholeFile(page, "<DL><p>\n<DT><A HREF=\"mailto:ann@x\">Ann Lee</A>\n</DL><p>\n");
     ui.filePaths = {page};
     EXPECT_TRUE(RunImport(doc, ui, ImportSource::Netscape, pages));
     EXPECT_EQ(ui.shown.front().icon, MsgIcon::Error);  // "Cannot find Netscape address book..."

@@ -31,7 +31,7 @@ TEST(NameIndex, NamesakesFollowTheWalkOrderAsContactsAreAdded) {
         std::vector<std::uint32_t> walked;
         const std::string key = FoldCaseKey(name);
         doc.Contacts().Walk([&](std::uint32_t id, const CData& c) {
-            if (FoldCaseKey(c.GetName()) == key) {
+            if (FoldCaseKey(c.GetName().Bytes()) == key) {
                 walked.push_back(id);
             }
         });

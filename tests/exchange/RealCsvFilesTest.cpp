@@ -24,7 +24,7 @@ TEST_F(RealCsv, Thunderbird) {
     EXPECT_EQ(contacts[1].GetName(), "contact number two");
     // The record runs over two lines (a quoted custom field holds a line break); its notes,
     // the last column, are read whole and as the file's UTF-8 says.
-    EXPECT_EQ(text::ToUtf8(contacts[1].GetNotes()), "here's some unicode text\xE2\x80\xA6");
+    EXPECT_EQ(contacts[1].GetNotes().Utf8(), "here's some unicode text\xE2\x80\xA6");
 
     const auto quoted = Read("thunderbird_quote.csv");
     ASSERT_FALSE(quoted.empty());
@@ -49,7 +49,7 @@ TEST_F(RealCsv, OutlookAndGmail) {
     EXPECT_EQ(gmail[1].GetName(), "Jeniffer Doe");
     // In the order of their columns: the first address first.
     EXPECT_EQ(gmail[0].GetEmailArr(), (CStringList{"john@example.com", "john.doe@example.com"}));
-    EXPECT_NE(gmail[0].GetNotes().find("Example, Corp."), std::string::npos);
+    EXPECT_NE(gmail[0].GetNotes().Bytes().find("Example, Corp."), std::string::npos);
 }
 
 }  // namespace

@@ -73,9 +73,8 @@ protected:
         std::string expected;
         for (const std::uint32_t id : doc.Contacts().Ids()) {
             const CData& c = *doc.GetEntry(id);
-            expected += Hex(text::ToUtf8(c.GetName())) + " " + Hex(text::ToUtf8(c.GetNotes())) +
-                        " " + Hex(text::ToUtf8(c.GetAddress())) + " " +
-                        Hex(text::ToUtf8(c.GetPhone())) + "\n";
+            expected += Hex(c.GetName().Utf8()) + " " + Hex(c.GetNotes().Utf8()) + " " +
+                        Hex(c.GetAddress().Utf8()) + " " + Hex(c.GetPhone().Utf8()) + "\n";
         }
         test::WriteFile(dir.File("expected.txt"), expected);
     }

@@ -61,8 +61,7 @@ TEST(VcardImport, NothingTheCardHoldsIsLost) {
         One("BEGIN:VCARD\nVERSION:3.0\nFN:Ann\nORG:Caf\xC3\xA9 Z\xC3\xBCrich\n"
             "NOTE:\xD0\x9F\xD1\x80\xD0\xB8\n"
             "END:VCARD\n");
-    EXPECT_EQ(text::ToUtf8(mixed.GetNotes()),
-              "Caf\xC3\xA9 Z\xC3\xBCrich\r\n\xD0\x9F\xD1\x80\xD0\xB8");
+    EXPECT_EQ(mixed.GetNotes().Utf8(), "Caf\xC3\xA9 Z\xC3\xBCrich\r\n\xD0\x9F\xD1\x80\xD0\xB8");
 }
 
 TEST(VcardImport, FaultsFoundInRealFiles) {
@@ -203,7 +202,7 @@ TEST_F(VcardFiles, RealFilesKeepTheirValues) {
     EXPECT_EQ(outlook.GetEmail(), "john.doe@ibm.cm");
     EXPECT_EQ(outlook.GetPhoneArr(), (List{"(905) 555-1234 Work", "(905) 666-1234 Home"}));
     EXPECT_EQ(outlook.GetURL(), "http://www.ibm.com");
-    EXPECT_EQ(outlook.GetNotes().substr(0, 25), "IBM, Accounting\r\nMoney Co");
+    EXPECT_EQ(outlook.GetNotes().Bytes().substr(0, 25), "IBM, Accounting\r\nMoney Co");
 
     const auto folded = One(Data("kcontacts_vcard2.vcf"));
     EXPECT_EQ(folded.GetName(), "Tim Howes");
@@ -255,8 +254,8 @@ TEST(VcardImport, TextsAreNeverMisread) {
     };
     for (const auto& c : cases) {
         const CData card = One(c.card);
-        EXPECT_EQ(text::ToUtf8(card.GetName()), c.name) << c.card;
-        EXPECT_EQ(text::ToUtf8(card.GetNotes()), c.notes) << c.card;
+        EXPECT_EQ(card.GetName().Utf8(), c.name) << c.card;
+        EXPECT_EQ(card.GetNotes().Utf8(), c.notes) << c.card;
     }
 }
 

@@ -97,7 +97,7 @@ TEST_F(ExchangeDialogsTest, ARealCsvExportGoesThroughTheWizardAsTheReportSays) {
     ASSERT_EQ(two.size(), 1u);
     const CData* contact = Doc().GetEntry(two[0]);
     EXPECT_EQ(contact->GetPhoneArr(), CStringList{"\"worker\""});
-    EXPECT_EQ(text::ToUtf8(contact->GetNotes()), "here's some unicode text\xE2\x80\xA6");
+    EXPECT_EQ(contact->GetNotes().Utf8(), "here's some unicode text\xE2\x80\xA6");
     EXPECT_TRUE(contact->GetEmailArr().empty());
     // The directory shows it.
     EXPECT_TRUE(Tree().FindItemData(two[0]).IsOk());

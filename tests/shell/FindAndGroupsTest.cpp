@@ -48,7 +48,7 @@ TEST_F(FindAndGroupsTest, FindingAnAddressShowsTheValueThatMatched) {
     find.SetSearchText("main street");
     find.FindNext();
     EXPECT_EQ(Frame().GetCurItemData(), 101u);
-    EXPECT_EQ(Doc().GetEntry(101)->GetAddress().rfind("Berg Family Practice", 0), 0u);
+    EXPECT_EQ(Doc().GetEntry(101)->GetAddress().Bytes().rfind("Berg Family Practice", 0), 0u);
     EXPECT_NE(Frame().FormView()->Values().address.find("12 Main Street"), std::string::npos);
     EXPECT_FALSE(Doc().IsModified());  // moving a value to the front is not a change
 }

@@ -56,9 +56,9 @@ AutoSaveChoice ScriptedUi::AskAutoSaveWarning() {
 }
 
 bool ScriptedUi::AskEntryExists(const CData& stored) {
-    entryExistsShown.push_back(stored.GetName());
+    entryExistsShown.push_back(stored.GetName().Bytes());
     if (entryExistsAnswers.empty()) {
-        ADD_FAILURE() << "unexpected \"Entry already exists\" for " << stored.GetName();
+        ADD_FAILURE() << "unexpected \"Entry already exists\" for " << stored.GetName().Bytes();
         return false;
     }
     const bool answer = entryExistsAnswers.front();

@@ -70,11 +70,11 @@ struct Machine {
             for (const auto* list : {&c.GetPhoneArr(), &c.GetFaxArr(), &c.GetEmailArr(),
                                      &c.GetURLArr(), &c.GetAddressArr()}) {
                 for (const auto& value : *list) {
-                    text += value + "|";
+                    text += value.Utf8() + "|";
                 }
                 text += "/";
             }
-            text += c.GetNotes() + "/";
+            text += c.GetNotes().Utf8() + "/";
             std::set<std::string> groups;
             doc.Groups().Walk([&](std::uint32_t, const CGroup& g) {
                 if (std::count(g.arrMembers.begin(), g.arrMembers.end(), id) != 0) {
@@ -84,7 +84,8 @@ struct Machine {
             for (const auto& g : groups) {
                 text += g + ",";
             }
-            EXPECT_TRUE(seen.emplace(c.GetName(), text).second) << "doubled: " << c.GetName();
+            EXPECT_TRUE(seen.emplace(c.GetName().Utf8(), text).second)
+                << "doubled: " << c.GetName().Utf8();
         });
         return seen;
     }
@@ -221,7 +222,7 @@ TEST_F(SyncTest, GroupCardsOfOtherProgramsBecomeGroups) {
     b.doc.Groups().Walk([&](std::uint32_t, const CGroup& g) {
         if (g.strName == "Project Team") {
             for (const std::uint32_t id : g.arrMembers) {
-                team.push_back(b.doc.GetEntry(id)->GetName());
+                team.push_back(b.doc.GetEntry(id)->GetName().Bytes());
             }
         }
     });

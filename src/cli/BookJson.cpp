@@ -34,8 +34,7 @@ nlohmann::ordered_json BookToJson(const COBDoc& doc) {
     book["prefixes"] = TextList(doc.Settings().arrPrefixes);
     auto groups = nlohmann::ordered_json::array();
     doc.Groups().Walk([&](std::uint32_t, const CGroup& g) {
-        groups.push_back(
-            {{"id", g.nID}, {"name", text::ToUtf8(g.strName)}, {"members", g.arrMembers}});
+        groups.push_back({{"id", g.nID}, {"name", g.strName.Utf8()}, {"members", g.arrMembers}});
     });
     book["groups"] = std::move(groups);
     return book;

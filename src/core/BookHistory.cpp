@@ -166,13 +166,13 @@ std::string CBookHistory::NameOf(const Step& step, const StepLabel& label) const
     } else if (step.groups.size() == 1) {
         const auto& group = step.groups.front();
         if (!group.before) {
-            return FormatString(StringId::StepNewGroup, {text::ToUtf8(group.after->strName)});
+            return FormatString(StringId::StepNewGroup, {group.after->strName.Utf8()});
         }
         if (!group.after) {
-            return FormatString(StringId::StepDeleteGroup, {text::ToUtf8(group.before->strName)});
+            return FormatString(StringId::StepDeleteGroup, {group.before->strName.Utf8()});
         }
         if (group.before->strName != group.after->strName) {
-            return FormatString(StringId::StepRenameGroup, {text::ToUtf8(group.after->strName)});
+            return FormatString(StringId::StepRenameGroup, {group.after->strName.Utf8()});
         }
         const auto& was = group.before->arrMembers;
         const auto& now = group.after->arrMembers;
@@ -180,13 +180,12 @@ std::string CBookHistory::NameOf(const Step& step, const StepLabel& label) const
             const auto it = m_contacts.records.find(now.back());
             const std::string member =
                 it != m_contacts.records.end() ? it->second.GetName().Utf8() : "";
-            return FormatString(StringId::StepAddToGroup,
-                                {member, text::ToUtf8(group.after->strName)});
+            return FormatString(StringId::StepAddToGroup, {member, group.after->strName.Utf8()});
         }
         if (now.size() < was.size()) {
-            return FormatString(StringId::StepRemoveMembers, {text::ToUtf8(group.after->strName)});
+            return FormatString(StringId::StepRemoveMembers, {group.after->strName.Utf8()});
         }
-        return FormatString(StringId::StepChangeGroup, {text::ToUtf8(group.after->strName)});
+        return FormatString(StringId::StepChangeGroup, {group.after->strName.Utf8()});
     } else if (step.groups.empty() && step.listsAfter) {
         return std::string(LoadString(StringId::StepPrefixPostfix));
     }

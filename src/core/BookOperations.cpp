@@ -101,7 +101,7 @@ void COBDoc::DeleteGroup(std::uint32_t id) {
     if (group == nullptr) {
         return;
     }
-    m_ui.ShowStatusMessage(FormatString(StringId::DeletedFromBook, {group->strName}), false);
+    m_ui.ShowStatusMessage(FormatString(StringId::DeletedFromBook, {group->strName.Utf8()}), false);
     m_mapGroups.RemoveKey(id);
     SetModifiedFlag();
 }
@@ -117,19 +117,18 @@ bool COBDoc::AddToGroup(std::uint32_t contactId, std::uint32_t groupId, bool tel
         group->arrMembers.end()) {
         if (tellIfMember) {
             m_ui.MessageBox(FormatString(StringId::AlreadyInGroup,
-                                         {contact->GetName().Utf8(), text::ToUtf8(group->strName)}),
+                                         {contact->GetName().Utf8(), group->strName.Utf8()}),
                             MsgIcon::Information, MsgButtons::Ok);
         }
         return false;
     }
-    if (confirm &&
-        !m_ui.ConfirmDragToGroup(contact->GetName().Utf8(), text::ToUtf8(group->strName))) {
+    if (confirm && !m_ui.ConfirmDragToGroup(contact->GetName().Utf8(), group->strName.Utf8())) {
         return false;
     }
     group->arrMembers.push_back(contactId);
-    m_ui.ShowStatusMessage(FormatString(StringId::AddedIntoGroup,
-                                        {contact->GetName().Utf8(), text::ToUtf8(group->strName)}),
-                           false);
+    m_ui.ShowStatusMessage(
+        FormatString(StringId::AddedIntoGroup, {contact->GetName().Utf8(), group->strName.Utf8()}),
+        false);
     SetModifiedFlag();
     PlayEventSound(EventSound::Group);
     return true;
@@ -170,7 +169,8 @@ std::size_t COBDoc::RemoveMembers(std::uint32_t groupId,
     const std::size_t removed = before - group->arrMembers.size();
     SetModifiedFlag();
     m_ui.ShowStatusMessage(
-        FormatString(StringId::DeletedMembers, {std::to_string(removed), group->strName}), false);
+        FormatString(StringId::DeletedMembers, {std::to_string(removed), group->strName.Utf8()}),
+        false);
     return removed;
 }
 

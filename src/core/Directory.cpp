@@ -79,7 +79,8 @@ void COBDoc::LoadTreeData(IDirectoryTree& tree) const {
     }
     // The groups go among the sections, each in its sorted place.
     m_mapGroups.Walk([&](std::uint32_t id, const CGroup& group) {
-        const auto item = InsertSorted(tree, IDirectoryTree::kRoot, group.strName, kImageGroup, id);
+        const auto item =
+            InsertSorted(tree, IDirectoryTree::kRoot, group.strName.Bytes(), kImageGroup, id);
         tree.SetBold(item, true);
     });
     tree.SetBusy(false);
@@ -202,7 +203,7 @@ std::string COBDoc::ContactTipText(const CData& contact) const {
                 tip += LoadString(StringId::TipGroupMembership);
                 first = false;
             }
-            tip += "\r\n\t" + text::ToUtf8(group.strName);
+            tip += "\r\n\t" + group.strName.Utf8();
         }
     });
     return tip;

@@ -87,7 +87,7 @@ MenuModel BuildContactMenu(const COBDoc& doc, std::uint32_t id, std::uint32_t& a
     MenuModelItem addTo = Item(Text(StringId::MenuAddTo, name), 0);
     doc.Groups().Walk([&](std::uint32_t groupId, const CGroup& group) {
         addTo.submenu.push_back(
-            Item(EscapeMnemonics(text::ToUtf8(group.strName)), static_cast<int>(groupId)));
+            Item(EscapeMnemonics(group.strName.Utf8()), static_cast<int>(groupId)));
     });
     if (addTo.submenu.empty()) {
         MenuModelItem none =
@@ -115,7 +115,7 @@ MenuModel BuildGroupMenu(const COBDoc& doc, std::uint32_t id) {
     if (group == nullptr) {
         return {};
     }
-    const std::string name = text::ToUtf8(group->strName);
+    const std::string name = group->strName.Utf8();
     MenuModel menu;
     menu.push_back(
         Item(FormatString(StringId::MenuEditGroup, {EscapeMnemonics(name)}), cmd::ID_EDIT_GROUPS));

@@ -96,7 +96,8 @@ DeleteResult DeleteSelection(CommandContext& context) {
         doc.RemoveMembers(selection, context.selectedMembers);
         return {DeleteOutcome::MembersRemoved, ""};
     }
-    const std::string question = FormatString(StringId::ConfirmDeleteGroup, {group->strName});
+    const std::string question =
+        FormatString(StringId::ConfirmDeleteGroup, {group->strName.Utf8()});
     if (context.ui.MessageBox(question, MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes) {
         return {};
     }

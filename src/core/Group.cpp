@@ -7,7 +7,7 @@ namespace orbly {
 void CGroup::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         ar.WriteUInt(nID);
-        ar.WriteString(strName);
+        ar.WriteString(strName.Bytes());
         ar.WriteCount(arrMembers.size());
         for (const std::uint32_t member : arrMembers) {
             ar.WriteUInt(member);

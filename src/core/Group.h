@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/StoredText.h"
+
 namespace orbly {
 
 class CArchive;
@@ -13,7 +15,7 @@ class CArchive;
 struct CGroup {
     std::uint32_t nID = 0;                  // group identifier, 10001 to 20000
     std::vector<std::uint32_t> arrMembers;  // contact identifiers, in the order they were added
-    std::string strName;
+    StoredText strName;
 
     void Serialize(CArchive& ar);
 };

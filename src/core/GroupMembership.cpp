@@ -11,7 +11,7 @@ std::vector<std::string> GroupNamesOf(const COBDoc& book, std::uint32_t contact)
     book.Groups().Walk([&](std::uint32_t, const CGroup& group) {
         if (std::find(group.arrMembers.begin(), group.arrMembers.end(), contact) !=
             group.arrMembers.end()) {
-            names.push_back(group.strName);
+            names.push_back(group.strName.Bytes());
         }
     });
     std::sort(names.begin(), names.end());
@@ -24,7 +24,7 @@ void AddToGroups(COBDoc& book, std::uint32_t contact, const std::vector<std::str
         const std::string shown = text::ToUtf8(name);
         std::uint32_t found = 0;
         book.Groups().Walk([&](std::uint32_t id, const CGroup& group) {
-            if (found == 0 && text::ToUtf8(group.strName) == shown) {
+            if (found == 0 && group.strName.Utf8() == shown) {
                 found = id;
             }
         });

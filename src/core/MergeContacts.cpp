@@ -131,7 +131,7 @@ std::string MergePreviewText(const COBDoc& book, const MergePlan& plan) {
                 return std::find(members.begin(), members.end(), id) != members.end();
             });
         if (holds) {
-            groups += (groups.empty() ? "" : ", ") + text::ToUtf8(group.strName);
+            groups += (groups.empty() ? "" : ", ") + group.strName.Utf8();
         }
     });
     if (!groups.empty()) {

@@ -95,7 +95,7 @@ private:
     void MergeGroup(CGroup group) {
         bool exists = false;
         m_doc.Groups().Walk([&](std::uint32_t, const CGroup& stored) {
-            exists |= EqualsNoCase(stored.strName, group.strName);
+            exists |= EqualsNoCase(stored.strName.Bytes(), group.strName.Bytes());
         });
         if (exists) {
             return;

@@ -245,6 +245,12 @@ public:
         return true;
     }
 
+    // Gives back a line read with ReadRaw: the next read returns it again.
+    void Unread(std::string line) {
+        m_pending = std::move(line);
+        m_hasPending = true;
+    }
+
     // The next line when it cannot begin a property (it has no ':'), for a value that goes on
     // there; false, reading nothing, otherwise.
     bool ReadContinuation(std::string& line) {
@@ -369,13 +375,21 @@ public:
             Property& p = m_properties[count];
             Split(line, p);
             if (IsQuotedPrintable(p)) {
-                // Soft line breaks: a value ending in '=' continues on the next line.
+                // Soft line breaks: a value ending in '=' continues on the next line. Some
+                // writers put blank lines between the pieces; a piece goes on with '='.
                 while (!p.value.empty() && p.value.back() == '=') {
+                    p.value.pop_back();
                     std::string next;
-                    if (!m_lines.ReadRaw(next)) {
+                    bool blank = false;
+                    while (m_lines.ReadRaw(next) && next.empty()) {
+                        blank = true;
+                    }
+                    if (next.empty() || (blank && next.front() != '=')) {
+                        if (!next.empty()) {
+                            m_lines.Unread(std::move(next));
+                        }
                         break;
                     }
-                    p.value.pop_back();
                     p.value += next;
                 }
                 p.value = DecodeQuotedPrintable(p.value);
@@ -468,6 +482,10 @@ private:
         if (!charset.empty()) {
             if (auto utf8 = text::CharsetToUtf8(raw, charset)) {
                 return std::move(*utf8);
+            }
+            if (const std::string name = ToUpperAscii(charset); name == "UTF-8" || name == "UTF8") {
+                // UTF-8 with a stray byte: the letters stay, the stray byte is read alone.
+                return text::Utf8WithStrayBytes(raw);
             }
         }
         if (IsQuotedPrintable(p)) {

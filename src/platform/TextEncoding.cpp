@@ -146,6 +146,22 @@ std::string ToUtf8(std::string_view stored) {
     return Windows1252ToUtf8(stored);
 }
 
+std::string Utf8WithStrayBytes(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    char32_t cp = 0;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        if (const std::size_t len = DecodeUtf8(bytes, pos, cp); len != 0) {
+            out.append(bytes.substr(pos, len));
+            pos += len;
+        } else {
+            AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(bytes[pos])));
+            ++pos;
+        }
+    }
+    return out;
+}
+
 std::string Windows1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() * 2);

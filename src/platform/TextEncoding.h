@@ -28,6 +28,10 @@ std::string ToUtf8(std::string_view stored);
 // some of them happen to form UTF-8.
 std::string Windows1252ToUtf8(std::string_view bytes);
 
+// Bytes meant as UTF-8 with some not part of any UTF-8 character -> UTF-8: the well-formed
+// characters as they are, each stray byte read as Windows-1252.
+std::string Utf8WithStrayBytes(std::string_view bytes);
+
 // Stored bytes -> Unicode code points, by the same rule as ToUtf8.
 std::u32string ToCodePoints(std::string_view stored);
 

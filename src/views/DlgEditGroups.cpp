@@ -402,7 +402,8 @@ void CDlgEditGroups::OnBtnRenameGroup() {
     if (group == nullptr) {
         return;
     }
-    CDlgSingleItemEdit ask(this, ui::Shown(FormatString(StringId::RenameCaption, {group->strName})),
+    CDlgSingleItemEdit ask(this,
+                           ui::Utf8(FormatString(StringId::RenameCaption, {group->strName.Utf8()})),
                            ui::Text(StringId::RenamePrompt), ui::Text(StringId::RenameLabel));
     ask.SetValue(ui::Shown(group->strName));
     if (ask.ShowModal() != wxID_OK) {

@@ -20,6 +20,7 @@
 #include "core/OBDoc.h"
 #include "core/Settings.h"
 #include "core/StringTable.h"
+#include "core/TextCompare.h"
 #include "exchange/ExportCommand.h"
 #include "print/PrintChoices.h"
 #include "ui/GroupBox.h"
@@ -131,13 +132,16 @@ CDlgPrintTable::CDlgPrintTable(wxWindow* parent, COBDoc& doc, CSettings& setting
     Tip(m_groupFlag, StringId::TipPrintGroup);
     m_groups = new wxChoice(this, kGroups);
     Tip(m_groups, StringId::TipPrintGroupList);
+    // The groups in the directory's order.
     std::vector<std::pair<std::string, std::uint32_t>> groups;
     m_doc.Groups().Walk([&groups](std::uint32_t id, const CGroup& group) {
-        groups.emplace_back(group.strName, id);
+        groups.emplace_back(group.strName.Utf8(), id);
     });
-    std::sort(groups.begin(), groups.end());
+    std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) {
+        return CompareForSorting(a.first, b.first) < 0;
+    });
     for (const auto& [name, id] : groups) {
-        m_groups->Append(ui::Shown(name));
+        m_groups->Append(ui::Utf8(name));
         m_groupIds.push_back(id);
     }
     auto* selectAll = new wxButton(this, kSelectAll, "Selec&t All");

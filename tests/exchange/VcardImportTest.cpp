@@ -177,7 +177,7 @@ TEST_F(VcardFiles, TheReportCountsWhatTheBookCannotKeepAndGroupsFollow) {
         std::vector<std::string> names;
         doc.Groups().Walk([&](std::uint32_t, const CGroup& g) {
             if (std::find(g.arrMembers.begin(), g.arrMembers.end(), id) != g.arrMembers.end()) {
-                names.push_back(g.strName);
+                names.push_back(g.strName.Bytes());
             }
         });
         std::sort(names.begin(), names.end());
@@ -247,6 +247,15 @@ TEST(VcardImport, TextsAreNeverMisread) {
          "Ann", "Caf\xC3\xA9\r\nnext line"},
         {"BEGIN:VCARD\nVERSION:2.1\nFN:Ann\nNOTE;ENCODING=QUOTED-PRINTABLE:Caf=E9\nEND:VCARD\n",
          "Ann", "Caf\xC3\xA9"},
+        // Blank lines between the pieces of a soft line break; a stray byte in UTF-8 text.
+        {"BEGIN:VCARD\nVERSION:2.1\nFN:Ann\nNOTE;CHARSET=utf-8;ENCODING=QUOTED-PRINTABLE:K "
+         "=C3=84=C3=\n"
+         "\n=84 end\nEND:VCARD\n",
+         "Ann", "K \xC3\x84\xC3\x84 end"},
+        {"BEGIN:VCARD\nVERSION:2.1\nFN:Ann\nNOTE;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:=C3=91="
+         "80\n"
+         "END:VCARD\n",
+         "Ann", "\xC3\x91\xE2\x82\xAC"},
         // A note first and an organisation after it: each on a line of its own.
         {"BEGIN:VCARD\nVERSION:3.0\nFN:Ann\nNOTE:F\xC3\xB8rste linje\nORG:Fjord & S\xC3\xB8n AS\n"
          "END:VCARD\n",
@@ -257,6 +266,11 @@ TEST(VcardImport, TextsAreNeverMisread) {
         EXPECT_EQ(card.GetName().Utf8(), c.name) << c.card;
         EXPECT_EQ(card.GetNotes().Utf8(), c.notes) << c.card;
     }
+    // A soft line break before a blank line and a property: the property is read as one.
+    const CData cut =
+        One("BEGIN:VCARD\nVERSION:2.1\nFN:Ann\nNOTE;QUOTED-PRINTABLE:a=\n\nTEL:5\nEND:VCARD\n");
+    EXPECT_EQ(cut.GetNotes(), "a");
+    EXPECT_EQ(cut.GetPhoneArr(), List{"5"});
 }
 
 TEST(VcardImport, TypesComeOnlyFromTypeParameters) {

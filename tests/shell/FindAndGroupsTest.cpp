@@ -172,7 +172,7 @@ TEST_F(FindAndGroupsTest, ANewGroupStartsWithTheRememberedContactAndSurvivesReop
     ASSERT_TRUE(reopened.OnOpenDocument(book));
     std::map<std::string, std::vector<std::uint32_t>> groups;
     reopened.Groups().Walk(
-        [&](std::uint32_t, const CGroup& g) { groups[g.strName] = g.arrMembers; });
+        [&](std::uint32_t, const CGroup& g) { groups[g.strName.Utf8()] = g.arrMembers; });
     EXPECT_EQ(groups["Cyclists"], std::vector<std::uint32_t>{421});
     EXPECT_TRUE(groups.count("Runners"));
 }

@@ -78,7 +78,7 @@ struct Machine {
             std::set<std::string> groups;
             doc.Groups().Walk([&](std::uint32_t, const CGroup& g) {
                 if (std::count(g.arrMembers.begin(), g.arrMembers.end(), id) != 0) {
-                    groups.insert(g.strName);
+                    groups.insert(g.strName.Utf8());
                 }
             });
             for (const auto& g : groups) {

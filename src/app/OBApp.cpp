@@ -1,5 +1,7 @@
 #include "app/OBApp.h"
 
+#include <filesystem>
+
 #include <wx/msgdlg.h>
 #include <wx/snglinst.h>
 #include <wx/utils.h>
@@ -88,10 +90,14 @@ bool COBApp::InitInstance(const std::vector<std::string>& args) {
     m_help = std::make_unique<CHelpWindow>(GetFullPath(kHelpBook), *m_ui);
     ui::SetHelpHandler([this](std::uint32_t context) { m_help->DisplayContext(context); });
 
+    // A book named relative to where Orbly was started, before the program's folder becomes
+    // the working folder.
     std::string commandLineFile;
     for (const std::string& arg : args) {
         if (!arg.empty() && arg[0] != '-') {
-            commandLineFile = arg;
+            std::error_code error;
+            const std::filesystem::path absolute = std::filesystem::absolute(arg, error);
+            commandLineFile = error ? arg : absolute.string();
             break;
         }
     }

@@ -21,6 +21,16 @@ void Tell(IDocumentUi& ui, StringId id, MsgIcon icon) {
     ui.MessageBox(std::string(LoadString(id)), icon, MsgButtons::Ok);
 }
 
+// A file's bytes; nothing, after saying so, when it cannot be read.
+std::optional<std::string> ReadImportFile(IDocumentUi& ui, const std::string& path) {
+    try {
+        return platform::ReadWholeFile(path);
+    } catch (const platform::FileError&) {
+        Tell(ui, StringId::CouldNotOpenFile, MsgIcon::None);
+        return std::nullopt;
+    }
+}
+
 std::optional<std::string> ChooseToOpen(IDocumentUi& ui, StringId filter, const char* extension) {
     FileChoice choice;
     choice.question.filter = std::string(LoadString(filter));
@@ -67,13 +77,11 @@ void ImportNetscape(COBDoc& doc, IDocumentUi& ui) {
 }  // namespace
 
 ImportReport ImportVcardFile(COBDoc& doc, IDocumentUi& ui, const std::string& path) {
-    std::string bytes;
-    try {
-        bytes = platform::ReadWholeFile(path);
-    } catch (const platform::FileError&) {
-        Tell(ui, StringId::CouldNotOpenFile, MsgIcon::None);
+    const auto read = ReadImportFile(ui, path);
+    if (!read) {
         return {};
     }
+    const std::string& bytes = *read;
     // A long file is read with a progress window: its cards counted roughly first.
     std::size_t cards = 0;
     for (auto at = bytes.find("BEGIN:VCARD"); at != std::string::npos;
@@ -111,14 +119,11 @@ ImportReport ImportVcardFile(COBDoc& doc, IDocumentUi& ui, const std::string& pa
 
 ImportReport ImportCsvFile(COBDoc& doc, IDocumentUi& ui, const std::string& path,
                            ICsvImportPages& pages) {
-    std::string bytes;
-    try {
-        bytes = platform::ReadWholeFile(path);
-    } catch (const platform::FileError&) {
-        Tell(ui, StringId::CouldNotOpenFile, MsgIcon::None);
+    const auto bytes = ReadImportFile(ui, path);
+    if (!bytes) {
         return {};
     }
-    const auto file = ReadCsvFile(bytes);
+    const auto file = ReadCsvFile(*bytes);
     if (!file) {
         return {};  // an empty file imports nothing
     }

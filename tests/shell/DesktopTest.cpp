@@ -80,5 +80,16 @@ TEST_F(DesktopTest, SaveAsOfTheSampleBookStartsInTheDocumentsFolder) {
     EXPECT_EQ(App().Doc().GetPathName(), program + "Sample Address Book.adr");
 }
 
+TEST_F(DesktopTest, ABookNamedFromTheStartingFolderOpens) {
+    const std::string book = SampleInProgramDir();
+    std::filesystem::create_directories(dir.File("work"));
+    std::filesystem::copy_file(book, dir.File("work/mine.adr"));
+    // Started from that folder (the program then works in its own folder).
+    std::filesystem::current_path(dir.File("work"));
+    ASSERT_TRUE(Start({"mine.adr"}));
+    EXPECT_EQ(App().Doc().GetPathName(), dir.File("work/mine.adr"));
+    EXPECT_GT(App().Doc().Contacts().Count(), 30u);
+}
+
 }  // namespace
 }  // namespace orbly::test

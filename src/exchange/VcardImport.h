@@ -1,6 +1,7 @@
 // Importing visiting cards (vCard 2.1, 3.0 and 4.0 files, ".vcf"): every card of a file becomes a
-// contact with its name, telephone numbers, email and web addresses, postal addresses and notes
-// (organisation, title and note lines).
+// contact with its name, telephone numbers (their kind and label), email and web addresses,
+// postal addresses and notes (organisation, title and note lines); its categories and group
+// cards become groups; what a contact has no place for is counted, never dropped unsaid.
 #pragma once
 
 #include <functional>

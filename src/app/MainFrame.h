@@ -139,7 +139,8 @@ private:
     void FindDuplicates();
     // The book kept in step with its CardDAV address book. An automatic sync (on open and save)
     // asks nothing: without a stored password it does nothing, and it reports in the status bar.
-    void Synchronize(bool automatic = false);
+    // `allowMassDelete`: the user has agreed to a sync that deletes most of the book here.
+    void Synchronize(bool automatic = false, bool allowMassDelete = false);
     bool m_syncing = false;
     // The account's password: from the keyring, else the one typed in this session.
     std::optional<std::string> KnownSyncPassword(const std::string& url,

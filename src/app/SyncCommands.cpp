@@ -2,6 +2,7 @@
 // progress and Cancel, and a report at the end; the account is set on General Options'
 // Synchronize page, and its password comes from the desktop keyring or is asked for.
 #include <wx/choicdlg.h>
+#include <wx/msgdlg.h>
 #include <wx/progdlg.h>
 
 #include <algorithm>
@@ -71,7 +72,7 @@ void CMainFrame::SyncSettings() {
     ShowConfigSheet(ConfigSheet::General, ConfigPage::Sync);
 }
 
-void CMainFrame::Synchronize(bool automatic) {
+void CMainFrame::Synchronize(bool automatic, bool allowMassDelete) {
     COBDoc& doc = m_app.Doc();
     IDocumentUi& ui = m_app.Ui();
     if (doc.GetPathName().empty()) {
@@ -127,6 +128,7 @@ void CMainFrame::Synchronize(bool automatic) {
     sync::SessionRequest request;
     request.bookPath = path;
     request.account = account;
+    request.options.allowMassDelete = allowMassDelete;
     request.options.progress = [&progress](std::size_t done, std::size_t total) {
         return progress.Update(
             total == 0 ? 0 : static_cast<int>(std::min<std::size_t>(99, done * 100 / total)));
@@ -167,6 +169,16 @@ void CMainFrame::Synchronize(bool automatic) {
         m_app.Views().UpdateAllViews(nullptr, views::kHintRebuild);
         if (automatic) {
             ShowStatusMsg(FormatString(StringId::SyncFailed, {error.what()}), false);
+        } else if (dynamic_cast<const sync::MassDeletion*>(&error) != nullptr) {
+            // Nothing has changed: the user decides, and No is the answer at hand.
+            wxMessageDialog ask(this,
+                                Utf8(std::string(error.what()) + "\n\n" +
+                                     std::string(LoadString(StringId::SyncMassDeletionQuestion))),
+                                ui::Text(StringId::SyncTitle),
+                                wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
+            if (ask.ShowModal() == wxID_YES) {
+                CallAfter([this] { Synchronize(false, true); });
+            }
         } else {
             ui.MessageBox(FormatString(StringId::SyncFailed, {error.what()}), MsgIcon::Error,
                           MsgButtons::Ok);

@@ -30,13 +30,14 @@ std::optional<std::string> PasswordFor(const std::string& url, const std::string
 }  // namespace
 
 // sync BOOK.adr [--server URL] [--user NAME] [--collection HREF] [--dry-run] [--allow-http]
+//               [--allow-mass-delete]
 int CommandSync(const Args& args) {
     if (args.empty()) {
         return 2;
     }
     const std::string book = args[0];
     std::string url, user, collection;
-    bool dryRun = false, allowHttp = false;
+    bool dryRun = false, allowHttp = false, allowMassDelete = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--server" && i + 1 < args.size()) {
             url = args[++i];
@@ -48,6 +49,8 @@ int CommandSync(const Args& args) {
             dryRun = true;
         } else if (args[i] == "--allow-http") {
             allowHttp = true;
+        } else if (args[i] == "--allow-mass-delete") {
+            allowMassDelete = true;
         } else {
             return 2;
         }
@@ -85,6 +88,7 @@ int CommandSync(const Args& args) {
         request.account = {url, user, *password, allowHttp};
         request.collection = collection;
         request.options.dryRun = dryRun;
+        request.options.allowMassDelete = allowMassDelete;
         request.choose = [&user](const std::vector<sync::AddressBookInfo>& books) {
             std::cerr << user << " has several address books; choose one with --collection:\n";
             for (const auto& b : books) {
@@ -103,6 +107,9 @@ int CommandSync(const Args& args) {
                   << report.deletedHere << ", deleted there " << report.deletedThere
                   << ", conflicts " << report.conflicts << "; " << result.requests << " requests\n";
         return 0;
+    } catch (const sync::MassDeletion& error) {
+        std::cerr << error.what() << " Run again with --allow-mass-delete to delete them.\n";
+        return 1;
     } catch (const sync::SyncError& error) {
         std::cerr << error.what() << '\n';
         return 1;

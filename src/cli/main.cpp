@@ -28,7 +28,8 @@ constexpr const char* kUsage =
     "                                            merge them: [{\"keep\": ID, \"merge\": [ID...],\n"
     "                                            \"name\": \"kept name\"}...]\n"
     "       orbly-cli sync BOOK.adr [--server URL --user NAME] [--collection HREF] [--dry-run]\n"
-    "                              [--allow-http]  two-way sync with a CardDAV address book\n";
+    "                              [--allow-http] [--allow-mass-delete]\n"
+    "                                            two-way sync with a CardDAV address book\n";
 
 struct Command {
     const char* name;

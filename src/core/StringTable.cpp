@@ -623,6 +623,11 @@ constexpr Entry kStrings[] = {
      "%1 is not a vCard file (it does not begin with BEGIN:VCARD): nothing was imported from it."},
     {StringId::ImportVcardReading, "vCard Import"},
     {StringId::ImportVcardReadingStep, "Reading card %1"},
+    {StringId::SyncMassDeletion,
+     "This synchronization would delete %1 of the %2 contacts of this book, because their cards "
+     "are gone from the server%3. Nothing has been changed."},
+    {StringId::SyncMassDeletionEmpty, " (the server's address book is empty)"},
+    {StringId::SyncMassDeletionQuestion, "Delete them from this book too?"},
     {StringId::ImportPreviewSameName,
      "%1 contacts are left out because the address book has contacts of the same names."},
     {StringId::ImportReading, "CSV Import"},

@@ -422,6 +422,9 @@ enum class StringId : int {
     ImportVcardReading = 44476,              // the progress window's title while cards are read
     ImportVcardReadingStep = 44477,          // %1 cards read
     ImportPreviewSameName = 44478,           // %1 contacts named like stored ones, left out
+    SyncMassDeletion = 44479,                // %1 contacts of %2 whose cards are gone, %3 why
+    SyncMassDeletionEmpty = 44480,           // %3 of SyncMassDeletion: the collection is empty
+    SyncMassDeletionQuestion = 44481,
     FilterTextExport = 44155,
     FilterOwnExport = 44156,
     FilterCsvExport = 44157,

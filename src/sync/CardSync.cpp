@@ -6,6 +6,7 @@
 
 #include "core/GroupMembership.h"
 #include "core/OBDoc.h"
+#include "core/StringTable.h"
 #include "exchange/VcardExport.h"
 #include "exchange/VcardImport.h"
 
@@ -257,20 +258,44 @@ SyncReport CSyncRun::Run() {
     }
     m_total = m_state.cards.size() + m_remote.size() + m_book.Contacts().Count();
 
-    if (m_options.dryRun) {
-        // Counts only: what is new or changed on either side.
-        for (const auto& [href, known] : m_state.cards) {
-            if (known.contact == kGroupCard) {
-                continue;
-            }
-            const CData* local = m_book.GetEntry(known.contact);
-            const bool localChanged =
-                local == nullptr || Fnv(CardOf(known.contact, known.uid)) != known.hash;
-            const bool remoteChanged = !m_remote.count(href) || m_remote[href] != known.etag;
-            m_report.sent += localChanged && !remoteChanged;
-            m_report.received += remoteChanged && !localChanged;
-            m_report.merged += localChanged && remoteChanged && local && m_remote.count(href);
+    // The cards both sides knew at the last sync, before anything changes: what each side
+    // changed, and what would be deleted on either side.
+    SyncReport planned;
+    for (const auto& [href, known] : m_state.cards) {
+        if (known.contact == kGroupCard) {
+            continue;
         }
+        const bool localExists = m_book.GetEntry(known.contact) != nullptr;
+        const bool remoteExists = m_remote.count(href) != 0;
+        const bool localChanged =
+            localExists && Fnv(CardOf(known.contact, known.uid)) != known.hash;
+        const bool remoteChanged = remoteExists && m_remote[href] != known.etag;
+        if (localExists && remoteExists) {
+            planned.sent += localChanged && !remoteChanged;
+            planned.received += remoteChanged && !localChanged;
+            planned.merged += localChanged && remoteChanged;
+        } else if (remoteExists) {
+            planned.deletedThere += !remoteChanged;
+            planned.conflicts += remoteChanged;
+        } else if (localExists) {
+            planned.deletedHere += !localChanged;
+            planned.conflicts += localChanged;
+        }
+    }
+    const std::size_t contacts = m_book.Contacts().Count();
+    if (!m_options.dryRun && !m_options.allowMassDelete &&
+        IsMassDeletion(planned.deletedHere, contacts)) {
+        const std::string why =
+            m_remote.empty() ? std::string(LoadString(StringId::SyncMassDeletionEmpty)) : "";
+        throw MassDeletion(
+            FormatString(StringId::SyncMassDeletion,
+                         {std::to_string(planned.deletedHere), std::to_string(contacts), why}),
+            planned.deletedHere);
+    }
+
+    if (m_options.dryRun) {
+        // Counts only: what is new, changed or deleted on either side.
+        m_report = planned;
         std::set<std::uint32_t> known;
         for (const auto& [href, card] : m_state.cards) {
             known.insert(card.contact);
@@ -449,6 +474,11 @@ SyncReport CSyncRun::Run() {
 }
 
 }  // namespace
+
+bool IsMassDeletion(std::size_t deletions, std::size_t contacts) {
+    return deletions > 0 &&
+           (deletions >= contacts || (deletions >= 10 && deletions * 2 > contacts));
+}
 
 std::string NewBookId() {
     std::random_device random;

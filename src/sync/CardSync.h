@@ -35,13 +35,31 @@ struct SyncReport {
 
 struct SyncOptions {
     bool dryRun = false;  // count what would happen; change nothing on either side
+    // Deleting most of the book here (IsMassDeletion) goes on only when the user said so.
+    bool allowMassDelete = false;
     // Called as work goes on; returning false stops the sync (nothing local is kept then).
     std::function<bool(std::size_t done, std::size_t total)> progress;
 };
 
+// Whether deleting `deletions` of a book's `contacts` here is a mass deletion, which a sync does
+// only when the user agrees: every contact, or more than half of them and at least 10. An emptied
+// or reset server, or the wrong address book, looks like that; the user's own deleting rarely does.
+bool IsMassDeletion(std::size_t deletions, std::size_t contacts);
+
+// A sync refused before changing anything: it would delete most of the book here.
+class MassDeletion : public SyncError {
+public:
+    MassDeletion(const std::string& what, std::size_t count) : SyncError(what), m_count(count) {}
+    std::size_t Count() const { return m_count; }
+
+private:
+    std::size_t m_count;
+};
+
 // Synchronises the book with `collection` and brings `state` up to date. The book is changed in
 // memory only: the caller saves it, then the state. Throws SyncError when the server fails or
-// the sync was stopped.
+// the sync was stopped, MassDeletion (before changing anything) when it would delete most of
+// the book and the options do not allow it.
 SyncReport Synchronize(COBDoc& book, CCardDav& dav, const std::string& collection,
                        SyncStateData& state, const SyncOptions& options = {});
 

@@ -178,6 +178,59 @@ TEST_F(SyncTest, TwoMachinesShareContactsGroupsEditsAndDeletes) {
     EXPECT_EQ(b.Seen(), a.Seen());
 }
 
+// A server emptied by another client (a reset account, the wrong address book) does not empty
+// the book: the sync stops before changing anything, unless the user allows it.
+TEST_F(SyncTest, AnEmptiedServerEmptiesNoBookUnlessAllowed) {
+    Machine a(dir, "a", ORBLY_SAMPLE_BOOK);
+    const std::size_t contacts = a.doc.Contacts().Count();
+    a.Sync(server);
+    {
+        sync::CHttpClient http({server.url, kUser, kPassword, false});
+        sync::CCardDav dav(http);
+        for (const auto& [href, etag] : dav.List("/ann/book/")) {
+            dav.Delete(href, etag);
+        }
+    }
+    ASSERT_EQ(CardsOnServer(), 0u);
+
+    sync::SyncOptions dryRun;
+    dryRun.dryRun = true;
+    const sync::SyncReport would = a.Sync(server, nullptr, dryRun);
+    EXPECT_EQ(would.deletedHere, contacts);
+    EXPECT_EQ(would.received, 0u);
+
+    const std::string before = ReadFile(a.path);
+    try {
+        a.Sync(server);
+        ADD_FAILURE() << "the sync emptied the book";
+    } catch (const sync::MassDeletion& refused) {
+        EXPECT_EQ(refused.Count(), contacts);
+        EXPECT_NE(std::string(refused.what()).find("the server's address book is empty"),
+                  std::string::npos)
+            << refused.what();
+    }
+    EXPECT_EQ(a.doc.Contacts().Count(), contacts);
+    EXPECT_EQ(ReadFile(a.path), before);
+
+    sync::SyncOptions allowed;
+    allowed.allowMassDelete = true;
+    EXPECT_EQ(a.Sync(server, nullptr, allowed).deletedHere, contacts);
+    EXPECT_EQ(a.doc.Contacts().Count(), 0u);
+}
+
+TEST(MassDeletionTest, EverythingOrMoreThanHalfOfAtLeastTen) {
+    const struct {
+        std::size_t deletions, contacts;
+        bool mass;
+    } cases[] = {{0, 0, false},   {1, 1, true},     {3, 3, true},
+                 {9, 12, false},  {10, 19, true},   {10, 20, false},
+                 {3, 400, false}, {400, 400, true}, {201, 400, true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(sync::IsMassDeletion(c.deletions, c.contacts), c.mass)
+            << c.deletions << " of " << c.contacts;
+    }
+}
+
 TEST_F(SyncTest, TwoCopiesOfOneBookMeetOnTheServerWithoutDoubles) {
     Machine a(dir, "a", ORBLY_SAMPLE_BOOK);
     Machine b(dir, "b", ORBLY_SAMPLE_BOOK);

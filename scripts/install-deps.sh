@@ -16,7 +16,7 @@ packages=(
   fonts-liberation2
   iproute2 util-linux locales
   libcurl4-openssl-dev python3-pyftpdlib
-  libpugixml-dev libsqlite3-dev radicale libsecret-1-dev gnome-keyring dbus-daemon
+  libpugixml-dev libsqlite3-dev radicale xandikos libsecret-1-dev gnome-keyring dbus-daemon
 )
 
 missing=()

@@ -154,6 +154,7 @@ private:
     // General Options opened on the Synchronize page.
     void SyncSettings();
     sync::Account m_sessionLogin;  // the last password typed, for this session only
+    std::optional<platform::SecretScope> m_sessionSecret;  // set once a password is kept
     // The text field (or combo box) with the keyboard focus in this window, if any.
     static wxTextEntry* FocusedEntry();
     // Whether the directory has the keyboard focus: copy and paste are then its own.

@@ -11,6 +11,7 @@
 #include "app/OBApp.h"
 #include "core/OBDoc.h"
 #include "core/StringTable.h"
+#include "platform/SecretMemory.h"
 #include "sync/AccountSettings.h"
 #include "sync/Keyring.h"
 #include "sync/SyncSession.h"
@@ -35,6 +36,10 @@ std::optional<std::string> CMainFrame::KnownSyncPassword(const std::string& url,
 }
 
 void CMainFrame::KeepSyncPassword(const sync::Account& account, bool remember) {
+    if (!m_sessionSecret) {
+        m_sessionSecret.emplace();  // a password stays in memory from now on
+    }
+    platform::WipeSecret(m_sessionLogin.password);
     m_sessionLogin = account;
     if (remember) {
         sync::StorePassword(account.url, account.user, account.password);
@@ -159,6 +164,7 @@ void CMainFrame::Synchronize(bool automatic, bool allowMassDelete) {
         if (dynamic_cast<const sync::LoginRefused*>(&error) != nullptr) {
             // Asked for again next time.
             sync::ForgetPassword(account.url, account.user);
+            platform::WipeSecret(m_sessionLogin.password);
             m_sessionLogin = {};
         }
         // What the stopped sync changed here is taken back.

@@ -7,13 +7,15 @@
 #include "core/OBDoc.h"
 #include "core/Settings.h"
 #include "platform/File.h"
+#include "platform/SecretMemory.h"
 #include "sync/Netrc.h"
 #include "sync/SyncSession.h"
+#include "sync/Url.h"
 
 namespace orbly::cli {
 namespace {
 
-std::optional<std::string> PasswordFor(const std::string& url, const std::string& user) {
+std::optional<std::string> PasswordFor(const std::string& host, const std::string& user) {
     const char* home = std::getenv("HOME");
     if (home == nullptr) {
         return std::nullopt;
@@ -24,7 +26,9 @@ std::optional<std::string> PasswordFor(const std::string& url, const std::string
     } catch (const platform::FileError&) {
         return std::nullopt;
     }
-    return sync::NetrcPassword(netrc, sync::UrlHost(url), user);
+    auto password = sync::NetrcPassword(netrc, host, user);
+    platform::WipeSecret(netrc);
+    return password;
 }
 
 }  // namespace
@@ -68,11 +72,14 @@ int CommandSync(const Args& args) {
             return 2;
         }
         sync::CheckServerUrl(url, allowHttp);
-        const auto password = PasswordFor(url, user);
+        // The host the connection will go to, read as libcurl reads it.
+        const std::string host = sync::ParseUrl(url)->host;
+        const platform::SecretScope secret;
+        auto password = PasswordFor(host, user);
         if (!password) {
-            std::cerr << "No password for " << user << " at " << sync::UrlHost(url)
-                      << " in ~/.netrc (a line \"machine " << sync::UrlHost(url) << " login "
-                      << user << " password ...\").\n";
+            std::cerr << "No password for " << user << " at " << host
+                      << " in ~/.netrc (a line \"machine " << host << " login " << user
+                      << " password ...\").\n";
             return 1;
         }
 
@@ -86,6 +93,7 @@ int CommandSync(const Args& args) {
         sync::SessionRequest request;
         request.bookPath = book;
         request.account = {url, user, *password, allowHttp};
+        platform::WipeSecret(*password);
         request.collection = collection;
         request.options.dryRun = dryRun;
         request.options.allowMassDelete = allowMassDelete;

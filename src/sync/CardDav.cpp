@@ -1,6 +1,7 @@
 #include "sync/CardDav.h"
 
 #include "sync/DavXml.h"
+#include "sync/Url.h"
 
 namespace orbly::sync {
 namespace {
@@ -11,13 +12,10 @@ bool Has(const std::string& words, const std::string& word) {
     return (" " + words + " ").find(" " + word + " ") != std::string::npos;
 }
 
+// The path of an absolute address; a path stays as it is.
 std::string PathOf(const std::string& url) {
-    const auto scheme = url.find("://");
-    if (scheme == std::string::npos) {
-        return url;
-    }
-    const auto path = url.find('/', scheme + 3);
-    return path == std::string::npos ? "/" : url.substr(path);
+    const auto parsed = ParseUrl(url);
+    return parsed ? parsed->path : url;
 }
 
 void Expect(const HttpResponse& response, long status, const std::string& what) {

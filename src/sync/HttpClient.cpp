@@ -6,39 +6,33 @@
 #include <cctype>
 #include <mutex>
 
+#include "platform/SecretMemory.h"
+#include "sync/Url.h"
+
 namespace orbly::sync {
 namespace {
+
+// The answer's body, up to a limit: past it the transfer stops.
+struct Sink {
+    std::string* body;
+    std::size_t limit;
+    bool over = false;
+};
+
+size_t Collect(char* data, size_t size, size_t count, void* user) {
+    Sink& sink = *static_cast<Sink*>(user);
+    if (sink.body->size() + size * count > sink.limit) {
+        sink.over = true;
+        return 0;
+    }
+    sink.body->append(data, size * count);
+    return size * count;
+}
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
-}
-
-// scheme://host[:port] of an absolute URL; "" when it is not one.
-std::string OriginOf(const std::string& url) {
-    const auto scheme = url.find("://");
-    if (scheme == std::string::npos) {
-        return {};
-    }
-    const auto path = url.find('/', scheme + 3);
-    return url.substr(0, path);
-}
-
-std::string HostOf(const std::string& origin) {
-    std::string host = origin.substr(origin.find("://") + 3);
-    if (const auto at = host.rfind('@'); at != std::string::npos) {
-        host = host.substr(at + 1);
-    }
-    if (!host.empty() && host.front() == '[') {
-        return host.substr(1, host.find(']') - 1);
-    }
-    return host.substr(0, host.find(':'));
-}
-
-size_t Collect(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
 }
 
 size_t CollectHeader(char* data, size_t size, size_t count, void* user) {
@@ -56,28 +50,22 @@ size_t CollectHeader(char* data, size_t size, size_t count, void* user) {
 }  // namespace
 
 bool IsAllowedUrl(const std::string& url, bool allowInsecure) {
-    const std::string origin = Lower(OriginOf(url));
-    if (origin.starts_with("https://")) {
-        return true;
-    }
-    if (!origin.starts_with("http://")) {
-        return false;
-    }
-    const std::string host = HostOf(origin);
-    return allowInsecure || host == "localhost" || host == "::1" || host.starts_with("127.");
+    const auto parsed = ParseUrl(url);
+    return parsed && (parsed->scheme == "https" || allowInsecure || IsLoopbackHost(parsed->host));
 }
 
 void CheckServerUrl(const std::string& url, bool allowInsecure) {
-    if (OriginOf(url).empty() || !IsAllowedUrl(url, allowInsecure)) {
+    if (!IsAllowedUrl(url, allowInsecure)) {
         throw SyncError("The server address " + url +
                         " is not an https:// address (plain http:// is used only on this "
                         "machine, unless you allow it).");
     }
 }
 
-CHttpClient::CHttpClient(Account account)
-    : m_account(std::move(account)), m_origin(OriginOf(m_account.url)) {
+CHttpClient::CHttpClient(Account account) : m_account(std::move(account)) {
     CheckServerUrl(m_account.url, m_account.allowInsecure);
+    m_base = ParseUrl(m_account.url)->text;
+    m_origin = ParseUrl(m_account.url)->Origin();
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     m_curl = curl_easy_init();
@@ -85,22 +73,22 @@ CHttpClient::CHttpClient(Account account)
 
 CHttpClient::~CHttpClient() {
     curl_easy_cleanup(static_cast<CURL*>(m_curl));
+    platform::WipeSecret(m_account.password);
 }
 
 std::string CHttpClient::Absolute(const std::string& path) const {
-    if (!OriginOf(path).empty()) {
-        return path;
-    }
-    return m_origin + (path.starts_with('/') ? "" : "/") + path;
+    const auto url = ResolveUrl(m_base, path);
+    return url ? url->text : std::string();
 }
 
 HttpResponse CHttpClient::Request(const std::string& method, const std::string& url,
                                   const std::string& body,
-                                  const std::map<std::string, std::string>& headers) {
-    const std::string target = Absolute(url);
+                                  const std::map<std::string, std::string>& headers,
+                                  std::size_t limit) {
     // Never follow an answer to another server with the password.
-    if (OriginOf(target) != m_origin) {
-        throw SyncError("The server sent Orbly to another server (" + OriginOf(target) +
+    const auto target = ResolveUrl(m_base, url);
+    if (!target || target->Origin() != m_origin) {
+        throw SyncError("The server sent Orbly to another address (" + url +
                         "); nothing was sent there.");
     }
     CURL* curl = static_cast<CURL*>(m_curl);
@@ -111,7 +99,7 @@ HttpResponse CHttpClient::Request(const std::string& method, const std::string& 
         list = curl_slist_append(list, (name + ": " + value).c_str());
     }
     list = curl_slist_append(list, "Expect:");
-    curl_easy_setopt(curl, CURLOPT_URL, target.c_str());
+    curl_easy_setopt(curl, CURLOPT_URL, target->text.c_str());
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
     if (method == "HEAD") {
         curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
@@ -127,16 +115,25 @@ HttpResponse CHttpClient::Request(const std::string& method, const std::string& 
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    // A server that stops sending is given up after a while; a slow but steady one is not.
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 20L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 300L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, m_account.stallSeconds);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 0L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    Sink sink{&response.body, limit};
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, CollectHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response.headers);
     ++m_requests;
     const CURLcode code = curl_easy_perform(curl);
     curl_slist_free_all(list);
+    if (sink.over) {
+        throw AnswerTooLarge("The address book server " + m_origin + " sent more than " +
+                             std::to_string(limit / (1024 * 1024)) + " MB for " + target->path +
+                             "; Orbly does not read answers that large.");
+    }
     if (code != CURLE_OK) {
         throw SyncError("The address book server " + m_origin +
                         " could not be reached: " + curl_easy_strerror(code) + ".");

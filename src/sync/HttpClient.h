@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/SecretMemory.h"
+
 namespace orbly::sync {
 
 struct HttpResponse {
@@ -25,6 +27,11 @@ class SyncError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+// The server's answer was larger than Orbly reads.
+class AnswerTooLarge : public SyncError {
+public:
+    using SyncError::SyncError;
+};
 // The server refused the user name and password.
 class LoginRefused : public SyncError {
 public:
@@ -36,7 +43,11 @@ struct Account {
     std::string user;
     std::string password;        // kept in memory only
     bool allowInsecure = false;  // plain HTTP to a machine other than this one
+    long stallSeconds = 30;      // a server that sends nothing for this long is given up
 };
+
+// The most Orbly reads of one answer: listings and batches of cards.
+inline constexpr std::size_t kLargestAnswer = 64u * 1024 * 1024;
 
 // Whether a URL may be used: https anywhere, http only to this machine unless allowed.
 bool IsAllowedUrl(const std::string& url, bool allowInsecure);
@@ -51,19 +62,23 @@ public:
     CHttpClient& operator=(const CHttpClient&) = delete;
 
     // Sends one request to `url` (absolute, or a path on the account's server). Throws SyncError
-    // when the server cannot be reached or refuses the login (401).
+    // when the server cannot be reached or refuses the login (401), AnswerTooLarge when the
+    // answer's body is longer than `limit`.
     HttpResponse Request(const std::string& method, const std::string& url,
                          const std::string& body = {},
-                         const std::map<std::string, std::string>& headers = {});
+                         const std::map<std::string, std::string>& headers = {},
+                         std::size_t limit = kLargestAnswer);
 
-    // `path` made absolute on the account's server.
+    // `path` made absolute on the account's server ("" when it cannot be read as an address).
     std::string Absolute(const std::string& path) const;
     std::size_t RequestCount() const { return m_requests; }
     const Account& GetAccount() const { return m_account; }
 
 private:
+    platform::SecretScope m_secret;  // the password is in memory while the client lives
     Account m_account;
-    std::string m_origin;  // scheme://host[:port]
+    std::string m_base;    // the account's address as libcurl reads it
+    std::string m_origin;  // scheme://host:port
     void* m_curl = nullptr;
     std::size_t m_requests = 0;
 };

@@ -1,9 +1,21 @@
 #include "sync/Netrc.h"
 
+#include <algorithm>
+#include <cctype>
 #include <sstream>
 #include <vector>
 
 namespace orbly::sync {
+namespace {
+
+bool SameHost(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+}  // namespace
 
 std::optional<std::string> NetrcPassword(const std::string& netrcText, const std::string& host,
                                          const std::string& user) {
@@ -22,7 +34,7 @@ std::optional<std::string> NetrcPassword(const std::string& netrcText, const std
             if (matches()) {
                 return password;
             }
-            inEntry = word == "default" || (i + 1 < words.size() && words[i + 1] == host);
+            inEntry = word == "default" || (i + 1 < words.size() && SameHost(words[i + 1], host));
             if (word == "machine") {
                 ++i;
             }
@@ -37,18 +49,6 @@ std::optional<std::string> NetrcPassword(const std::string& netrcText, const std
         }
     }
     return matches() ? password : std::nullopt;
-}
-
-std::string UrlHost(const std::string& url) {
-    std::string rest = url.substr(url.find("://") == std::string::npos ? 0 : url.find("://") + 3);
-    rest = rest.substr(0, rest.find('/'));
-    if (const auto at = rest.rfind('@'); at != std::string::npos) {
-        rest = rest.substr(at + 1);
-    }
-    if (!rest.empty() && rest.front() == '[') {
-        return rest.substr(1, rest.find(']') - 1);
-    }
-    return rest.substr(0, rest.find(':'));
 }
 
 }  // namespace orbly::sync

@@ -7,10 +7,8 @@
 
 namespace orbly::sync {
 
+// `host` as ParseUrl gives it (the netrc's machine names are compared ignoring case).
 std::optional<std::string> NetrcPassword(const std::string& netrcText, const std::string& host,
                                          const std::string& user);
-
-// The host of a URL ("dav.example.org" of "https://ann@dav.example.org:8443/ann/").
-std::string UrlHost(const std::string& url);
 
 }  // namespace orbly::sync

@@ -1,6 +1,7 @@
 #include "sync/SyncSession.h"
 
 #include "core/OBDoc.h"
+#include "platform/SecretMemory.h"
 #include "sync/AccountSettings.h"
 #include "sync/SyncState.h"
 
@@ -35,6 +36,7 @@ SessionResult RunSyncSession(COBDoc& book, SessionRequest request) {
     settings.collection = request.collection;
     ApplyAccountSettings(state, settings);
     CHttpClient http(account);
+    platform::WipeSecret(account.password);  // the client holds its own copy from here
     CCardDav dav(http);
     SessionResult result;
     std::string collection = state.server;

@@ -198,9 +198,12 @@ void CMainFrame::Synchronize(bool automatic, bool allowMassDelete) {
     m_app.Views().UpdateAllViews(nullptr, views::kHintRebuild);
     const sync::SyncReport& r = result.report;
     const auto n = [](std::size_t value) { return std::to_string(value); };
-    const std::string report =
+    std::string report =
         FormatString(StringId::SyncReport, {n(r.sent), n(r.received), n(r.merged), n(r.deletedHere),
                                             n(r.deletedThere), n(r.conflicts)});
+    if (const std::string unreadable = sync::UnreadableCardsText(r); !unreadable.empty()) {
+        report += "\n\n" + unreadable;
+    }
     if (automatic) {
         // The status bar takes the report on one line.
         std::string line = report;

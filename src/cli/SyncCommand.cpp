@@ -114,6 +114,9 @@ int CommandSync(const Args& args) {
                   << report.received << ", merged " << report.merged << ", deleted here "
                   << report.deletedHere << ", deleted there " << report.deletedThere
                   << ", conflicts " << report.conflicts << "; " << result.requests << " requests\n";
+        if (const std::string unreadable = sync::UnreadableCardsText(report); !unreadable.empty()) {
+            std::cout << unreadable << '\n';
+        }
         return 0;
     } catch (const sync::MassDeletion& error) {
         std::cerr << error.what() << " Run again with --allow-mass-delete to delete them.\n";

@@ -628,6 +628,16 @@ constexpr Entry kStrings[] = {
      "are gone from the server%3. Nothing has been changed."},
     {StringId::SyncMassDeletionEmpty, " (the server's address book is empty)"},
     {StringId::SyncMassDeletionQuestion, "Delete them from this book too?"},
+    {StringId::SyncUnreadableOne,
+     "1 card could not be read: %1. Its contact here and the card stay as they are; the next "
+     "sync tries again."},
+    {StringId::SyncUnreadableMany,
+     "%1 cards could not be read. Their contacts here and the cards stay as they are; the next "
+     "sync tries again:\n%2"},
+    {StringId::SyncCardMissing, "it was gone from the server when Orbly fetched it"},
+    {StringId::SyncCardTooLarge, "it is larger than %1 MB"},
+    {StringId::SyncCardNoName, "it has no name"},
+    {StringId::SyncCardNotVcard, "it is not a vCard"},
     {StringId::ImportPreviewSameName,
      "%1 contacts are left out because the address book has contacts of the same names."},
     {StringId::ImportReading, "CSV Import"},

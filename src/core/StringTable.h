@@ -425,6 +425,12 @@ enum class StringId : int {
     SyncMassDeletion = 44479,                // %1 contacts of %2 whose cards are gone, %3 why
     SyncMassDeletionEmpty = 44480,           // %3 of SyncMassDeletion: the collection is empty
     SyncMassDeletionQuestion = 44481,
+    SyncUnreadableOne = 44482,   // %1 the card and why
+    SyncUnreadableMany = 44483,  // %1 how many, %2 one card and why per line
+    SyncCardMissing = 44484,
+    SyncCardTooLarge = 44485,  // %1 the largest size in MB
+    SyncCardNoName = 44486,
+    SyncCardNotVcard = 44487,
     FilterTextExport = 44155,
     FilterOwnExport = 44156,
     FilterCsvExport = 44157,

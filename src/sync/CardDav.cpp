@@ -1,5 +1,7 @@
 #include "sync/CardDav.h"
 
+#include <cctype>
+
 #include "sync/DavXml.h"
 #include "sync/Url.h"
 
@@ -16,6 +18,24 @@ bool Has(const std::string& words, const std::string& word) {
 std::string PathOf(const std::string& url) {
     const auto parsed = ParseUrl(url);
     return parsed ? parsed->path : url;
+}
+
+// An href as a key that two spellings of one card share (an absolute address or a path, with or
+// without percent escapes).
+std::string HrefKey(const std::string& href) {
+    const std::string path = PathOf(href);
+    std::string key;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (path[i] == '%' && i + 2 < path.size() &&
+            std::isxdigit(static_cast<unsigned char>(path[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(path[i + 2]))) {
+            key += static_cast<char>(std::stoi(path.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            key += path[i];
+        }
+    }
+    return key;
 }
 
 void Expect(const HttpResponse& response, long status, const std::string& what) {
@@ -131,13 +151,40 @@ std::vector<RemoteCard> CCardDav::Fetch(const std::string& collection,
         const std::vector<std::string> batch(
             hrefs.begin() + static_cast<std::ptrdiff_t>(from),
             hrefs.begin() + static_cast<std::ptrdiff_t>(std::min(hrefs.size(), from + kBatch)));
-        const HttpResponse response =
-            m_http.Request("REPORT", collection, MultigetBody(batch),
-                           {{"Depth", "1"}, {"Content-Type", "application/xml; charset=utf-8"}});
-        Expect(response, 207, "to send cards");
-        for (const DavResource& r : ParseMultiStatus(response.body).responses) {
-            if (r.status == 200) {
-                cards.push_back({r.href, r.Prop("getetag"), r.Prop("address-data")});
+        std::map<std::string, RemoteCard> got;
+        try {
+            const HttpResponse response = m_http.Request(
+                "REPORT", collection, MultigetBody(batch),
+                {{"Depth", "1"}, {"Content-Type", "application/xml; charset=utf-8"}});
+            Expect(response, 207, "to send cards");
+            for (const DavResource& r : ParseMultiStatus(response.body).responses) {
+                if (r.status == 200) {
+                    got[HrefKey(r.href)] = {r.href, r.Prop("getetag"), r.Prop("address-data")};
+                }
+            }
+        } catch (const AnswerTooLarge&) {
+            // Some card of the batch is huge: each is fetched alone, the huge ones left out.
+            for (const std::string& href : batch) {
+                try {
+                    const HttpResponse one = m_http.Request("GET", href, {}, {}, kLargestCard);
+                    if (one.status == 200) {
+                        got[HrefKey(href)] = {href, one.Header("etag"), one.body};
+                    }
+                } catch (const AnswerTooLarge&) {
+                    got[HrefKey(href)] = {href, {}, {}, CardProblem::TooLarge};
+                }
+            }
+        }
+        for (const std::string& href : batch) {
+            // Each card under the href it was asked for, which the listing gave.
+            auto it = got.find(HrefKey(href));
+            if (it == got.end()) {
+                cards.push_back({href, {}, {}, CardProblem::Missing});
+            } else if (it->second.data.size() > kLargestCard) {
+                cards.push_back({href, it->second.etag, {}, CardProblem::TooLarge});
+            } else {
+                it->second.href = href;
+                cards.push_back(std::move(it->second));
             }
         }
     }

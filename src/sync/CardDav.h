@@ -18,10 +18,17 @@ struct AddressBookInfo {
     std::string name;
 };
 
+// Why a card on the server could not be taken.
+enum class CardProblem { None, Missing, TooLarge, NoName, NotVcard };
+
+// The most Orbly reads of one card.
+inline constexpr std::size_t kLargestCard = 1024u * 1024;
+
 struct RemoteCard {
     std::string href;
     std::string etag;
     std::string data;  // the vCard text
+    CardProblem problem = CardProblem::None;
 };
 
 struct Changes {
@@ -50,7 +57,8 @@ public:
     // What changed since `token`; nothing when the server cannot tell (no support, or the token
     // is too old): then the caller lists the whole collection.
     std::optional<Changes> ChangesSince(const std::string& collection, const std::string& token);
-    // The cards, fetched in batches.
+    // The cards, fetched in batches; one for every href asked for, with its problem when it
+    // was not in the answer or is larger than kLargestCard (its data then empty).
     std::vector<RemoteCard> Fetch(const std::string& collection,
                                   const std::vector<std::string>& hrefs);
     // Writes a card: over the version `etag` (If-Match), or as a new card (If-None-Match: *)

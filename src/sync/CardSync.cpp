@@ -30,20 +30,40 @@ struct ParsedCard {
     CData contact;
     exchange::VCardExtras extras;
     bool ok = false;
+    CardProblem problem = CardProblem::Missing;  // why it is not ok
 };
 
 // Group cards are kept in the state under this contact number: they stand for no contact.
 constexpr std::uint32_t kGroupCard = 0;
 
-ParsedCard Parse(const std::string& data) {
+bool IsBlank(const std::string& text) {
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+// A card as the book would take it. A card without a name is not taken: as a contact it would
+// be an empty record, which the book drops, and the next sync would delete the card.
+ParsedCard Parse(const RemoteCard& card) {
     ParsedCard parsed;
-    exchange::ForEachVCardWithExtras(data, [&parsed](CData&& c, exchange::VCardExtras&& e) {
-        if (!parsed.ok) {
-            parsed.contact = std::move(c);
-            parsed.extras = std::move(e);
-            parsed.ok = true;
-        }
-    });
+    parsed.problem = card.problem;
+    if (card.problem != CardProblem::None) {
+        return parsed;
+    }
+    bool found = false;
+    const bool isVcard =
+        exchange::ForEachVCardWithExtras(card.data, [&](CData&& c, exchange::VCardExtras&& e) {
+            if (!found) {
+                parsed.contact = std::move(c);
+                parsed.extras = std::move(e);
+                found = true;
+            }
+        });
+    if (!isVcard) {
+        parsed.problem = CardProblem::NotVcard;
+    } else if (!found || IsBlank(parsed.contact.GetName().Bytes())) {
+        parsed.problem = CardProblem::NoName;
+    } else {
+        parsed.ok = true;
+    }
     std::sort(parsed.extras.categories.begin(), parsed.extras.categories.end());
     return parsed;
 }
@@ -133,8 +153,10 @@ private:
             const auto cards = m_dav.Fetch(m_collection, {href});
             ParsedCard parsed;
             if (!cards.empty()) {
-                parsed = Parse(cards.front().data);
-                m_remote[href] = cards.front().etag;
+                parsed = Parse(cards.front());
+                if (cards.front().problem != CardProblem::Missing) {
+                    m_remote[href] = cards.front().etag;
+                }
             }
             it = m_fetched.emplace(href, std::move(parsed)).first;
         }
@@ -147,6 +169,7 @@ private:
             WriteResult result = m_dav.Put(href, CardOf(id, uid), etag);
             if (result.outcome == WriteOutcome::Written) {
                 ++m_report.sent;
+                m_written[href] = result.etag;
                 Record(href, id, uid, result.etag);
                 return;
             }
@@ -156,9 +179,13 @@ private:
             }
             m_fetched.erase(href);
             const ParsedCard& remote = Fetched(href);
-            if (!remote.ok) {
-                etag.clear();
+            if (remote.problem == CardProblem::Missing) {
+                etag.clear();  // deleted meanwhile: written as a new card
                 continue;
+            }
+            if (!remote.ok) {
+                Unreadable(href, remote.problem, id);
+                return;
             }
             etag = m_remote[href];
             if (CardOf(id, uid) == CardFor(remote.contact, uid, remote.extras.categories)) {
@@ -198,6 +225,41 @@ private:
         m_next[href] = {id, etag, uid, Fnv(CardOf(id, uid))};
         m_claimed.insert(id);
     }
+    // The token to keep after this sync. The one from before its own writes would show them as
+    // changes next time; but a server may then also leave out what another client did meanwhile
+    // (a card it created and deleted after that token). So the changes since that token are
+    // asked for once more: when they are all this sync's own writes, the newer token is kept;
+    // when another client wrote too, the older one, so that the next sync sees its changes.
+    std::string TokenAfterOwnWrites(const std::string& before) {
+        if (before.empty() || (m_written.empty() && m_deleted.empty())) {
+            return before;
+        }
+        const auto changes = m_dav.ChangesSince(m_collection, before);
+        if (!changes || changes->token.empty()) {
+            return before;
+        }
+        for (const std::string& href : changes->deleted) {
+            if (!m_deleted.count(href)) {
+                return before;
+            }
+        }
+        for (const auto& [href, etag] : changes->changed) {
+            const auto mine = m_written.find(href);
+            if (mine == m_written.end() || mine->second.empty() || mine->second != etag) {
+                return before;
+            }
+        }
+        return changes->token;
+    }
+    // A card that could not be taken: the contact and the card stay as they are, and what was in
+    // step stays so, so that the next sync tries again.
+    void Unreadable(const std::string& href, CardProblem problem, std::uint32_t id) {
+        m_report.unreadable.emplace_back(href, problem);
+        if (const auto known = m_state.cards.find(href); known != m_state.cards.end()) {
+            m_next[href] = known->second;
+        }
+        m_claimed.insert(id);
+    }
     void Step() {
         if (m_options.progress && !m_options.progress(++m_done, m_total)) {
             throw SyncError("The sync was stopped; nothing was changed here.");
@@ -212,9 +274,11 @@ private:
     SyncReport m_report;
     std::map<std::string, std::string> m_remote;  // href -> ETag on the server
     std::map<std::string, ParsedCard> m_fetched;
-    std::map<std::string, SyncedCard> m_next;  // the state after this sync
-    std::set<std::uint32_t> m_claimed;         // contacts that have a card
-    std::vector<std::string> m_groupCards;     // group cards new or changed on the server
+    std::map<std::string, SyncedCard> m_next;      // the state after this sync
+    std::map<std::string, std::string> m_written;  // cards this sync wrote, with their ETags
+    std::set<std::string> m_deleted;               // cards this sync deleted
+    std::set<std::uint32_t> m_claimed;             // contacts that have a card
+    std::vector<std::string> m_groupCards;         // group cards new or changed on the server
     std::multimap<std::string, std::uint32_t> m_unsynced;  // contacts no card stood for, by name
     bool m_namesIndexed = false;
     std::size_t m_done = 0;
@@ -253,8 +317,10 @@ SyncReport CSyncRun::Run() {
         }
     }
     for (RemoteCard& card : m_dav.Fetch(m_collection, wanted)) {
-        m_remote[card.href] = card.etag;
-        m_fetched[card.href] = Parse(card.data);
+        if (card.problem != CardProblem::Missing) {
+            m_remote[card.href] = card.etag;
+        }
+        m_fetched[card.href] = Parse(card);
     }
     m_total = m_state.cards.size() + m_remote.size() + m_book.Contacts().Count();
 
@@ -334,6 +400,10 @@ SyncReport CSyncRun::Run() {
         const bool localChanged =
             localExists && Fnv(CardOf(known.contact, known.uid)) != known.hash;
         const bool remoteChanged = remoteExists && m_remote[href] != known.etag;
+        if (remoteChanged && !Fetched(href).ok) {
+            Unreadable(href, Fetched(href).problem, known.contact);
+            continue;
+        }
         if (localExists && remoteExists) {
             if (!localChanged && !remoteChanged) {
                 m_next[href] = known;
@@ -354,6 +424,7 @@ SyncReport CSyncRun::Run() {
             if (!remoteChanged) {
                 const WriteOutcome outcome = m_dav.Delete(href, known.etag);
                 if (outcome != WriteOutcome::Conflict) {
+                    m_deleted.insert(href);
                     ++m_report.deletedThere;
                     continue;
                 }
@@ -361,7 +432,9 @@ SyncReport CSyncRun::Run() {
             }
             // Changed there since: the card is kept and comes back here.
             const ParsedCard& remote = Fetched(href);
-            if (remote.ok) {
+            if (!remote.ok && remote.problem != CardProblem::Missing) {
+                Unreadable(href, remote.problem, known.contact);
+            } else if (remote.ok) {
                 const std::uint32_t id = AddFromRemote(remote);
                 ++m_report.received;
                 ++m_report.conflicts;
@@ -388,7 +461,11 @@ SyncReport CSyncRun::Run() {
         }
         Step();
         const ParsedCard& remote = Fetched(href);
-        if (!remote.ok || remote.extras.isGroup) {
+        if (!remote.ok) {
+            m_report.unreadable.emplace_back(href, remote.problem);
+            continue;
+        }
+        if (remote.extras.isGroup) {
             continue;
         }
         const std::string prefix = "orbly-" + m_state.bookId + "-";
@@ -467,9 +544,10 @@ SyncReport CSyncRun::Run() {
     }
 
     m_state.cards = std::move(m_next);
-    // The token from before this sync's own writes: the next sync sees them as changes, finds
-    // their ETags already known and fetches nothing.
-    m_state.syncToken = token;
+    // Cards that could not be taken are asked for again: the token stays where it was, so that
+    // the next sync is told of them once more.
+    const std::string lastToken = m_state.syncToken;
+    m_state.syncToken = m_report.unreadable.empty() ? TokenAfterOwnWrites(token) : lastToken;
     return m_report;
 }
 
@@ -478,6 +556,41 @@ SyncReport CSyncRun::Run() {
 bool IsMassDeletion(std::size_t deletions, std::size_t contacts) {
     return deletions > 0 &&
            (deletions >= contacts || (deletions >= 10 && deletions * 2 > contacts));
+}
+
+std::string UnreadableCardsText(const SyncReport& report) {
+    const auto why = [](CardProblem problem) -> std::string {
+        switch (problem) {
+            case CardProblem::Missing:
+                return std::string(LoadString(StringId::SyncCardMissing));
+            case CardProblem::TooLarge:
+                return FormatString(StringId::SyncCardTooLarge,
+                                    {std::to_string(kLargestCard / (1024 * 1024))});
+            case CardProblem::NoName:
+                return std::string(LoadString(StringId::SyncCardNoName));
+            case CardProblem::NotVcard:
+            case CardProblem::None:
+                break;
+        }
+        return std::string(LoadString(StringId::SyncCardNotVcard));
+    };
+    const auto& cards = report.unreadable;
+    if (cards.empty()) {
+        return {};
+    }
+    if (cards.size() == 1) {
+        return FormatString(StringId::SyncUnreadableOne,
+                            {cards.front().first + ", " + why(cards.front().second)});
+    }
+    std::string lines;
+    constexpr std::size_t kShown = 10;
+    for (std::size_t i = 0; i < cards.size() && i < kShown; ++i) {
+        lines += (i ? "\n" : "") + cards[i].first + ", " + why(cards[i].second);
+    }
+    if (cards.size() > kShown) {
+        lines += "\n…";
+    }
+    return FormatString(StringId::SyncUnreadableMany, {std::to_string(cards.size()), lines});
 }
 
 std::string NewBookId() {

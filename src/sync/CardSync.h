@@ -14,6 +14,8 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "sync/CardDav.h"
 #include "sync/SyncState.h"
@@ -31,7 +33,13 @@ struct SyncReport {
     std::size_t deletedHere = 0;
     std::size_t deletedThere = 0;
     std::size_t conflicts = 0;  // deletes refused because the other side had changed the card
+    // Cards that could not be taken (href, why): left as they are on both sides, tried again at
+    // the next sync.
+    std::vector<std::pair<std::string, CardProblem>> unreadable;
 };
+
+// What the report says of the cards that could not be read; "" when there were none.
+std::string UnreadableCardsText(const SyncReport& report);
 
 struct SyncOptions {
     bool dryRun = false;  // count what would happen; change nothing on either side

@@ -8,7 +8,7 @@
 #include "core/CommandIds.h"
 #include "shell/DialogAnswers.h"
 #include "shell/ShellFixture.h"
-#include "support/RadicaleServer.h"
+#include "support/DavServer.h"
 #include "sync/CardDav.h"
 #include "sync/SyncSession.h"
 #include "sync/SyncState.h"
@@ -61,7 +61,7 @@ protected:
     }
 
     TempDir serverDir;
-    RadicaleServer server{serverDir, "ann", kPassword};
+    DavServer server{serverDir, "ann", kPassword};
     std::string book;
 };
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/OBDoc.h"
+#include "support/DavServer.h"
 #include "support/ProgramOutput.h"
-#include "support/RadicaleServer.h"
 #include "support/ScopedEnv.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
@@ -54,7 +54,7 @@ protected:
     TempDir dir;
     ScopedEnv env;
     TempDir serverDir;
-    RadicaleServer server{serverDir, "ann", kPassword};
+    DavServer server{serverDir, "ann", kPassword};
     std::string book;
 };
 

@@ -1,5 +1,5 @@
-// Two-way sync through a real Radicale server: two books on "two machines" share one address
-// book collection.
+// Two-way sync through real CardDAV servers (Radicale and Xandikos): two books on "two
+// machines" share one address book collection, and other clients write cards Orbly must keep.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +7,7 @@
 #include <set>
 
 #include "core/OBDoc.h"
-#include "support/RadicaleServer.h"
+#include "support/DavServer.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 #include "sync/AccountSettings.h"
@@ -32,7 +32,7 @@ struct Machine {
         }
     }
     // One sync as orbly-cli runs it: the book saved, then the state.
-    sync::SyncReport Sync(const RadicaleServer& server, std::size_t* requests = nullptr,
+    sync::SyncReport Sync(const DavServer& server, std::size_t* requests = nullptr,
                           const sync::SyncOptions& options = {}) {
         sync::SyncStateData state = sync::LoadSyncState(sync::SyncStatePath(path));
         if (state.bookId.empty()) {
@@ -41,7 +41,8 @@ struct Machine {
         }
         sync::CHttpClient http({server.url, kUser, kPassword, false});
         sync::CCardDav dav(http);
-        const sync::SyncReport report = sync::Synchronize(doc, dav, "/ann/book/", state, options);
+        const sync::SyncReport report =
+            sync::Synchronize(doc, dav, server.home + "book/", state, options);
         if (doc.IsModified()) {
             EXPECT_TRUE(doc.OnSaveDocument(path));
         }
@@ -96,23 +97,45 @@ struct Machine {
     COBDoc doc{settings, ui};
 };
 
-class SyncTest : public testing::Test {
+class SyncTest : public testing::TestWithParam<DavKind> {
 protected:
     void SetUp() override {
         ASSERT_GT(server.port, 0);
         sync::CHttpClient http({server.url, kUser, kPassword, false});
-        sync::CCardDav(http).CreateAddressBook("/ann/book/", "Book");
+        sync::CCardDav(http).CreateAddressBook(book, "Book");
+    }
+    // Another client writes a card over whatever is there. Radicale refuses some cards over HTTP
+    // (no name) that other servers keep; those are written into its storage folder.
+    void OtherClientWrites(const std::string& href, const std::string& card) {
+        sync::CHttpClient http({server.url, kUser, kPassword, false});
+        const long status =
+            http.Request("PUT", href, card, {{"Content-Type", "text/vcard; charset=utf-8"}}).status;
+        if (status / 100 != 2) {
+            ASSERT_EQ(server.kind, DavKind::Radicale) << "HTTP " << status;
+            WriteFile(server.RadicaleFile(book, href.substr(book.size())), card);
+        }
+    }
+    // The href of a contact's card after the machine's last sync.
+    static std::string HrefOf(const Machine& m, const std::string& name) {
+        for (const auto& [href, card] : sync::LoadSyncState(sync::SyncStatePath(m.path)).cards) {
+            if (card.contact == m.Named(name)) {
+                return href;
+            }
+        }
+        ADD_FAILURE() << name << " has no card";
+        return {};
     }
     std::size_t CardsOnServer() {
         sync::CHttpClient http({server.url, kUser, kPassword, false});
-        return sync::CCardDav(http).List("/ann/book/").size();
+        return sync::CCardDav(http).List(book).size();
     }
     TempDir dir;
     TempDir serverDir;
-    RadicaleServer server{serverDir, kUser, kPassword};
+    DavServer server{serverDir, kUser, kPassword, GetParam()};
+    const std::string book = server.home + "book/";
 };
 
-TEST_F(SyncTest, TwoMachinesShareContactsGroupsEditsAndDeletes) {
+TEST_P(SyncTest, TwoMachinesShareContactsGroupsEditsAndDeletes) {
     Machine a(dir, "a", ORBLY_SAMPLE_BOOK);
     Machine b(dir, "b");
     const std::size_t contacts = a.doc.Contacts().Count();
@@ -180,14 +203,14 @@ TEST_F(SyncTest, TwoMachinesShareContactsGroupsEditsAndDeletes) {
 
 // A server emptied by another client (a reset account, the wrong address book) does not empty
 // the book: the sync stops before changing anything, unless the user allows it.
-TEST_F(SyncTest, AnEmptiedServerEmptiesNoBookUnlessAllowed) {
+TEST_P(SyncTest, AnEmptiedServerEmptiesNoBookUnlessAllowed) {
     Machine a(dir, "a", ORBLY_SAMPLE_BOOK);
     const std::size_t contacts = a.doc.Contacts().Count();
     a.Sync(server);
     {
         sync::CHttpClient http({server.url, kUser, kPassword, false});
         sync::CCardDav dav(http);
-        for (const auto& [href, etag] : dav.List("/ann/book/")) {
+        for (const auto& [href, etag] : dav.List(book)) {
             dav.Delete(href, etag);
         }
     }
@@ -218,6 +241,45 @@ TEST_F(SyncTest, AnEmptiedServerEmptiesNoBookUnlessAllowed) {
     EXPECT_EQ(a.doc.Contacts().Count(), 0u);
 }
 
+// Cards another client wrote that Orbly cannot take (no name, too large) change nothing here
+// and delete nothing there; they are reported and tried again, and taken once they are mended.
+TEST_P(SyncTest, ACardThatCannotBeReadChangesNothingOnEitherSide) {
+    Machine a(dir, "a", ORBLY_SAMPLE_BOOK);
+    a.Sync(server);
+    const auto before = a.Seen();
+    const std::size_t cards = CardsOnServer();
+    const std::string aisha = HrefOf(a, "Aisha Khan");
+    OtherClientWrites(aisha,
+                      "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:blank-1\r\nFN:\r\nN:;;;;\r\n"
+                      "END:VCARD\r\n");
+    OtherClientWrites(HrefOf(a, "Chen Wei"),
+                      "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:big-1\r\nFN:Chen "
+                      "Wei\r\nNOTE:" +
+                          std::string(1100 * 1024, 'x') + "\r\nEND:VCARD\r\n");
+    OtherClientWrites(book + "new-blank.vcf",
+                      "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:new-blank\r\nFN: \r\nEND:VCARD\r\n");
+
+    for (int run = 0; run < 2; ++run) {
+        const sync::SyncReport report = a.Sync(server);
+        EXPECT_EQ(report.unreadable.size(), 3u) << "run " << run;
+        EXPECT_EQ(report.received + report.deletedHere + report.deletedThere + report.sent, 0u);
+        EXPECT_EQ(a.Seen(), before);
+        EXPECT_EQ(CardsOnServer(), cards + 1);
+        const std::string text = sync::UnreadableCardsText(report);
+        EXPECT_NE(text.find("3 cards could not be read"), std::string::npos) << text;
+        EXPECT_NE(text.find(aisha + ", it has no name"), std::string::npos) << text << aisha;
+        EXPECT_NE(text.find("it is larger than 1 MB"), std::string::npos) << text;
+    }
+
+    OtherClientWrites(aisha,
+                      "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:blank-1\r\nFN:Aisha Khan\r\n"
+                      "NOTE:Mended\r\nEND:VCARD\r\n");
+    const sync::SyncReport mended = a.Sync(server);
+    EXPECT_EQ(mended.received, 1u);
+    EXPECT_EQ(mended.unreadable.size(), 2u);
+    EXPECT_EQ(a.Contact("Aisha Khan").GetNotes(), "Mended");
+}
+
 TEST(MassDeletionTest, EverythingOrMoreThanHalfOfAtLeastTen) {
     const struct {
         std::size_t deletions, contacts;
@@ -231,7 +293,7 @@ TEST(MassDeletionTest, EverythingOrMoreThanHalfOfAtLeastTen) {
     }
 }
 
-TEST_F(SyncTest, TwoCopiesOfOneBookMeetOnTheServerWithoutDoubles) {
+TEST_P(SyncTest, TwoCopiesOfOneBookMeetOnTheServerWithoutDoubles) {
     Machine a(dir, "a", ORBLY_SAMPLE_BOOK);
     Machine b(dir, "b", ORBLY_SAMPLE_BOOK);
     const std::size_t contacts = a.doc.Contacts().Count();
@@ -247,7 +309,7 @@ TEST_F(SyncTest, TwoCopiesOfOneBookMeetOnTheServerWithoutDoubles) {
     EXPECT_EQ(b.Seen(), a.Seen());
 }
 
-TEST_F(SyncTest, GroupCardsOfOtherProgramsBecomeGroups) {
+TEST_P(SyncTest, GroupCardsOfOtherProgramsBecomeGroups) {
     Machine a(dir, "a", ORBLY_SAMPLE_BOOK);
     a.Sync(server);
     // Another program's group: a KIND:group card naming two of the cards by UID.
@@ -260,7 +322,7 @@ TEST_F(SyncTest, GroupCardsOfOtherProgramsBecomeGroups) {
     }
     sync::CHttpClient http({server.url, kUser, kPassword, false});
     ASSERT_EQ(sync::CCardDav(http)
-                  .Put("/ann/book/team.vcf",
+                  .Put(book + "team.vcf",
                        "BEGIN:VCARD\r\nVERSION:4.0\r\nKIND:group\r\nFN:Project Team\r\n"
                        "UID:team-1\r\n" +
                            members + "END:VCARD\r\n",
@@ -287,7 +349,7 @@ TEST_F(SyncTest, GroupCardsOfOtherProgramsBecomeGroups) {
     EXPECT_EQ(requests, 1u) << "a group card is not fetched again while it is unchanged";
 }
 
-TEST_F(SyncTest, ASyncStoppedDuringItsWritesConvergesWithNothingLostOrDoubled) {
+TEST_P(SyncTest, ASyncStoppedDuringItsWritesConvergesWithNothingLostOrDoubled) {
     Machine a(dir, "a", ORBLY_SAMPLE_BOOK);
     const std::size_t contacts = a.doc.Contacts().Count();
     const std::string before = ReadFile(a.path);
@@ -300,8 +362,7 @@ TEST_F(SyncTest, ASyncStoppedDuringItsWritesConvergesWithNothingLostOrDoubled) {
         sync::SaveSyncState(sync::SyncStatePath(a.path), state);
         sync::CHttpClient http({server.url, kUser, kPassword, false});
         sync::CCardDav dav(http);
-        EXPECT_THROW(sync::Synchronize(a.doc, dav, "/ann/book/", state, stopEarly),
-                     sync::SyncError);
+        EXPECT_THROW(sync::Synchronize(a.doc, dav, book, state, stopEarly), sync::SyncError);
     }
     const std::size_t halfWay = CardsOnServer();
     EXPECT_GT(halfWay, 0u);
@@ -318,7 +379,7 @@ TEST_F(SyncTest, ASyncStoppedDuringItsWritesConvergesWithNothingLostOrDoubled) {
     EXPECT_EQ(b.Seen(), a.Seen());
 }
 
-TEST_F(SyncTest, AnIncrementalSyncTransfersOnlyTheChange) {
+TEST_P(SyncTest, AnIncrementalSyncTransfersOnlyTheChange) {
     // Requests of a sync after one change, in a book of 36 and of 336 contacts: the same few.
     Machine a(dir, "a", ORBLY_SAMPLE_BOOK);
     Machine b(dir, "b");
@@ -345,9 +406,12 @@ TEST_F(SyncTest, AnIncrementalSyncTransfersOnlyTheChange) {
     b.Sync(server);
     const auto large = oneChange("second");
     EXPECT_EQ(small, large);
-    EXPECT_LE(large.first, 2u);   // the changes since the token, one PUT
+    EXPECT_LE(large.first, 3u);   // the changes since the token, one PUT, the token after it
     EXPECT_LE(large.second, 2u);  // the changes since the token, one card fetched
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, SyncTest, testing::Values(DavKind::Radicale, DavKind::Xandikos),
+                         [](const auto& info) { return NameOf(info.param); });
 
 TEST(AccountSettingsTest, AnotherAccountOrAddressBookForgetsWhatWasInStep) {
     sync::SyncStateData synced;
@@ -412,7 +476,7 @@ TEST(AccountSettingsTest, AnotherAccountOrAddressBookForgetsWhatWasInStep) {
               std::nullopt);
 }
 
-TEST_F(SyncTest, ABookMovedToAnotherAddressBookIsSentThereWhole) {
+TEST_P(SyncTest, ABookMovedToAnotherAddressBookIsSentThereWhole) {
     Machine a(dir, "a", ORBLY_SAMPLE_BOOK);
     const auto session = [&] {
         sync::SessionRequest request;
@@ -425,17 +489,17 @@ TEST_F(SyncTest, ABookMovedToAnotherAddressBookIsSentThereWhole) {
     const auto before = a.Seen();
     {
         sync::CHttpClient http({server.url, kUser, kPassword, false});
-        sync::CCardDav(http).CreateAddressBook("/ann/work/", "Work");
+        sync::CCardDav(http).CreateAddressBook(server.home + "work/", "Work");
     }
-    sync::SaveAccountSettings(a.path, {server.url, kUser, "/ann/work/", false});
+    sync::SaveAccountSettings(a.path, {server.url, kUser, server.home + "work/", false});
     // The new address book is empty: nothing here is taken for deleted on the server.
     const sync::SessionResult moved = session();
     EXPECT_EQ(moved.report.deletedHere, 0u);
     EXPECT_EQ(moved.report.sent, a.doc.Contacts().Count());
     EXPECT_EQ(a.Seen(), before);
     sync::CHttpClient http({server.url, kUser, kPassword, false});
-    EXPECT_EQ(sync::CCardDav(http).List("/ann/work/").size(), a.doc.Contacts().Count());
-    EXPECT_EQ(sync::CCardDav(http).List("/ann/book/").size(), a.doc.Contacts().Count());
+    EXPECT_EQ(sync::CCardDav(http).List(server.home + "work/").size(), a.doc.Contacts().Count());
+    EXPECT_EQ(sync::CCardDav(http).List(book).size(), a.doc.Contacts().Count());
 }
 
 }  // namespace

@@ -162,13 +162,17 @@ bool CData::Merge(const CData& other) {
     changed |= MergeField(other.m_arrEmail, m_arrEmail);
     changed |= MergeField(other.m_arrURL, m_arrURL);
     changed |= MergeField(other.m_arrAddress, m_arrAddress);
-    if (!EqualsNoCase(m_strNotes.Bytes(), other.m_strNotes.Bytes())) {
-        // The other's notes follow on a line of their own.
-        m_strNotes = m_strNotes.empty() ? other.m_strNotes
-                                        : JoinStored(m_strNotes, other.m_strNotes, "\r\n");
-        changed = true;
+    // The other's notes follow on a line of their own, unless one side's notes already hold
+    // the other's: then the longer stand, and no text is ever there twice.
+    const std::string& mine = m_strNotes.Bytes();
+    const std::string& theirs = other.m_strNotes.Bytes();
+    if (theirs.empty() || EqualsNoCase(mine, theirs) || mine.find(theirs) != std::string::npos) {
+        return changed;
     }
-    return changed;
+    m_strNotes = mine.empty() || theirs.find(mine) != std::string::npos
+                     ? other.m_strNotes
+                     : JoinStored(m_strNotes, other.m_strNotes, "\r\n");
+    return true;
 }
 
 int CData::GetMaxRowsRequired(bool voice, bool fax, bool email, bool web, bool postal) const {

@@ -9,6 +9,7 @@
 #include "core/StringTable.h"
 #include "exchange/VcardExport.h"
 #include "exchange/VcardImport.h"
+#include "exchange/VcardPatch.h"
 
 namespace orbly::sync {
 namespace {
@@ -31,6 +32,7 @@ struct ParsedCard {
     exchange::VCardExtras extras;
     bool ok = false;
     CardProblem problem = CardProblem::Missing;  // why it is not ok
+    std::string text;                            // the card as the server holds it
 };
 
 // Group cards are kept in the state under this contact number: they stand for no contact.
@@ -48,6 +50,7 @@ ParsedCard Parse(const RemoteCard& card) {
     if (card.problem != CardProblem::None) {
         return parsed;
     }
+    parsed.text = card.data;
     bool found = false;
     const bool isVcard =
         exchange::ForEachVCardWithExtras(card.data, [&](CData&& c, exchange::VCardExtras&& e) {
@@ -93,6 +96,28 @@ private:
     }
     std::string CardOf(std::uint32_t id, const std::string& uid) const {
         return CardFor(*m_book.GetEntry(id), uid, Categories(id));
+    }
+    // The card to write for a contact: the server's card `base` with what Orbly owns brought
+    // up to date and everything else kept, or Orbly's own card when there is none.
+    std::string CardToSend(std::uint32_t id, const std::string& uid,
+                           const std::string& base) const {
+        if (base.empty()) {
+            return CardOf(id, uid);
+        }
+        exchange::CardExtras extras;
+        extras.categories = Categories(id);
+        extras.prefixes = m_book.Settings().arrPrefixes;
+        extras.postfixes = m_book.Settings().arrPostfixes;
+        return exchange::PatchVcard(base, *m_book.GetEntry(id), extras);
+    }
+    // What Orbly last saw of a card on the server; fetched when the state does not hold it (a
+    // state written before cards kept their text).
+    std::string BaseOf(const std::string& href, const SyncedCard& known) {
+        if (!known.text.empty()) {
+            return known.text;
+        }
+        const ParsedCard& remote = Fetched(href);
+        return remote.ok ? remote.text : std::string();
     }
     std::string HrefFor(const std::string& uid) const {
         std::string name;
@@ -162,21 +187,30 @@ private:
         }
         return it->second;
     }
-    // Writes the contact's card; over `etag`, or new when it is empty. A card changed on the
-    // server since (or already there, for a new one) is fetched and merged, then written again.
-    void Send(std::uint32_t id, const std::string& href, const std::string& uid, std::string etag) {
+    // Writes the contact's card over `base`, the server's version `etag`, or as a new card when
+    // `etag` is empty. Nothing is written over a card that already says what the contact does.
+    // A card changed on the server since (or already there, for a new one) is fetched and
+    // merged, then written again.
+    void Send(std::uint32_t id, const std::string& href, const std::string& uid, std::string etag,
+              std::string base = {}) {
         for (int attempt = 0; attempt < 3; ++attempt) {
-            WriteResult result = m_dav.Put(href, CardOf(id, uid), etag);
+            const std::string card = CardToSend(id, uid, base);
+            if (!etag.empty() && card == base) {
+                Record(href, id, uid, etag, base);
+                return;
+            }
+            WriteResult result = m_dav.Put(href, card, etag);
             if (result.outcome == WriteOutcome::Written) {
                 ++m_report.sent;
                 m_written[href] = result.etag;
-                Record(href, id, uid, result.etag);
+                Record(href, id, uid, result.etag, card);
                 return;
             }
             if (result.outcome == WriteOutcome::Gone) {
                 etag.clear();
                 continue;
             }
+            // Changed on the server meanwhile: merged with what it holds now, written over that.
             m_fetched.erase(href);
             const ParsedCard& remote = Fetched(href);
             if (remote.problem == CardProblem::Missing) {
@@ -188,12 +222,11 @@ private:
                 return;
             }
             etag = m_remote[href];
-            if (CardOf(id, uid) == CardFor(remote.contact, uid, remote.extras.categories)) {
-                Record(href, id, uid, etag);  // the server holds this card already
-                return;
+            base = remote.text;
+            if (CardOf(id, uid) != CardFor(remote.contact, uid, remote.extras.categories)) {
+                MergeRemote(id, remote);
+                ++m_report.merged;
             }
-            MergeRemote(id, remote);
-            ++m_report.merged;
         }
         throw SyncError(
             "The address book server keeps changing a card while Orbly writes it; "
@@ -221,8 +254,8 @@ private:
         return 0;
     }
     void Record(const std::string& href, std::uint32_t id, const std::string& uid,
-                const std::string& etag) {
-        m_next[href] = {id, etag, uid, Fnv(CardOf(id, uid))};
+                const std::string& etag, const std::string& text) {
+        m_next[href] = {id, etag, uid, Fnv(CardOf(id, uid)), text};
         m_claimed.insert(id);
     }
     // The token to keep after this sync. The one from before its own writes would show them as
@@ -409,16 +442,17 @@ SyncReport CSyncRun::Run() {
                 m_next[href] = known;
                 m_claimed.insert(known.contact);
             } else if (localChanged && !remoteChanged) {
-                Send(known.contact, href, known.uid, known.etag);
+                Send(known.contact, href, known.uid, known.etag, BaseOf(href, known));
             } else if (!localChanged) {
                 const ParsedCard& remote = Fetched(href);
                 TakeRemote(known.contact, remote);
                 ++m_report.received;
-                Record(href, known.contact, known.uid, m_remote[href]);
+                Record(href, known.contact, known.uid, m_remote[href], remote.text);
             } else {
-                MergeRemote(known.contact, Fetched(href));
+                const ParsedCard& remote = Fetched(href);
+                MergeRemote(known.contact, remote);
                 ++m_report.merged;
-                Send(known.contact, href, known.uid, m_remote[href]);
+                Send(known.contact, href, known.uid, m_remote[href], remote.text);
             }
         } else if (!localExists && remoteExists) {
             if (!remoteChanged) {
@@ -439,16 +473,16 @@ SyncReport CSyncRun::Run() {
                 ++m_report.received;
                 ++m_report.conflicts;
                 Record(href, id, remote.extras.uid.empty() ? known.uid : remote.extras.uid,
-                       m_remote[href]);
+                       m_remote[href], remote.text);
             }
         } else if (localExists) {
             if (!localChanged) {
                 m_book.RemoveEntry(known.contact);
                 ++m_report.deletedHere;
             } else {
-                // Deleted there, changed here: sent again.
+                // Deleted there, changed here: sent again, with what the card held.
                 ++m_report.conflicts;
-                Send(known.contact, href, known.uid, {});
+                Send(known.contact, href, known.uid, {}, known.text);
             }
         }
     }
@@ -477,11 +511,11 @@ SyncReport CSyncRun::Run() {
         if (own != 0 && m_book.GetEntry(own) != nullptr && !m_claimed.count(own)) {
             const std::string uid = remote.extras.uid;
             if (CardOf(own, uid) == CardFor(remote.contact, uid, remote.extras.categories)) {
-                Record(href, own, uid, m_remote[href]);
+                Record(href, own, uid, m_remote[href], remote.text);
             } else {
                 MergeRemote(own, remote);
                 ++m_report.merged;
-                Send(own, href, uid, m_remote[href]);
+                Send(own, href, uid, m_remote[href], remote.text);
             }
             continue;
         }
@@ -489,18 +523,19 @@ SyncReport CSyncRun::Run() {
         // the same book): a contact of the same name that has no card yet is that card.
         const std::string uid = remote.extras.uid.empty() ? href : remote.extras.uid;
         if (const std::uint32_t same = Namesake(remote.contact.GetName().Bytes())) {
+            // Merged; written back only when the contact here adds something to the card.
             if (CardOf(same, uid) == CardFor(remote.contact, uid, remote.extras.categories)) {
-                Record(href, same, uid, m_remote[href]);
+                Record(href, same, uid, m_remote[href], remote.text);
             } else {
                 MergeRemote(same, remote);
                 ++m_report.merged;
-                Send(same, href, uid, m_remote[href]);
+                Send(same, href, uid, m_remote[href], remote.text);
             }
             continue;
         }
         const std::uint32_t id = AddFromRemote(remote);
         ++m_report.received;
-        Record(href, id, uid, m_remote[href]);
+        Record(href, id, uid, m_remote[href], remote.text);
     }
 
     // The group cards' members, now that every card has its contact.

@@ -22,7 +22,14 @@ using Statement = std::unique_ptr<sqlite3_stmt, FinishStatement>;
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
     "CREATE TABLE IF NOT EXISTS cards (href TEXT PRIMARY KEY, contact INTEGER NOT NULL,"
-    " etag TEXT NOT NULL, uid TEXT NOT NULL, hash TEXT NOT NULL);";
+    " etag TEXT NOT NULL, uid TEXT NOT NULL, hash TEXT NOT NULL,"
+    " text TEXT NOT NULL DEFAULT '');";
+
+// A state written before cards kept their text gains the column (empty: not known).
+void Upgrade(sqlite3* db) {
+    sqlite3_exec(db, "ALTER TABLE cards ADD COLUMN text TEXT NOT NULL DEFAULT ''", nullptr, nullptr,
+                 nullptr);
+}
 
 [[noreturn]] void Fail(sqlite3* db, const std::string& path) {
     throw SyncError("The sync state " + path + " cannot be used: " +
@@ -78,6 +85,7 @@ SyncStateData LoadSyncState(const std::string& path) {
     }
     Db db = Open(path, SQLITE_OPEN_READWRITE);
     Exec(db.get(), path, kSchema);
+    Upgrade(db.get());
     Statement meta = Prepare(db.get(), path, "SELECT key, value FROM meta");
     while (sqlite3_step(meta.get()) == SQLITE_ROW) {
         const std::string key = Column(meta.get(), 0);
@@ -96,11 +104,13 @@ SyncStateData LoadSyncState(const std::string& path) {
             state.syncToken = std::move(value);
         }
     }
-    Statement cards = Prepare(db.get(), path, "SELECT href, contact, etag, uid, hash FROM cards");
+    Statement cards =
+        Prepare(db.get(), path, "SELECT href, contact, etag, uid, hash, text FROM cards");
     while (sqlite3_step(cards.get()) == SQLITE_ROW) {
         state.cards[Column(cards.get(), 0)] = {
             static_cast<std::uint32_t>(sqlite3_column_int64(cards.get(), 1)),
-            Column(cards.get(), 2), Column(cards.get(), 3), Column(cards.get(), 4)};
+            Column(cards.get(), 2), Column(cards.get(), 3), Column(cards.get(), 4),
+            Column(cards.get(), 5)};
     }
     return state;
 }
@@ -108,6 +118,7 @@ SyncStateData LoadSyncState(const std::string& path) {
 void SaveSyncState(const std::string& path, const SyncStateData& state) {
     Db db = Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     Exec(db.get(), path, kSchema);
+    Upgrade(db.get());
     Exec(db.get(), path, "BEGIN IMMEDIATE");
     try {
         Exec(db.get(), path, "DELETE FROM meta; DELETE FROM cards;");
@@ -125,8 +136,8 @@ void SaveSyncState(const std::string& path, const SyncStateData& state) {
             }
         }
         Statement card = Prepare(db.get(), path,
-                                 "INSERT INTO cards (href, contact, etag, uid, hash)"
-                                 " VALUES (?, ?, ?, ?, ?)");
+                                 "INSERT INTO cards (href, contact, etag, uid, hash, text)"
+                                 " VALUES (?, ?, ?, ?, ?, ?)");
         for (const auto& [href, c] : state.cards) {
             sqlite3_reset(card.get());
             Bind(card.get(), 1, href);
@@ -134,6 +145,7 @@ void SaveSyncState(const std::string& path, const SyncStateData& state) {
             Bind(card.get(), 3, c.etag);
             Bind(card.get(), 4, c.uid);
             Bind(card.get(), 5, c.hash);
+            Bind(card.get(), 6, c.text);
             if (sqlite3_step(card.get()) != SQLITE_DONE) {
                 Fail(db.get(), path);
             }

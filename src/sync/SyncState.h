@@ -1,7 +1,8 @@
 // What the last sync left in step, kept beside the book in a small SQLite database
 // ("BOOK.adr.sync"): for each card, the contact it is, its address on the server, its ETag and
-// UID, and a hash of the card as it was when both sides agreed. The whole state is written in
-// one transaction, so a sync that stops half way leaves the state before it.
+// UID, a hash of the card as it was when both sides agreed, and the card's text as the server
+// held it then (what Orbly writes over, keeping what it does not model). The whole state is written
+// in one transaction, so a sync that stops half way leaves the state before it.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,7 @@ struct SyncedCard {
     std::string etag;
     std::string uid;
     std::string hash;
+    std::string text;  // the card as the server last held it ("" when not known)
 };
 
 struct SyncStateData {

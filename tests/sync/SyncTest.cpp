@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "core/OBDoc.h"
+#include "platform/TextEncoding.h"
 #include "support/DavServer.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
@@ -124,6 +126,10 @@ protected:
         }
         ADD_FAILURE() << name << " has no card";
         return {};
+    }
+    std::string CardOnServer(const std::string& href) {
+        sync::CHttpClient http({server.url, kUser, kPassword, false});
+        return http.Request("GET", href).body;
     }
     std::size_t CardsOnServer() {
         sync::CHttpClient http({server.url, kUser, kPassword, false});
@@ -278,6 +284,67 @@ TEST_P(SyncTest, ACardThatCannotBeReadChangesNothingOnEitherSide) {
     EXPECT_EQ(mended.received, 1u);
     EXPECT_EQ(mended.unreadable.size(), 2u);
     EXPECT_EQ(a.Contact("Aisha Khan").GetNotes(), "Mended");
+}
+
+// The lines of a card, folded lines joined.
+std::vector<std::string> CardLines(const std::string& card) {
+    std::vector<std::string> lines;
+    std::istringstream in(card);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (!line.empty() && line[0] == ' ' && !lines.empty()) {
+            lines.back() += line.substr(1);
+        } else if (!line.empty()) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+// A card another client wrote keeps everything Orbly does not model through Orbly's edits, and
+// a first sync that meets the same person here writes nothing back unless Orbly adds to it.
+TEST_P(SyncTest, AnotherClientsPropertiesSurviveOrblysEdits) {
+    const std::string href = book + "other-1.vcf";
+    OtherClientWrites(
+        href,
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:other-1\r\nFN:José Álvarez\r\n"
+        "N:Álvarez;José;;;\r\nNICKNAME:Pepe\r\nORG:Acme;Sales\r\nTITLE:Engineer\r\n"
+        "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRgABAQEASABIAAD/2wBDAAMCAgMCAgMDAwMEAw\r\n"
+        " MEBQgFBQQEBAoHBwYIDAoMDAsKCwsNDhIQDQ4RDgsLEBYQERMUFRUVDA8XGBYUGBIUFRT/2Q==\r\n"
+        "BDAY:1980-04-01\r\nTEL;TYPE=CELL,PREF:+47 912 34 567\r\n"
+        "TEL;TYPE=WORK,VOICE:+47 22 00 00 00\r\n"
+        "item1.EMAIL;TYPE=INTERNET:jose@example.org\r\nitem1.X-ABLabel:Other\r\n"
+        "ADR;TYPE=HOME:;;Calle Mayor 1;Madrid;;28013;España\r\n"
+        "IMPP:xmpp:jose@example.org\r\nX-CUSTOM;X-PARAM=1:keep me\r\n"
+        "NOTE:Met at conference.\r\nEND:VCARD\r\n");
+    const std::vector<std::string> before = CardLines(CardOnServer(href));
+    ASSERT_GT(before.size(), 10u);
+
+    Machine a(dir, "a");
+    CData jose;
+    jose.SetName(StoredText::FromUtf8("José Álvarez"));
+    jose.SetNotes("Met at conference.");
+    a.doc.Contacts().SetAt(*a.doc.GetUniqueID(RecordKind::Contact), jose);
+    const sync::SyncReport met = a.Sync(server);
+    EXPECT_EQ(met.sent, 0u) << "the contact here adds nothing to the card";
+    EXPECT_EQ(CardLines(CardOnServer(href)), before);
+    const std::string notes = a.Contact(text::FromUtf8("José Álvarez")).GetNotes().Utf8();
+    EXPECT_EQ(notes.find("Met at conference."), notes.rfind("Met at conference.")) << notes;
+
+    a.Contact(text::FromUtf8("José Álvarez")).GetPhoneArr().push_back("555 0101");
+    a.doc.SetModifiedFlag();
+    EXPECT_EQ(a.Sync(server).sent, 1u);
+    const std::vector<std::string> after = CardLines(CardOnServer(href));
+    for (const std::string& line : before) {
+        EXPECT_NE(std::find(after.begin(), after.end(), line), after.end()) << "lost: " << line;
+    }
+    EXPECT_EQ(after.size(), before.size() + 1);
+
+    Machine b(dir, "b");
+    b.Sync(server);
+    EXPECT_EQ(b.Seen(), a.Seen());
 }
 
 TEST(MassDeletionTest, EverythingOrMoreThanHalfOfAtLeastTen) {

@@ -1,0 +1,338 @@
+#include "exchange/VcardPatch.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "exchange/VcardImport.h"
+
+namespace orbly::exchange {
+namespace {
+
+// The parts of a card Orbly owns; everything else is kept as it is.
+enum class Part { Other, Frame, Name, Voice, Fax, Email, Web, Address, Label, Note, Categories };
+
+constexpr std::array kListParts{Part::Voice, Part::Fax, Part::Email, Part::Web, Part::Address};
+
+const CStringList& ListOf(const CData& contact, Part part) {
+    switch (part) {
+        case Part::Fax:
+            return contact.GetFaxArr();
+        case Part::Email:
+            return contact.GetEmailArr();
+        case Part::Web:
+            return contact.GetURLArr();
+        case Part::Address:
+            return contact.GetAddressArr();
+        default:
+            return contact.GetPhoneArr();
+    }
+}
+
+struct Card {
+    CData contact;
+    std::vector<std::string> categories;
+};
+
+// The card as the vCard import reads it; nothing when it holds no card with a name.
+std::optional<Card> Read(const std::string& text) {
+    std::optional<Card> card;
+    ForEachVCardWithExtras(text, [&card](CData&& contact, VCardExtras&& extras) {
+        if (!card) {
+            std::sort(extras.categories.begin(), extras.categories.end());
+            card = Card{std::move(contact), std::move(extras.categories)};
+        }
+    });
+    return card;
+}
+
+// One content line: its text as written (folded lines included), and what Orbly makes of it.
+struct Line {
+    std::string text;
+    std::string group;  // "item1" of "item1.TEL:..."
+    Part part = Part::Other;
+    std::string value;  // for the lists: the value Orbly reads from this line alone
+};
+
+std::string Upper(std::string text) {
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return text;
+}
+
+// The lines of a card, unfolded only to be classified.
+std::vector<Line> LinesOf(const std::string& card, const std::string& version) {
+    std::vector<Line> lines;
+    std::vector<std::string> logical;
+    std::size_t start = 0;
+    while (start < card.size()) {
+        std::size_t end = card.find('\n', start);
+        if (end == std::string::npos) {
+            end = card.size();
+        }
+        std::string physical = card.substr(start, end - start);
+        if (!physical.empty() && physical.back() == '\r') {
+            physical.pop_back();
+        }
+        start = end + 1;
+        if (!lines.empty() && !physical.empty() && (physical[0] == ' ' || physical[0] == '\t')) {
+            lines.back().text += "\r\n" + physical;
+            logical.back() += physical.substr(1);
+        } else if (!physical.empty()) {
+            lines.push_back({physical});
+            logical.push_back(physical);
+        }
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        Line& line = lines[i];
+        std::string name = logical[i].substr(0, logical[i].find_first_of(":;"));
+        if (const auto dot = name.find('.'); dot != std::string::npos) {
+            line.group = name.substr(0, dot);
+            name.erase(0, dot + 1);
+        }
+        name = Upper(name);
+        if (name == "BEGIN" || name == "END" || name == "VERSION") {
+            line.part = Part::Frame;
+        } else if (name == "FN" || name == "N") {
+            line.part = Part::Name;
+        } else if (name == "NOTE") {
+            line.part = Part::Note;
+        } else if (name == "CATEGORIES") {
+            line.part = Part::Categories;
+        } else if (name == "LABEL") {
+            line.part = Part::Label;
+        } else if (name == "TEL" || name == "EMAIL" || name == "URL" || name == "ADR") {
+            // What this line alone gives: its kind (a fax number or a voice one) and its value.
+            const auto alone = Read("BEGIN:VCARD\r\nVERSION:" + version + "\r\nFN:x\r\n" +
+                                    line.text + "\r\nEND:VCARD\r\n");
+            for (const Part part : kListParts) {
+                if (alone && !ListOf(alone->contact, part).empty()) {
+                    line.part = part;
+                    line.value = ListOf(alone->contact, part).front().Utf8();
+                    break;
+                }
+            }
+        }
+    }
+    return lines;
+}
+
+std::vector<std::string> Utf8Of(const CStringList& list) {
+    std::vector<std::string> values;
+    for (const StoredText& value : list) {
+        values.push_back(value.Utf8());
+    }
+    return values;
+}
+
+struct Patcher {
+    const std::vector<Line>& base;
+    const std::vector<Line>& own;  // Orbly's own card of the contact
+    const CData& contact;
+    std::set<Part> changed;
+    std::set<Part> reuse;  // changed lists whose unchanged values keep their lines
+    std::string noteLine;  // the NOTE line to write when the notes changed ("" for none)
+
+    // The lines of Orbly's own card for `part`, in the contact's order, each with the lines
+    // that go with it (a version 3 ADR's LABEL).
+    std::vector<std::string> OwnBlocks(Part part) const {
+        std::vector<std::string> blocks;
+        for (const Line& line : own) {
+            if (line.part == part) {
+                blocks.push_back(line.text);
+            } else if (line.part == Part::Label && part == Part::Address && !blocks.empty()) {
+                blocks.back() += "\r\n" + line.text;
+            }
+        }
+        return blocks;
+    }
+
+    std::string Block(Part part) const {
+        std::string out;
+        const auto add = [&out](const std::string& text) { out += text + "\r\n"; };
+        if (part == Part::Note) {
+            if (!noteLine.empty()) {
+                add(noteLine);
+            }
+            return out;
+        }
+        if (part == Part::Name || part == Part::Categories) {
+            for (const Line& line : own) {
+                if (line.part == part) {
+                    add(line.text);
+                }
+            }
+            return out;
+        }
+        const std::vector<std::string> blocks = OwnBlocks(part);
+        const std::vector<std::string> values = Utf8Of(ListOf(contact, part));
+        std::vector<bool> used(base.size(), false);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            bool reused = false;
+            if (reuse.count(part)) {
+                for (std::size_t b = 0; b < base.size() && !reused; ++b) {
+                    if (!used[b] && base[b].part == part && base[b].value == values[i]) {
+                        used[b] = reused = true;
+                        add(base[b].text);
+                    }
+                }
+            }
+            if (!reused && i < blocks.size()) {
+                add(blocks[i]);
+            }
+        }
+        return out;
+    }
+
+    std::string Build() const {
+        // Groups of lines that are dropped: their other lines (an Apple label) go with them.
+        std::set<std::string> droppedGroups, keptGroups;
+        for (const Line& line : base) {
+            const bool owned = line.part != Part::Other && line.part != Part::Frame;
+            if (!line.group.empty() && owned) {
+                (Dropped(line) ? droppedGroups : keptGroups).insert(line.group);
+            }
+        }
+        std::string out;
+        std::set<Part> written;
+        for (const Line& line : base) {
+            if (Upper(line.text.substr(0, 4)) == "END:") {
+                for (const Part part : changed) {
+                    if (!written.count(part)) {
+                        out += Block(part);
+                    }
+                }
+                out += line.text + "\r\n";
+                continue;
+            }
+            if (line.part == Part::Other && droppedGroups.count(line.group) &&
+                !keptGroups.count(line.group)) {
+                continue;
+            }
+            if (!Dropped(line)) {
+                out += line.text + "\r\n";
+            } else if (line.part != Part::Label && written.insert(line.part).second) {
+                out += Block(line.part);
+            }
+        }
+        return out;
+    }
+
+    bool Dropped(const Line& line) const {
+        const Part part = line.part == Part::Label ? Part::Address : line.part;
+        return line.part != Part::Other && line.part != Part::Frame && changed.count(part) != 0;
+    }
+};
+
+std::string VersionOf(const std::string& card) {
+    const std::string upper = Upper(card);
+    for (std::size_t at = upper.find("VERSION:"); at != std::string::npos;
+         at = upper.find("VERSION:", at + 1)) {
+        if (at == 0 || card[at - 1] == '\n') {
+            const std::size_t end = card.find_first_of("\r\n", at);
+            return card.substr(at + 8, end == std::string::npos ? end : end - at - 8);
+        }
+    }
+    return "3.0";
+}
+
+// The NOTE line that makes the card read as `notes` when the card's other lines (ORG, TITLE)
+// already give `others` of them; "" when no NOTE is needed.
+std::string NoteLineFor(const std::string& notes, const std::string& others, VcardVersion version) {
+    std::string own = notes;
+    if (!others.empty() && own.starts_with(others)) {
+        own.erase(0, others.size());
+        while (own.starts_with("\r\n")) {
+            own.erase(0, 2);
+        }
+    }
+    if (own.empty()) {
+        return {};
+    }
+    CData holder;
+    holder.SetName("x");
+    holder.SetNotes(StoredText::FromUtf8(own));
+    for (const Line& line : LinesOf(VcardOf(holder, version), "3.0")) {
+        if (line.part == Part::Note) {
+            return line.text;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string PatchVcard(const std::string& base, const CData& contact, const CardExtras& extras) {
+    const auto read = Read(base);
+    if (!read) {
+        return VcardOf(contact, VcardVersion::V4, extras);
+    }
+    const std::string versionText = VersionOf(base);
+    const VcardVersion version = versionText.starts_with("4") ? VcardVersion::V4 : VcardVersion::V3;
+    CardExtras ownExtras = extras;
+    ownExtras.uid.clear();
+    const std::vector<Line> own = LinesOf(VcardOf(contact, version, ownExtras), versionText);
+    const std::vector<Line> lines = LinesOf(base, versionText);
+
+    std::vector<std::string> categories = extras.categories;
+    std::sort(categories.begin(), categories.end());
+    Patcher patcher{lines, own, contact, {}, {}, {}};
+    if (read->contact.GetName().Utf8() != contact.GetName().Utf8()) {
+        patcher.changed.insert(Part::Name);
+    }
+    for (const Part part : kListParts) {
+        if (Utf8Of(ListOf(read->contact, part)) != Utf8Of(ListOf(contact, part))) {
+            patcher.changed.insert(part);
+            patcher.reuse.insert(part);
+        }
+    }
+    if (read->categories != categories) {
+        patcher.changed.insert(Part::Categories);
+    }
+    const std::string notes = contact.GetNotes().Utf8();
+    if (read->contact.GetNotes().Utf8() != notes) {
+        patcher.changed.insert(Part::Note);
+        // What the card's other lines (ORG, TITLE) put into the notes.
+        std::string withoutNotes;
+        for (const Line& line : lines) {
+            if (line.part != Part::Note) {
+                withoutNotes += line.text + "\r\n";
+            }
+        }
+        const auto others = Read(withoutNotes);
+        patcher.noteLine =
+            NoteLineFor(notes, others ? others->contact.GetNotes().Utf8() : "", version);
+    }
+    if (patcher.changed.empty()) {
+        return base;
+    }
+
+    // Kept lines must still read as the contact's values (in their order); a list that does
+    // not is written as Orbly writes it.
+    std::string patched = patcher.Build();
+    if (const auto check = Read(patched)) {
+        bool again = false;
+        for (const Part part : kListParts) {
+            if (patcher.reuse.count(part) &&
+                Utf8Of(ListOf(check->contact, part)) != Utf8Of(ListOf(contact, part))) {
+                patcher.reuse.erase(part);
+                again = true;
+            }
+        }
+        if (check->contact.GetNotes().Utf8() != notes && patcher.changed.count(Part::Note)) {
+            patcher.noteLine = NoteLineFor(notes, {}, version);
+            again = true;
+        }
+        if (again) {
+            patched = patcher.Build();
+        }
+    }
+    return patched;
+}
+
+}  // namespace orbly::exchange

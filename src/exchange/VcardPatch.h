@@ -1,0 +1,24 @@
+// Writing a contact over a card another program wrote, keeping what Orbly does not model.
+//
+// A card on a server carries more than a contact holds here: photos, birthdays, nicknames,
+// instant messaging, X- properties, TYPE and PREF parameters, property groups. Sending Orbly's
+// own card in its place would erase them from every other device. Instead the card is changed
+// only where the contact differs from what Orbly reads of it: the name (FN and N), each kind of
+// value (voice numbers, fax numbers, email, web and postal addresses), the notes and the
+// groups (CATEGORIES). A value that is still there keeps its own line, parameters included; the
+// other lines of the card stay byte for byte, in their order.
+#pragma once
+
+#include <string>
+
+#include "core/Data.h"
+#include "exchange/VcardExport.h"
+
+namespace orbly::exchange {
+
+// `base` changed to carry `contact` and `extras.categories`; `base` itself when the contact is
+// what Orbly reads of it. The UID of `base` stays. Reading the result with the vCard import
+// gives the contact's values.
+std::string PatchVcard(const std::string& base, const CData& contact, const CardExtras& extras);
+
+}  // namespace orbly::exchange

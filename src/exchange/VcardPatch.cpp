@@ -265,7 +265,81 @@ std::string NoteLineFor(const std::string& notes, const std::string& others, Vca
     return {};
 }
 
+// The FN line of a name, escaped as the export writes it.
+std::string NameLine(const std::string& utf8Name) {
+    CData holder;
+    holder.SetName(StoredText::FromUtf8(utf8Name));
+    for (const Line& line : LinesOf(VcardOf(holder, VcardVersion::V4), "4.0")) {
+        if (Upper(line.text).starts_with("FN")) {
+            return line.text;
+        }
+    }
+    return "FN:" + utf8Name;
+}
+
+// The UID a member line names ("urn:uuid:" taken off).
+std::string MemberUid(const std::string& line) {
+    std::string value = line.substr(line.find(':') + 1);
+    if (Upper(value.substr(0, 9)) == "URN:UUID:") {
+        value.erase(0, 9);
+    }
+    return value;
+}
+
 }  // namespace
+
+std::string GroupVcardOf(const std::string& utf8Name, const std::string& uid,
+                         const std::vector<std::string>& memberUids) {
+    std::string card = "BEGIN:VCARD\r\nVERSION:4.0\r\nKIND:group\r\n" + NameLine(utf8Name) +
+                       "\r\nUID:" + uid + "\r\n";
+    for (const std::string& member : memberUids) {
+        card += "MEMBER:urn:uuid:" + member + "\r\n";
+    }
+    return card + "END:VCARD\r\n";
+}
+
+std::string PatchGroupVcard(const std::string& base, const std::string& utf8Name,
+                            const std::vector<std::string>& memberUids,
+                            const std::set<std::string>& ours) {
+    const auto read = Read(base);
+    const bool renamed = !read || read->contact.GetName().Utf8() != utf8Name;
+    const std::set<std::string> wanted(memberUids.begin(), memberUids.end());
+    std::set<std::string> present;
+    std::string memberName = "MEMBER";
+    std::string out;
+    bool changed = false;
+    bool named = false;
+    for (const Line& line : LinesOf(base, VersionOf(base))) {
+        const std::string upper = Upper(line.text);
+        const std::string name = upper.substr(0, upper.find_first_of(":;"));
+        if (name == "MEMBER" || name == "X-ADDRESSBOOKSERVER-MEMBER") {
+            memberName = line.text.substr(0, name.size());
+            const std::string uid = MemberUid(line.text);
+            if (ours.count(uid) && !wanted.count(uid)) {
+                changed = true;
+                continue;
+            }
+            present.insert(uid);
+        } else if (name == "FN" && renamed) {
+            out += named ? "" : NameLine(utf8Name) + "\r\n";
+            named = changed = true;
+            continue;
+        } else if (name == "END") {
+            if (renamed && !named) {
+                out += NameLine(utf8Name) + "\r\n";
+                changed = true;
+            }
+            for (const std::string& uid : memberUids) {
+                if (!present.count(uid)) {
+                    out += memberName + ":urn:uuid:" + uid + "\r\n";
+                    changed = true;
+                }
+            }
+        }
+        out += line.text + "\r\n";
+    }
+    return changed ? out : base;
+}
 
 std::string PatchVcard(const std::string& base, const CData& contact, const CardExtras& extras) {
     const auto read = Read(base);

@@ -9,7 +9,9 @@
 // other lines of the card stay byte for byte, in their order.
 #pragma once
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/Data.h"
 #include "exchange/VcardExport.h"
@@ -20,5 +22,18 @@ namespace orbly::exchange {
 // what Orbly reads of it. The UID of `base` stays. Reading the result with the vCard import
 // gives the contact's values.
 std::string PatchVcard(const std::string& base, const CData& contact, const CardExtras& extras);
+
+// A group as a card (KIND:group, version 4.0): its name as FN, its members by their cards' UIDs.
+std::string GroupVcardOf(const std::string& utf8Name, const std::string& uid,
+                         const std::vector<std::string>& memberUids);
+
+// The group card `base` with the name and members given: FN rewritten only when the name
+// changed; a member line of a card this book has (`ours`) goes when that card is no member;
+// members missing get a line (in the card's own form, MEMBER or Apple's
+// X-ADDRESSBOOKSERVER-MEMBER); every other line stays, members of cards this book does not have
+// included. `base` itself when nothing changed.
+std::string PatchGroupVcard(const std::string& base, const std::string& utf8Name,
+                            const std::vector<std::string>& memberUids,
+                            const std::set<std::string>& ours);
 
 }  // namespace orbly::exchange

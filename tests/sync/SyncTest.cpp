@@ -14,6 +14,7 @@
 #include "support/TempDir.h"
 #include "sync/AccountSettings.h"
 #include "sync/CardSync.h"
+#include "sync/Reconcile.h"
 #include "sync/SyncSession.h"
 
 namespace orbly::test {
@@ -347,6 +348,38 @@ TEST_P(SyncTest, AnotherClientsPropertiesSurviveOrblysEdits) {
     EXPECT_EQ(b.Seen(), a.Seen());
 }
 
+// The rules of a sync as a table: where each side stands since the last sync, and what is done.
+TEST(ReconcileTest, EachCombinationOfTheThreeStatesHasItsAction) {
+    using A = sync::SyncAction;
+    struct Row {
+        bool here, changedHere, there, changedThere, readable;
+        A action;
+    };
+    const Row table[] = {
+        {true, false, true, false, true, A::Keep},
+        {true, true, true, false, true, A::Send},
+        {true, false, true, true, true, A::Take},
+        {true, true, true, true, true, A::Merge},
+        {false, false, true, false, true, A::DeleteThere},
+        {false, false, true, true, true, A::TakeBack},
+        {true, false, false, false, true, A::DeleteHere},
+        {true, true, false, false, true, A::SendAgain},
+        {false, false, false, false, true, A::Forget},
+        // A changed card that cannot be read changes nothing on either side.
+        {true, false, true, true, false, A::Leave},
+        {true, true, true, true, false, A::Leave},
+        {false, false, true, true, false, A::Leave},
+        // An unchanged card is not read again: whether it could be does not matter.
+        {true, true, true, false, false, A::Send},
+        {false, false, true, false, false, A::DeleteThere},
+    };
+    for (const Row& r : table) {
+        EXPECT_EQ(sync::Decide({r.here, r.changedHere, r.there, r.changedThere, r.readable}),
+                  r.action)
+            << r.here << r.changedHere << r.there << r.changedThere << r.readable;
+    }
+}
+
 TEST(MassDeletionTest, EverythingOrMoreThanHalfOfAtLeastTen) {
     const struct {
         std::size_t deletions, contacts;
@@ -376,44 +409,81 @@ TEST_P(SyncTest, TwoCopiesOfOneBookMeetOnTheServerWithoutDoubles) {
     EXPECT_EQ(b.Seen(), a.Seen());
 }
 
-TEST_P(SyncTest, GroupCardsOfOtherProgramsBecomeGroups) {
+// Another program's groups (KIND:group cards naming their members) follow both ways: members
+// added and removed, renames and deletes; members this book does not have stay on the card.
+TEST_P(SyncTest, GroupCardsOfOtherProgramsFollowBothWays) {
     Machine a(dir, "a", ORBLY_SAMPLE_BOOK);
     a.Sync(server);
-    // Another program's group: a KIND:group card naming two of the cards by UID.
     const sync::SyncStateData state = sync::LoadSyncState(sync::SyncStatePath(a.path));
-    std::string members;
+    std::map<std::string, std::string> uidOf;
     for (const auto& [href, card] : state.cards) {
-        if (card.contact == a.Named("Chen Wei") || card.contact == a.Named("Aisha Khan")) {
-            members += "MEMBER:urn:uuid:" + card.uid + "\r\n";
-        }
+        uidOf[a.doc.GetEntry(card.contact)->GetName().Utf8()] = card.uid;
     }
-    sync::CHttpClient http({server.url, kUser, kPassword, false});
-    ASSERT_EQ(sync::CCardDav(http)
-                  .Put(book + "team.vcf",
-                       "BEGIN:VCARD\r\nVERSION:4.0\r\nKIND:group\r\nFN:Project Team\r\n"
-                       "UID:team-1\r\n" +
-                           members + "END:VCARD\r\n",
-                       {})
-                  .outcome,
-              sync::WriteOutcome::Written);
+    const std::string team = book + "team.vcf";
+    const auto groupCard = [&](const std::string& name, const std::vector<std::string>& names) {
+        std::string card = "BEGIN:VCARD\r\nVERSION:4.0\r\nKIND:group\r\nFN:" + name +
+                           "\r\nUID:team-1\r\nX-COLOR:teal\r\nMEMBER:urn:uuid:someone-else\r\n";
+        for (const std::string& member : names) {
+            card += "MEMBER:urn:uuid:" + uidOf.at(member) + "\r\n";
+        }
+        return card + "END:VCARD\r\n";
+    };
+    OtherClientWrites(team, groupCard("Project Team", {"Chen Wei", "Aisha Khan"}));
 
     Machine b(dir, "b");
     b.Sync(server);
     EXPECT_EQ(b.doc.Contacts().Count(), a.doc.Contacts().Count()) << "the group is no contact";
-    std::vector<std::string> team;
-    b.doc.Groups().Walk([&](std::uint32_t, const CGroup& g) {
-        if (g.strName == "Project Team") {
-            for (const std::uint32_t id : g.arrMembers) {
-                team.push_back(b.doc.GetEntry(id)->GetName().Bytes());
+    const auto members = [&b](const std::string& name) {
+        std::vector<std::string> names;
+        std::optional<std::uint32_t> found;
+        b.doc.Groups().Walk([&](std::uint32_t id, const CGroup& g) {
+            if (g.strName == name) {
+                found = id;
+                for (const std::uint32_t member : g.arrMembers) {
+                    names.push_back(b.doc.GetEntry(member)->GetName().Utf8());
+                }
             }
-        }
-    });
-    std::sort(team.begin(), team.end());
-    EXPECT_EQ(team, (std::vector<std::string>{"Aisha Khan", "Chen Wei"}));
+        });
+        std::sort(names.begin(), names.end());
+        return found ? std::optional(names) : std::nullopt;
+    };
+    EXPECT_EQ(members("Project Team"), (std::vector<std::string>{"Aisha Khan", "Chen Wei"}));
     std::size_t requests = 0;
     b.Sync(server, &requests);
-    b.Sync(server, &requests);
     EXPECT_EQ(requests, 1u) << "a group card is not fetched again while it is unchanged";
+
+    // Changed here: Aisha out, Patrick in; the card keeps what Orbly does not know.
+    b.doc.Groups().Walk([&](std::uint32_t, CGroup& g) {
+        if (g.strName == "Project Team") {
+            std::erase(g.arrMembers, b.Named("Aisha Khan"));
+            g.arrMembers.push_back(b.Named("Patrick Doyle"));
+        }
+    });
+    b.doc.SetModifiedFlag();
+    EXPECT_EQ(b.Sync(server).sent, 1u) << "the group card only";
+    const std::string written = CardOnServer(team);
+    for (const char* kept : {"MEMBER:urn:uuid:someone-else", "X-COLOR:teal", "FN:Project Team"}) {
+        EXPECT_NE(written.find(kept), std::string::npos) << kept << " lost:\n" << written;
+    }
+    EXPECT_NE(written.find(uidOf.at("Patrick Doyle")), std::string::npos) << written;
+    EXPECT_EQ(written.find(uidOf.at("Aisha Khan")), std::string::npos) << written;
+    EXPECT_EQ(CardOnServer(book + uidOf.at("Chen Wei") + ".vcf").find("Project Team"),
+              std::string::npos)
+        << "the group travels on its own card, not as categories";
+
+    // Changed there: renamed, Chen out.
+    OtherClientWrites(team, groupCard("Team", {"Patrick Doyle"}));
+    EXPECT_EQ(b.Sync(server).received, 1u);
+    EXPECT_EQ(members("Project Team"), std::nullopt);
+    EXPECT_EQ(members("Team"), (std::vector<std::string>{"Patrick Doyle"}));
+
+    // Deleted there: the group goes, its members stay.
+    sync::CHttpClient http({server.url, kUser, kPassword, false});
+    ASSERT_EQ(http.Request("DELETE", team).status / 100, 2);
+    const std::size_t contacts = b.doc.Contacts().Count();
+    EXPECT_EQ(b.Sync(server).deletedHere, 1u);
+    EXPECT_EQ(members("Team"), std::nullopt);
+    EXPECT_EQ(b.doc.Contacts().Count(), contacts);
 }
 
 TEST_P(SyncTest, ASyncStoppedDuringItsWritesConvergesWithNothingLostOrDoubled) {

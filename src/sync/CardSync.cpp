@@ -298,8 +298,31 @@ SyncReport CSyncRun::Plan() {
     return planned;
 }
 
+// Deletes the card on the server (DeleteThere) unless it was changed there meanwhile; the card
+// to take back here then, or for TakeBack; nothing when there is none to take.
+const ParsedCard* CSyncRun::DeleteThereOrTakeBack(const std::string& href, const SyncedCard& known,
+                                                  SyncAction action) {
+    if (action == SyncAction::DeleteThere) {
+        if (m_dav.Delete(href, known.etag) != WriteOutcome::Conflict) {
+            m_deleted.insert(href);
+            ++m_report.deletedThere;
+            return nullptr;
+        }
+        m_fetched.erase(href);  // changed there meanwhile: it comes back
+    }
+    const ParsedCard& remote = Fetched(href);
+    if (!remote.ok) {
+        if (remote.problem != CardProblem::Missing) {
+            Unreadable(href, remote.problem);
+        }
+        return nullptr;
+    }
+    return &remote;
+}
+
 void CSyncRun::SyncKnownContact(const std::string& href, const SyncedCard& known) {
-    switch (Decide(ContactSides(href, known))) {
+    const SyncAction action = Decide(ContactSides(href, known));
+    switch (action) {
         case SyncAction::Keep:
             m_next[href] = known;
             m_claimed.insert(known.contact);
@@ -322,26 +345,15 @@ void CSyncRun::SyncKnownContact(const std::string& href, const SyncedCard& known
             break;
         }
         case SyncAction::DeleteThere:
-            if (m_dav.Delete(href, known.etag) != WriteOutcome::Conflict) {
-                m_deleted.insert(href);
-                ++m_report.deletedThere;
-                break;
-            }
-            m_fetched.erase(href);  // changed there meanwhile: it comes back
-            [[fallthrough]];
-        case SyncAction::TakeBack: {
-            const ParsedCard& remote = Fetched(href);
-            if (remote.ok) {
-                const std::uint32_t id = AddFromRemote(remote);
+        case SyncAction::TakeBack:
+            if (const ParsedCard* back = DeleteThereOrTakeBack(href, known, action)) {
+                const std::uint32_t id = AddFromRemote(*back);
                 ++m_report.received;
                 ++m_report.conflicts;
-                Record(href, id, remote.extras.uid.empty() ? known.uid : remote.extras.uid,
-                       m_remote[href], remote.text);
-            } else if (remote.problem != CardProblem::Missing) {
-                Unreadable(href, remote.problem);
+                Record(href, id, back->extras.uid.empty() ? known.uid : back->extras.uid,
+                       m_remote[href], back->text);
             }
             break;
-        }
         case SyncAction::DeleteHere:
             m_book.RemoveEntry(known.contact);
             ++m_report.deletedHere;

@@ -135,7 +135,8 @@ void CSyncRun::SyncKnownGroup(const std::string& href, const SyncedCard& known) 
     sides.remoteExists = m_remote.count(href) != 0;
     sides.remoteChanged = sides.remoteExists && m_remote[href] != known.etag;
     sides.remoteReadable = !sides.remoteChanged || Fetched(href).ok;
-    switch (Decide(sides)) {
+    const SyncAction action = Decide(sides);
+    switch (action) {
         case SyncAction::Keep:
             m_next[href] = known;
             break;
@@ -157,29 +158,16 @@ void CSyncRun::SyncKnownGroup(const std::string& href, const SyncedCard& known) 
             break;
         }
         case SyncAction::DeleteThere:
-            if (m_dav.Delete(href, known.etag) != WriteOutcome::Conflict) {
-                m_deleted.insert(href);
-                ++m_report.deletedThere;
-                break;
-            }
-            m_fetched.erase(href);
-            [[fallthrough]];
-        case SyncAction::TakeBack: {
-            const ParsedCard& remote = Fetched(href);
-            if (!remote.ok) {
-                if (remote.problem != CardProblem::Missing) {
-                    Unreadable(href, remote.problem);
+        case SyncAction::TakeBack:
+            if (const ParsedCard* back = DeleteThereOrTakeBack(href, known, action)) {
+                if (const std::uint32_t restored = GroupForCard(*back)) {
+                    TakeGroup(restored, *back, true);
+                    ++m_report.received;
+                    ++m_report.conflicts;
+                    RecordGroup(href, restored, known.uid, m_remote[href], back->text);
                 }
-                break;
-            }
-            if (const std::uint32_t back = GroupForCard(remote)) {
-                TakeGroup(back, remote, true);
-                ++m_report.received;
-                ++m_report.conflicts;
-                RecordGroup(href, back, known.uid, m_remote[href], remote.text);
             }
             break;
-        }
         case SyncAction::DeleteHere:
             // The group goes; its members stay in the book.
             m_book.Groups().RemoveKey(group);

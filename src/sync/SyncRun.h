@@ -80,6 +80,8 @@ private:
     std::string HrefFor(const std::string& uid) const;
     CardSides ContactSides(const std::string& href, const SyncedCard& known);
     SyncReport Plan();
+    const ParsedCard* DeleteThereOrTakeBack(const std::string& href, const SyncedCard& known,
+                                            SyncAction action);
     void SyncKnownContact(const std::string& href, const SyncedCard& known);
     void SyncNewCard(const std::string& href);
     void SetGroups(std::uint32_t id, const std::vector<std::string>& categories);

@@ -165,8 +165,15 @@ int CommandImport(const Args& args) {
                 std::cerr << "--map wants COLUMN=TARGET\n";
                 return 2;
             }
-            overrides.emplace_back(rule.substr(0, eq),
-                                   exchange::TargetFromName(rule.substr(eq + 1)));
+            const auto target = exchange::TargetNamed(rule.substr(eq + 1));
+            if (!target) {
+                std::cerr << "--map: \"" << rule.substr(eq + 1)
+                          << "\" is no field; the fields are Name, Name (Merge), Phone, Fax, "
+                             "Email, Web URL, Address, Address (Merge), Notes, Notes (Merge), "
+                             "None\n";
+                return 2;
+            }
+            overrides.emplace_back(rule.substr(0, eq), *target);
         } else {
             files.push_back(args[i]);
         }
@@ -220,6 +227,15 @@ int CommandImport(const Args& args) {
             }
             auto mapping = exchange::DefaultMapping(csv->columns);
             for (const auto& [column, target] : overrides) {
+                if (!mapping.count(column)) {
+                    std::cerr << file << " has no column \"" << column
+                              << "\"; nothing was imported. Its columns: ";
+                    for (std::size_t c = 0; c < csv->columns.size(); ++c) {
+                        std::cerr << (c ? ", " : "") << '"' << csv->columns[c] << '"';
+                    }
+                    std::cerr << '\n';
+                    return 1;
+                }
                 mapping[column] = target;
             }
             if (!exchange::MapsAName(mapping)) {
@@ -230,6 +246,7 @@ int CommandImport(const Args& args) {
             }
             report = exchange::AddImportedContacts(book.doc, exchange::CsvContacts(*csv, mapping),
                                                    merge);
+            report.leftOutProperties = exchange::LeftOutColumns(*csv, mapping);
         } else if (!exchange::ImportOwnFormat(book.doc, book.ui, file, &report)) {
             ok = false;
         }

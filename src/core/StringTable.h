@@ -417,7 +417,7 @@ enum class StringId : int {
     SyncBookAtFirstSync = 44471,
     SyncFindNeedsPassword = 44472,
     SyncNeedsServer = 44473,
-    ImportPreviewLeftOutProperties = 44474,  // %1 "BDAY 12, PHOTO 3": what the book cannot keep
+    ImportPreviewLeftOutProperties = 44474,  // %1 "BDAY (12 values), PHOTO (3 values)"
     NotAVcardFile = 44475,                   // %1 the file
     ImportVcardReading = 44476,              // the progress window's title while cards are read
     ImportVcardReadingStep = 44477,          // %1 cards read

@@ -31,140 +31,92 @@ constexpr std::array<TargetText, 11> kTargetNames = {{
     {CsvTarget::None, "None"},
 }};
 
-// Tested in this order on the lower-cased column name; the first hit wins.
-struct Proposal {
-    std::string_view contained;
-    CsvTarget target;
-};
-
-constexpr Proposal kProposals[] = {
-    {"name", CsvTarget::Name},
-    {"phone", CsvTarget::Phone},
-    {"fax", CsvTarget::Fax},
-    {"email", CsvTarget::Email},
-    {"e-mail", CsvTarget::Email},
-    {"url", CsvTarget::WebUrl},
-    {"address", CsvTarget::Address},
-    {"notes", CsvTarget::Notes},
-    {"home street", CsvTarget::AddressMerge},
-    {"home city", CsvTarget::AddressMerge},
-    {"home postal code", CsvTarget::AddressMerge},
-    {"home state", CsvTarget::AddressMerge},
-    {"home country", CsvTarget::AddressMerge},
-    {"business street", CsvTarget::AddressMerge},
-    {"business city", CsvTarget::AddressMerge},
-    {"business postal code", CsvTarget::AddressMerge},
-    {"business state", CsvTarget::AddressMerge},
-    {"business country", CsvTarget::AddressMerge},
-    {"company", CsvTarget::NotesMerge},
-    {"web", CsvTarget::WebUrl},
-    {"pager", CsvTarget::Phone},
-};
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    std::string out;
-    out.reserve(text.size());
-    std::size_t pos = 0;
-    for (std::size_t hit; (hit = text.find(from, pos)) != std::string::npos;) {
-        out.append(text, pos, hit - pos);
-        out += to;
-        pos = hit + from.size();
+// Google writes several values of one kind into one cell with " ::: " between them.
+std::vector<std::string> Values(const std::string& cell) {
+    std::vector<std::string> values;
+    std::size_t start = 0;
+    for (std::size_t at; (at = cell.find(" ::: ", start)) != std::string::npos; start = at + 5) {
+        values.push_back(cell.substr(start, at - start));
     }
-    out.append(text, pos, std::string::npos);
-    text = std::move(out);
+    values.push_back(cell.substr(start));
+    std::erase(values, std::string());
+    return values;
 }
 
-// Every line break as CR LF, the form the book stores. Blank lines inside a quoted value stay.
-void NormaliseLineBreaks(std::string& record) {
-    ReplaceAll(record, "\r\n", "\r");
-    ReplaceAll(record, "\n", "\r");
-    ReplaceAll(record, "\r", "\r\n");
+void Push(CStringList& list, const std::string& utf8) {
+    list.push_back(StoredText::FromUtf8(utf8));
 }
 
-void ApplyField(CData& contact, CsvTarget target, const std::string& value,
-                std::string& mergedNotes) {
-    const auto front = [&value](CStringList& list) {
-        if (!value.empty()) {
-            list.insert(list.begin(), value);
-        }
-    };
-    switch (target) {
-        case CsvTarget::Name:
-            if (!value.empty()) {  // an empty name column leaves the name alone
-                contact.SetName(value);
-            }
+std::string AddressPrefix(AddressKind kind) {
+    switch (kind) {
+        case AddressKind::Home:
+            return "Home: ";
+        case AddressKind::Work:
+            return "Office: ";
+        case AddressKind::Unknown:
             break;
-        case CsvTarget::Phone:
-            front(contact.GetPhoneArr());
-            break;
-        case CsvTarget::Fax:
-            front(contact.GetFaxArr());
-            break;
-        case CsvTarget::Email:
-            front(contact.GetEmailArr());
-            break;
-        case CsvTarget::WebUrl:
-            front(contact.GetURLArr());
-            break;
-        case CsvTarget::Address:
-            front(contact.GetAddressArr());
-            break;
-        case CsvTarget::Notes:
-            contact.SetNotes(value);
-            break;
-        case CsvTarget::AddressMerge: {
-            if (value.empty()) {
+    }
+    return {};
+}
+
+// The parts of one address as the columns give them.
+struct AddressParts {
+    std::string group;
+    AddressKind kind = AddressKind::Unknown;
+    std::vector<std::string> streets;
+    std::string city, region, postalCode, country;
+
+    void Add(AddressPart part, const std::string& value) {
+        switch (part) {
+            case AddressPart::Street:
+                streets.push_back(value);
                 break;
-            }
-            CStringList& addresses = contact.GetAddressArr();
-            if (addresses.empty()) {
-                addresses.push_back(value);
-            } else {
-                StoredText& address = addresses[addresses.size() == 1 ? 0 : 1];
-                address = JoinStored(address, value, "\r\n");
-            }
-            break;
+            case AddressPart::City:
+                city = value;
+                break;
+            case AddressPart::Region:
+                region = value;
+                break;
+            case AddressPart::PostalCode:
+                postalCode = value;
+                break;
+            case AddressPart::Country:
+                country = value;
+                break;
         }
-        case CsvTarget::NameMerge:
-            if (!value.empty()) {
-                const StoredText& name = contact.GetName();
-                contact.SetName(name.empty() ? value : JoinStored(name, value, " "));
-            }
-            break;
-        case CsvTarget::NotesMerge:
-            if (!value.empty()) {
-                mergedNotes = mergedNotes.empty() ? value : text::Join(mergedNotes, value, "\r\n");
-            }
-            break;
-        case CsvTarget::None:
-            break;
     }
-}
+    // In postal order: the street lines, "City, Region Postcode", the country.
+    std::string Joined() const {
+        std::vector<std::string> lines = streets;
+        std::string place = city;
+        if (!region.empty()) {
+            place += (place.empty() ? "" : ", ") + region;
+        }
+        if (!postalCode.empty()) {
+            place += (place.empty() ? "" : " ") + postalCode;
+        }
+        for (const std::string& line : {place, country}) {
+            if (!line.empty()) {
+                lines.push_back(line);
+            }
+        }
+        std::string text;
+        for (const std::string& line : lines) {
+            text += (text.empty() ? "" : "\r\n") + line;
+        }
+        return text.empty() ? text : AddressPrefix(kind) + text;
+    }
+};
 
-// Whether a CSV line leaves a quoted field open, starting inside one or not. A quote opens a
-// field only at the field's start; inside, two quotes stand for one and a single one closes it.
-// A quote anywhere else (Tom 19" Screen) is an ordinary character.
-bool EndsInsideQuotes(std::string_view line, bool inside, char separator) {
-    bool atFieldStart = !inside;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (inside) {
-            if (c == '"') {
-                if (i + 1 < line.size() && line[i + 1] == '"') {
-                    ++i;
-                } else {
-                    inside = false;
-                }
-            }
-        } else if (c == '"' && atFieldStart) {
-            inside = true;
-        } else {
-            atFieldStart = c == separator;
-            continue;
+std::string CleanColumnName(std::string name) {
+    for (char& c : name) {
+        if (c == '\r' || c == '\n' || c == '\t') {
+            c = ' ';
         }
-        atFieldStart = false;
     }
-    return inside;
+    const auto first = name.find_first_not_of(' ');
+    return first == std::string::npos ? std::string()
+                                      : name.substr(first, name.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace
@@ -179,87 +131,47 @@ std::string_view TargetName(CsvTarget target) {
 }
 
 CsvTarget TargetFromName(std::string_view name) {
+    return TargetNamed(name).value_or(CsvTarget::None);
+}
+
+std::optional<CsvTarget> TargetNamed(std::string_view name) {
     for (const auto& entry : kTargetNames) {
-        if (entry.name == name) {
+        if (EqualsNoCase(std::string(entry.name), std::string(name))) {
             return entry.target;
-        }
-    }
-    return CsvTarget::None;
-}
-
-const std::vector<CsvTarget>& ChoosableTargets() {
-    static const std::vector<CsvTarget> targets = {
-        CsvTarget::Name,   CsvTarget::Phone,   CsvTarget::Fax,  CsvTarget::Email,
-        CsvTarget::WebUrl, CsvTarget::Address, CsvTarget::Notes};
-    return targets;
-}
-
-char DetectSeparator(std::string_view headerLine) {
-    char best = ',';
-    auto most = std::count(headerLine.begin(), headerLine.end(), ',');
-    for (const char candidate : {';', '\t'}) {
-        const auto count = std::count(headerLine.begin(), headerLine.end(), candidate);
-        if (count > most) {
-            best = candidate;
-            most = count;
-        }
-    }
-    return best;
-}
-
-std::vector<std::string> DoImportCSVFields(std::string_view headerLine, char separator) {
-    std::vector<std::string> columns;
-    for (;;) {
-        const auto comma = headerLine.find(separator);
-        columns.emplace_back(headerLine.substr(0, comma));
-        if (comma == std::string_view::npos) {
-            return columns;
-        }
-        headerLine.remove_prefix(comma + 1);
-    }
-}
-
-std::optional<CsvTarget> DefaultTarget(const std::string& columnName) {
-    const std::string lower = ToLowerAscii(columnName);
-    for (const auto& proposal : kProposals) {
-        if (lower.find(proposal.contained) != std::string::npos) {
-            return proposal.target;
         }
     }
     return std::nullopt;
 }
 
-CsvMapping DefaultMapping(const std::vector<std::string>& columns) {
-    // Column names that hold the whole name, and those that hold a part of it.
-    const auto whole = [](const std::string& lower) {
-        return lower == "name" || lower == "display name" || lower == "full name";
-    };
-    const auto part = [](const std::string& lower) {
-        for (const char* name : {"first name", "given name", "middle name", "additional name",
-                                 "last name", "family name", "surname"}) {
-            if (lower == name) {
-                return true;
-            }
-        }
-        return false;
-    };
-    bool hasWhole = false;
-    bool hasParts = false;
-    for (const auto& column : columns) {
-        const std::string lower = ToLowerAscii(column);
-        hasWhole = hasWhole || whole(lower);
-        hasParts = hasParts || part(lower);
+const std::vector<CsvTarget>& ChoosableTargets() {
+    static const std::vector<CsvTarget> targets = {
+        CsvTarget::Name,  CsvTarget::NameMerge, CsvTarget::Phone,   CsvTarget::Fax,
+        CsvTarget::Email, CsvTarget::WebUrl,    CsvTarget::Address, CsvTarget::AddressMerge,
+        CsvTarget::Notes, CsvTarget::NotesMerge};
+    return targets;
+}
+
+std::vector<std::string> DoImportCSVFields(std::string_view headerLine, char separator) {
+    const auto rows = ParseCsvRows(headerLine, separator);
+    std::vector<std::string> columns;
+    if (rows.empty()) {
+        return {""};
     }
+    for (const std::string& name : rows.front()) {
+        columns.push_back(CleanColumnName(name));
+    }
+    return columns;
+}
+
+std::optional<CsvTarget> DefaultTarget(const std::string& columnName) {
+    const CsvTarget target = ReadColumns({columnName}).front().proposal;
+    return target == CsvTarget::None ? std::nullopt : std::optional(target);
+}
+
+CsvMapping DefaultMapping(const std::vector<std::string>& columns) {
     CsvMapping mapping;
-    for (const auto& column : columns) {
-        const std::string lower = ToLowerAscii(column);
-        CsvTarget target = DefaultTarget(column).value_or(CsvTarget::None);
-        if (target == CsvTarget::Name && (hasWhole || hasParts)) {
-            target = whole(lower)               ? CsvTarget::Name
-                     : !hasWhole && part(lower) ? CsvTarget::NameMerge
-                                                : CsvTarget::None;
-        }
-        mapping[column] = target;
+    for (const CsvColumn& column : ReadColumns(columns)) {
+        mapping[column.name] = column.proposal;
     }
     return mapping;
 }
@@ -270,76 +182,114 @@ bool MapsAName(const CsvMapping& mapping) {
     });
 }
 
-CData DoImportCSVContact(const std::string& record, const std::vector<std::string>& columns,
-                         const CsvMapping& mapping, char separator) {
+CData CsvContact(const CsvRow& row, const std::vector<CsvColumn>& columns,
+                 const CsvMapping& mapping) {
     CData contact;
-    std::string mergedNotes;
-    std::size_t position = 0;
-    std::size_t pos = 0;
-    bool more = !record.empty();
-    while (more && position < columns.size()) {
-        std::string value;
-        bool present = true;
-        if (pos < record.size() && record[pos] == '"') {
-            // A quoted field runs to the closing quote, commas and line breaks included; two
-            // quotes inside it stand for one.
-            ++pos;
-            for (;;) {
-                const auto quote = record.find('"', pos);
-                if (quote == std::string::npos) {
-                    value.append(record, pos, std::string::npos);
-                    pos = record.size();
-                    break;
-                }
-                value.append(record, pos, quote - pos);
-                pos = quote + 1;
-                if (pos < record.size() && record[pos] == '"') {
-                    value += '"';
-                    ++pos;
-                    continue;
+    std::string name;
+    std::string nameParts;
+    std::string notes;
+    std::vector<std::string> captioned;
+    std::vector<AddressParts> addresses;
+    // The labels Google's label columns give their pairs.
+    std::map<std::string, NamedLabel> labels;
+    for (std::size_t i = 0; i < columns.size() && i < row.size(); ++i) {
+        if (columns[i].isLabel && !row[i].empty()) {
+            labels[columns[i].group] = LabelNamedBy(row[i]);
+        }
+    }
+    for (std::size_t i = 0; i < columns.size() && i < row.size(); ++i) {
+        const CsvColumn& column = columns[i];
+        const std::string& value = row[i];
+        const auto mapped = mapping.find(column.name);
+        if (value.empty() || mapped == mapping.end()) {
+            continue;
+        }
+        const auto label = labels.find(column.group);
+        const NamedLabel given =
+            label != labels.end() && !column.group.empty() ? label->second : NamedLabel{};
+        switch (mapped->second) {
+            case CsvTarget::Name:
+                name = value;
+                break;
+            case CsvTarget::NameMerge:
+                nameParts += (nameParts.empty() ? "" : " ") + value;
+                break;
+            case CsvTarget::Phone:
+            case CsvTarget::Fax: {
+                const bool fax = mapped->second == CsvTarget::Fax || given.fax;
+                const NumberLabel numberLabel =
+                    given.label != NumberLabel::None ? given.label : column.label;
+                for (const std::string& number : Values(value)) {
+                    Push(fax ? contact.GetFaxArr() : contact.GetPhoneArr(),
+                         WithNumberLabel(number, numberLabel));
                 }
                 break;
             }
-            // Text between the closing quote and the next separator is kept with the value.
-            const auto comma = record.find(separator, pos);
-            value.append(record, pos, comma == std::string::npos ? std::string::npos : comma - pos);
-            pos = comma == std::string::npos ? record.size() : comma;
-        } else {
-            const auto comma = record.find(separator, pos);
-            value.assign(record, pos, comma == std::string::npos ? std::string::npos : comma - pos);
-            // Blanks around an unquoted value are layout (", Notes"), not part of it.
-            const auto first = value.find_first_not_of(' ');
-            value = first == std::string::npos
-                        ? std::string()
-                        : value.substr(first, value.find_last_not_of(' ') - first + 1);
-            present = !value.empty();
-            pos = comma == std::string::npos ? record.size() : comma;
-        }
-        if (present) {
-            const auto target = mapping.find(columns[position]);
-            if (target != mapping.end()) {
-                ApplyField(contact, target->second, text::FromUtf8(value), mergedNotes);
+            case CsvTarget::Email:
+                for (const std::string& address : Values(value)) {
+                    Push(contact.GetEmailArr(), address);
+                }
+                break;
+            case CsvTarget::WebUrl:
+                for (const std::string& url : Values(value)) {
+                    Push(contact.GetURLArr(), url);
+                }
+                break;
+            case CsvTarget::Address: {
+                const AddressKind kind =
+                    given.kind != AddressKind::Unknown ? given.kind : column.kind;
+                for (const std::string& address : Values(value)) {
+                    Push(contact.GetAddressArr(), AddressPrefix(kind) + address);
+                }
+                break;
             }
+            case CsvTarget::AddressMerge: {
+                auto it =
+                    std::find_if(addresses.begin(), addresses.end(),
+                                 [&](const AddressParts& a) { return a.group == column.group; });
+                if (it == addresses.end()) {
+                    addresses.push_back({column.group, column.kind});
+                    it = addresses.end() - 1;
+                }
+                if (given.kind != AddressKind::Unknown) {
+                    it->kind = given.kind;
+                }
+                it->Add(column.part, value);
+                break;
+            }
+            case CsvTarget::Notes:
+                notes += (notes.empty() ? "" : "\r\n") + value;
+                break;
+            case CsvTarget::NotesMerge:
+                captioned.push_back(column.caption + ": " + value);
+                break;
+            case CsvTarget::None:
+                break;
         }
-        ++position;
-        more = pos < record.size();  // at a comma: another field follows
-        ++pos;
     }
-    // Each value went in front of the ones before it; the lists are turned round so that the
-    // values keep the order of their columns ("Phone 1" first, as a CSV export writes it).
-    for (CStringList* list : {&contact.GetPhoneArr(), &contact.GetFaxArr(), &contact.GetEmailArr(),
-                              &contact.GetURLArr(), &contact.GetAddressArr()}) {
-        std::reverse(list->begin(), list->end());
+    for (const AddressParts& address : addresses) {
+        if (const std::string joined = address.Joined(); !joined.empty()) {
+            Push(contact.GetAddressArr(), joined);
+        }
     }
-    if (!mergedNotes.empty()) {
-        const StoredText& notes = contact.GetNotes();
-        contact.SetNotes(notes.empty() ? mergedNotes : JoinStored(notes, mergedNotes, "\r\n"));
+    for (const std::string& line : captioned) {
+        notes += (notes.empty() ? "" : "\r\n") + line;
     }
+    if (name.empty()) {
+        name = nameParts;
+    }
+    contact.SetName(StoredText::FromUtf8(name));
+    contact.SetNotes(StoredText::FromUtf8(notes));
     return contact;
 }
 
+CData DoImportCSVContact(const std::string& record, const std::vector<std::string>& columns,
+                         const CsvMapping& mapping, char separator) {
+    const auto rows = ParseCsvRows(record, separator);
+    return CsvContact(rows.empty() ? CsvRow{} : rows.front(), ReadColumns(columns), mapping);
+}
+
 std::optional<CsvFile> ReadCsvFile(std::string_view bytes) {
-    // UTF-16 files are converted first; any other file is read where it lies.
     // The file is read as UTF-8: a UTF-16 file is converted, and one that is not valid UTF-8 is
     // Windows-1252 throughout (a value of it that happens to be valid UTF-8 included).
     std::string converted;
@@ -351,45 +301,49 @@ std::optional<CsvFile> ReadCsvFile(std::string_view bytes) {
         converted = text::Windows1252ToUtf8(text);
         text = converted;
     }
-    CTextLineReader reader(text);
-    std::string header;
-    if (!reader.ReadLine(header)) {
+    if (text.empty()) {
         return std::nullopt;
     }
     CsvFile file;
-    file.separator = DetectSeparator(header);
-    const char separator = file.separator;
-    file.columns = DoImportCSVFields(header, separator);
-    const auto headerCommas =
-        static_cast<std::size_t>(std::count(header.begin(), header.end(), separator));
-    std::string line;
-    while (reader.ReadLine(line)) {
-        std::string record = line;
-        // The quote state and the commas are followed as lines are added, not over the whole
-        // record again.
-        bool inside = EndsInsideQuotes(line, false, separator);
-        auto commas = static_cast<std::size_t>(std::count(line.begin(), line.end(), separator));
-        if (inside) {
-            // A quoted field spans lines: read on while it is open or commas are missing.
-            while ((commas < headerCommas || inside) && reader.ReadLine(line)) {
-                record += "\r\n" + line;
-                inside = EndsInsideQuotes(line, inside, separator);
-                commas += static_cast<std::size_t>(std::count(line.begin(), line.end(), separator));
-            }
-        }
-        NormaliseLineBreaks(record);
-        file.records.push_back(std::move(record));
+    file.separator = DetectSeparator(text);
+    file.rows = ParseCsvRows(text, file.separator);
+    if (file.rows.empty()) {
+        return std::nullopt;
     }
+    for (const std::string& name : file.rows.front()) {
+        file.columns.push_back(CleanColumnName(name));
+    }
+    file.rows.erase(file.rows.begin());
+    file.traits = ReadColumns(file.columns);
     return file;
 }
 
 std::vector<CData> CsvContacts(const CsvFile& file, const CsvMapping& mapping) {
     std::vector<CData> contacts;
-    contacts.reserve(file.records.size());
-    for (const auto& record : file.records) {
-        contacts.push_back(DoImportCSVContact(record, file.columns, mapping, file.separator));
+    contacts.reserve(file.rows.size());
+    for (const CsvRow& row : file.rows) {
+        contacts.push_back(CsvContact(row, file.traits, mapping));
     }
     return contacts;
+}
+
+std::map<std::string, int> LeftOutColumns(const CsvFile& file, const CsvMapping& mapping) {
+    std::map<std::string, int> leftOut;
+    for (std::size_t i = 0; i < file.traits.size(); ++i) {
+        const CsvColumn& column = file.traits[i];
+        const auto mapped = mapping.find(column.name);
+        if (column.isLabel || column.covered || column.name.empty() ||
+            (mapped != mapping.end() && mapped->second != CsvTarget::None)) {
+            continue;
+        }
+        const int count = static_cast<int>(
+            std::count_if(file.rows.begin(), file.rows.end(),
+                          [i](const CsvRow& row) { return i < row.size() && !row[i].empty(); }));
+        if (count > 0) {
+            leftOut[column.name] += count;
+        }
+    }
+    return leftOut;
 }
 
 ImportReport AddImportedContacts(COBDoc& doc, std::vector<CData> contacts, bool merge,

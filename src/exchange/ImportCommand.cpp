@@ -41,7 +41,7 @@ std::optional<std::string> ChooseToOpen(IDocumentUi& ui, StringId filter, const 
 // The contacts of every record; nothing when the user cancels the progress window.
 std::optional<std::vector<CData>> ReadContacts(IDocumentUi& ui, const CsvFile& file,
                                                const CsvMapping& mapping) {
-    const std::size_t total = file.records.size();
+    const std::size_t total = file.rows.size();
     if (total <= kRecordsWithoutProgress) {
         return CsvContacts(file, mapping);
     }
@@ -54,8 +54,7 @@ std::optional<std::vector<CData>> ReadContacts(IDocumentUi& ui, const CsvFile& f
                                             {std::to_string(i + 1), std::to_string(total)}))) {
             return std::nullopt;
         }
-        contacts.push_back(
-            DoImportCSVContact(file.records[i], file.columns, mapping, file.separator));
+        contacts.push_back(CsvContact(file.rows[i], file.traits, mapping));
     }
     return contacts;
 }
@@ -147,11 +146,15 @@ ImportReport ImportCsvFile(COBDoc& doc, IDocumentUi& ui, const std::string& path
         return {};
     }
     std::vector<CData> ticked = TickedContacts(std::move(*contacts), contactRows);
-    if (ui.MessageBox(PreviewText(PreviewImport(doc, ticked, merge)), MsgIcon::Question,
-                      MsgButtons::OkCancel) != MsgResult::Ok) {
+    ImportPreview preview = PreviewImport(doc, ticked, merge);
+    preview.leftOutProperties = LeftOutColumns(*file, mapping);
+    if (ui.MessageBox(PreviewText(preview), MsgIcon::Question, MsgButtons::OkCancel) !=
+        MsgResult::Ok) {
         return {};
     }
-    return AddImportedContacts(doc, std::move(ticked), merge);
+    ImportReport report = AddImportedContacts(doc, std::move(ticked), merge);
+    report.leftOutProperties = preview.leftOutProperties;
+    return report;
 }
 
 bool RunImport(COBDoc& doc, IDocumentUi& ui, ImportSource source, ICsvImportPages& pages) {

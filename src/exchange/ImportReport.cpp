@@ -5,7 +5,8 @@ namespace orbly::exchange {
 std::string LeftOutPropertiesText(const std::map<std::string, int>& leftOut) {
     std::string text;
     for (const auto& [property, count] : leftOut) {
-        text += (text.empty() ? "" : ", ") + property + " " + std::to_string(count);
+        text += (text.empty() ? "" : ", ") + property + " (" + std::to_string(count) +
+                (count == 1 ? " value)" : " values)");
     }
     return text;
 }

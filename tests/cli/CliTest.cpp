@@ -339,6 +339,33 @@ TEST_F(CliTest, ExportImportAndClip) {
         EXPECT_EQ(c["notes"], "");
     }
 
+    // Outlook's export: its quoted headers read, the manager not taken for the name, and what
+    // is left out said by column, in a dry run too; --map names a column as the header shows it,
+    // and an unknown column or field imports nothing.
+    const std::string outlook =
+        std::string(ORBLY_TEST_DATA) + "/exchange/outlook_quoted_cp1252.csv";
+    const CliRun outlookDry = Cli({"import", "csv", empty, outlook, "--dry-run"});
+    ASSERT_EQ(outlookDry.status, 0) << outlookDry.err;
+    EXPECT_NE(outlookDry.out.find("added\t"), std::string::npos);
+    EXPECT_NE(outlookDry.out.find("\tJosé Álvarez\n"), std::string::npos) << outlookDry.out;
+    EXPECT_NE(outlookDry.out.find("left out: Assistant's Name (1 value), Categories (1 value)"),
+              std::string::npos)
+        << outlookDry.out;
+    const std::string beforeMap = ReadFile(empty);
+    for (const std::vector<std::string>& map :
+         {std::vector<std::string>{"--map", "\"Birthday\"=Notes"},
+          std::vector<std::string>{"--map", "Geburtstag=Notes"},
+          std::vector<std::string>{"--map", "Birthday=Birthday"}}) {
+        std::vector<std::string> args = {"import", "csv", empty, outlook};
+        args.insert(args.end(), map.begin(), map.end());
+        const CliRun wrong = Cli(args);
+        EXPECT_NE(wrong.status, 0) << map[1];
+        EXPECT_EQ(ReadFile(empty), beforeMap) << map[1];
+    }
+    const CliRun mapped = Cli({"import", "csv", empty, outlook, "--map", "Spouse=Notes (Merge)"});
+    ASSERT_EQ(mapped.status, 0) << mapped.err;
+    EXPECT_EQ(mapped.out.find("Spouse ("), std::string::npos) << mapped.out;
+
     // A file with no column for the name says so and imports nothing.
     const std::string nameless = dir.File("nameless.csv");
     WriteFile(nameless, "Phone,Email\n555,a@x\n");

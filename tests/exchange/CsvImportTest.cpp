@@ -15,17 +15,18 @@ CData Import(const std::string& file) {
     return contacts.empty() ? CData{} : contacts[0];
 }
 
-TEST(CsvImport, DefaultMappingFirstHitWins) {
+TEST(CsvImport, DefaultTargetsOfColumnsReadAlone) {
     const std::pair<const char*, const char*> cases[] = {
-        {"First Name", "Name"},
-        {"Company Name", "Name"},
+        {"First Name", "Name (Merge)"},
+        {"Display Name", "Name"},
         {"E-mail Address", "Email"},
         {"Home Phone", "Phone"},
         {"Business Fax", "Fax"},
         {"Web Page", "Web URL"},
         {"Home Street", "Address (Merge)"},
         {"Business Postal Code", "Address (Merge)"},
-        {"Company", "Notes (Merge)"},
+        {"Company", "Name"},  // alone, a company's record is named by it
+        {"Birthday", "Notes (Merge)"},
         {"Pager", "Phone"},
         {"Notes", "Notes"},
         {"Personal URL", "Web URL"},
@@ -34,9 +35,13 @@ TEST(CsvImport, DefaultMappingFirstHitWins) {
         ASSERT_TRUE(DefaultTarget(column).has_value()) << column;
         EXPECT_EQ(TargetName(*DefaultTarget(column)), target) << column;
     }
-    EXPECT_FALSE(DefaultTarget("Birthday").has_value());
-    EXPECT_EQ(DefaultMapping({"Birthday"}).at("Birthday"), CsvTarget::None);
-    EXPECT_EQ(DoImportCSVFields("\"A\", B,,C"), (std::vector<std::string>{"\"A\"", " B", "", "C"}));
+    for (const char* other : {"Manager's Name", "Assistant's Name", "Spouse", "E-mail Type",
+                              "Internet Free Busy", "Title", "Categories"}) {
+        EXPECT_FALSE(DefaultTarget(other).has_value()) << other;
+    }
+    EXPECT_EQ(DoImportCSVFields("\"A\", B,,C"), (std::vector<std::string>{"A", "B", "", "C"}));
+    EXPECT_EQ(DoImportCSVFields("\"Name\",\"Street, Number\",\"Say \"\"Hi\"\"\""),
+              (std::vector<std::string>{"Name", "Street, Number", "Say \"Hi\""}));
 }
 
 TEST(CsvImport, RecordsFromThePartsOwnExamples) {
@@ -53,10 +58,11 @@ TEST(CsvImport, RecordsFromThePartsOwnExamples) {
     EXPECT_EQ(twoLines.GetAddressArr(), List{"12 Main St\r\nSpringfield"});
 
     CData phones = Import("Name,Home Phone,Mobile Phone\nCy,111,222\n");
-    EXPECT_EQ(phones.GetPhoneArr(), (List{"111", "222"}));  // in column order
+    // In column order, each with the label its column names.
+    EXPECT_EQ(phones.GetPhoneArr(), (List{"111 Home", "222 Cellular"}));
 
     CData merged = Import("Name,Home Street,Home City,Home Postal Code\nDi,1 Elm,Town,12345\n");
-    EXPECT_EQ(merged.GetAddressArr(), List{"1 Elm\r\nTown\r\n12345"});
+    EXPECT_EQ(merged.GetAddressArr(), List{"Home: 1 Elm\r\nTown 12345"});
 
     CData extra = Import("Name,Phone\nEd,1,2,3\n");
     EXPECT_EQ(extra.GetPhoneArr(), List{"1"});
@@ -67,29 +73,29 @@ TEST(CsvImport, RecordsFromThePartsOwnExamples) {
 
     CData bom = Import("\xEF\xBB\xBFName,Company,Notes\nGil,Acme,n\n");
     EXPECT_EQ(bom.GetName(), "Gil");
-    EXPECT_EQ(bom.GetNotes(), "n\r\nAcme");  // the company goes on a line of its own
+    EXPECT_EQ(bom.GetNotes(), "n\r\nCompany: Acme");  // on a line of its own, captioned
 }
 
-TEST(CsvImport, AddressMergeJoinsTheSecondAddressOnceThereAreTwo) {
+TEST(CsvImport, MergedAddressColumnsMakeOneAddressOfTheirOwn) {
     const std::vector<std::string> columns = {"A", "B", "C", "D"};
     const CsvMapping mapping = {{"A", CsvTarget::Address},
                                 {"B", CsvTarget::Address},
                                 {"C", CsvTarget::AddressMerge},
                                 {"D", CsvTarget::AddressMerge}};
     const CData c = DoImportCSVContact("one,two,three,four", columns, mapping);
-    EXPECT_EQ(c.GetAddressArr(), (List{"one\r\nthree\r\nfour", "two"}));
+    EXPECT_EQ(c.GetAddressArr(), (List{"one", "two", "three\r\nfour"}));
 }
 
 TEST(CsvImport, OddFilesEndCleanly) {
     EXPECT_FALSE(ReadCsvFile("").has_value());
     const auto headerOnly = ReadCsvFile("Name,Phone\n");
     ASSERT_TRUE(headerOnly);
-    EXPECT_TRUE(headerOnly->records.empty());
+    EXPECT_TRUE(headerOnly->rows.empty());
 
     // A blank line is a record without values; an unterminated quote runs to the end.
     const auto odd = ReadCsvFile("Name,Notes\n\nAnn,\"never closed\nstill notes");
     ASSERT_TRUE(odd);
-    ASSERT_EQ(odd->records.size(), 2u);
+    ASSERT_EQ(odd->rows.size(), 2u);
     const auto contacts = CsvContacts(*odd, DefaultMapping(odd->columns));
     EXPECT_EQ(contacts[0].GetName(), "");
     EXPECT_EQ(contacts[1].GetNotes(), "never closed\r\nstill notes");

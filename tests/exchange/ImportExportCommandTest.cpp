@@ -93,7 +93,8 @@ TEST_F(ImportExportCommand, CsvImportDoesWhatItsReportSaid) {
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].text,
               "This import adds 1 contacts, merges 1 into stored contacts of the same name and "
-              "leaves out 1.\n1 records have no name and are left out.\n\nImport them now?");
+              "leaves out 1.\n1 records have no name and are left out.\nLeft out, because an "
+              "Orbly contact has no place for them: Email (3 values).\n\nImport them now?");
     EXPECT_EQ(report.added.size(), 1u);
     EXPECT_EQ(report.merged.size(), 1u);
     EXPECT_EQ(Names(), (std::vector<std::string>{"Ann Lee", "Bob Ray"}));

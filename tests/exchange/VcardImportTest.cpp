@@ -172,7 +172,8 @@ TEST_F(VcardFiles, TheReportCountsWhatTheBookCannotKeepAndGroupsFollow) {
     EXPECT_EQ(report.merged, std::vector<std::uint32_t>{ann});
     ASSERT_EQ(report.added.size(), 1u);
     EXPECT_EQ(doc.GetEntry(ann)->GetPhoneArr(), (List{"111", "222"}));
-    EXPECT_EQ(LeftOutPropertiesText(report.leftOutProperties), "BDAY 2, NICKNAME 1, PHOTO 1");
+    EXPECT_EQ(LeftOutPropertiesText(report.leftOutProperties),
+              "BDAY (2 values), NICKNAME (1 value), PHOTO (1 value)");
     const auto groupsOf = [this](std::uint32_t id) {
         std::vector<std::string> names;
         doc.Groups().Walk([&](std::uint32_t, const CGroup& g) {

@@ -60,9 +60,9 @@ TEST_F(ExchangeDialogsTest, ARealCsvExportGoesThroughTheWizardAsTheReportSays) {
                   wxExpectModal<wxFileDialog>(ThunderbirdCsv()),
                   ExpectMapping([](views::CCsvMappingWizard& w) {
                       wxListCtrl& list = w.List();
-                      // "Job Title" has no proposal: Change Mapping sends it to the phones and
+                      // "Custom 1" has no proposal: Change Mapping sends it to the phones and
                       // ticks it.
-                      const long job = RowOf(list, "Job Title");
+                      const long job = RowOf(list, "Custom 1");
                       EXPECT_FALSE(list.IsItemChecked(job));
                       list.SetItemState(job, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
                       w.ChangeMapping();
@@ -90,14 +90,17 @@ TEST_F(ExchangeDialogsTest, ARealCsvExportGoesThroughTheWizardAsTheReportSays) {
                   }));
     EXPECT_EQ(report,
               "This import adds 1 contacts, merges 0 into stored contacts of the same name and "
-              "leaves out 0.\n\nImport them now?");
+              "leaves out 0.\nLeft out, because an Orbly contact has no place for them: Custom 2 "
+              "(1 value), Custom 3 (1 value), Custom 4 (1 value), Primary Email (2 values).\n\n"
+              "Import them now?");
     EXPECT_EQ(Doc().Contacts().Count(), before + 1);
     EXPECT_TRUE(Named("contact number one").empty());
     const auto two = Named("contact number two");
     ASSERT_EQ(two.size(), 1u);
     const CData* contact = Doc().GetEntry(two[0]);
-    EXPECT_EQ(contact->GetPhoneArr(), CStringList{"\"worker\""});
-    EXPECT_EQ(contact->GetNotes().Utf8(), "here's some unicode text\xE2\x80\xA6");
+    EXPECT_EQ(contact->GetPhoneArr(), CStringList{"custom, 1"});
+    EXPECT_EQ(contact->GetNotes().Utf8(),
+              "here's some unicode text\xE2\x80\xA6\r\nJob Title: \"worker\"");
     EXPECT_TRUE(contact->GetEmailArr().empty());
     // The directory shows it.
     EXPECT_TRUE(Tree().FindItemData(two[0]).IsOk());
@@ -143,10 +146,11 @@ TEST_F(ExchangeDialogsTest, VcardAndBookImportsReportFirst) {
         return report;
     };
     const std::size_t before = Doc().Contacts().Count();
-    EXPECT_EQ(importFrom(4, cards, wxID_CANCEL),
-              "This import adds 1 contacts, merges 0 into stored contacts of the same name and "
-              "leaves out 0.\nLeft out, because an Orbly contact has no place for them: BDAY 1."
-              "\n\nImport them now?");
+    EXPECT_EQ(
+        importFrom(4, cards, wxID_CANCEL),
+        "This import adds 1 contacts, merges 0 into stored contacts of the same name and "
+        "leaves out 0.\nLeft out, because an Orbly contact has no place for them: BDAY (1 value)."
+        "\n\nImport them now?");
     EXPECT_EQ(Doc().Contacts().Count(), before);
     importFrom(4, cards, wxID_OK);
     ASSERT_EQ(Named("Vera Card").size(), 1u);

@@ -26,6 +26,23 @@ TEST(CsvImport, DefaultTargetsOfColumnsReadAlone) {
         {"Home Street", "Address (Merge)"},
         {"Business Postal Code", "Address (Merge)"},
         {"Company", "Name"},  // alone, a company's record is named by it
+        // Other exporters and languages.
+        {"Téléphone (bureau)", "Phone"},
+        {"Tél. mobile", "Phone"},
+        {"Code postal (bureau)", "Address (Merge)"},
+        {"Pays/Région (domicile)", "Address (Merge)"},
+        {"Móvil", "Phone"},
+        {"Dirección de correo electrónico", "Email"},
+        {"Cellulare", "Phone"},
+        {"CAP (uff.)", "Address (Merge)"},
+        {"Telefoon op werk", "Phone"},
+        {"Mobiele telefoon", "Phone"},
+        {"Email Address", "Email"},
+        {"URL", "Web URL"},
+        {"Position", "Notes (Merge)"},
+        {"Section 1 - Mobile", "Phone"},
+        {"Phone 1 - Value", "Phone"},
+        {"Address 1 - Formatted", "Address"},
         {"Birthday", "Notes (Merge)"},
         {"Pager", "Phone"},
         {"Notes", "Notes"},
@@ -36,7 +53,8 @@ TEST(CsvImport, DefaultTargetsOfColumnsReadAlone) {
         EXPECT_EQ(TargetName(*DefaultTarget(column)), target) << column;
     }
     for (const char* other : {"Manager's Name", "Assistant's Name", "Spouse", "E-mail Type",
-                              "Internet Free Busy", "Title", "Categories"}) {
+                              "Internet Free Busy", "Title", "Categories", "Phone 1 - Label",
+                              "Connected On", "Government ID Number"}) {
         EXPECT_FALSE(DefaultTarget(other).has_value()) << other;
     }
     EXPECT_EQ(DoImportCSVFields("\"A\", B,,C"), (std::vector<std::string>{"A", "B", "", "C"}));

@@ -220,6 +220,9 @@ bool COBDoc::OnOpenDocument(const std::string& path) {
     try {
         reader.emplace(path);
     } catch (const platform::FileError& error) {
+        if (lock && !platform::IdentifyFile(path)) {
+            lock->Discard();  // no book there: no lock file either
+        }
         ReportFileError(error);
         return false;
     }

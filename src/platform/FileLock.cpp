@@ -65,6 +65,13 @@ CFileLock::~CFileLock() {
     }
 }
 
+void CFileLock::Discard() {
+    if (m_fd >= 0) {
+        ::unlink(m_path.c_str());
+        ::close(std::exchange(m_fd, -1));
+    }
+}
+
 std::optional<FileIdentity> IdentifyFile(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {

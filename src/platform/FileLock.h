@@ -28,6 +28,9 @@ public:
 
     // The lock file's path.
     const std::string& Path() const { return m_path; }
+    // Gives the lock up and removes its file: for a book that turned out not to exist, whose
+    // lock file would otherwise stay behind.
+    void Discard();
     // The lock file that stands for `path`.
     static std::string LockPathFor(const std::string& path);
 

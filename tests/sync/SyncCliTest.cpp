@@ -98,6 +98,11 @@ TEST_F(SyncCliTest, AWrongPasswordChangesNothingAndTheRightOneSyncs) {
         Cli({"sync", book, "--server", "http://dav.example.org/", "--user", "ann"});
     EXPECT_EQ(insecure.status, 1);
     EXPECT_NE(insecure.out.find("not an https:// address"), std::string::npos) << insecure.out;
+
+    // A book that does not exist is said, and leaves no lock file behind.
+    const std::string missing = dir.File("missing.adr");
+    EXPECT_EQ(Cli({"sync", missing, "--server", server.url, "--user", "ann"}).status, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir.File(".missing.adr.lock")));
 }
 
 TEST_F(SyncCliTest, AKilledSyncRunAgainLosesAndDoublesNothing) {

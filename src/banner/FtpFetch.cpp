@@ -6,6 +6,10 @@
 
 #include <cstdio>
 
+#include "platform/Netrc.h"
+#include "platform/SecretMemory.h"
+#include "platform/Url.h"
+
 namespace orbly::banner {
 namespace {
 
@@ -59,8 +63,8 @@ FetchResult FetchFile(const FtpSource& source, const std::string& name,
         return FetchResult::Failed;
     }
     const auto slash = localPath.find_last_of('/');
-    std::string temp = localPath.substr(0, slash == std::string::npos ? 0 : slash + 1) +
-                       ".download-XXXXXX";
+    std::string temp =
+        localPath.substr(0, slash == std::string::npos ? 0 : slash + 1) + ".download-XXXXXX";
     Transfer transfer;
     transfer.fd = ::mkstemp(temp.data());
     if (transfer.fd < 0) {
@@ -77,8 +81,8 @@ FetchResult FetchFile(const FtpSource& source, const std::string& name,
             folder.pop_back();
         }
         char* escaped = curl_easy_escape(curl, name.c_str(), static_cast<int>(name.size()));
-        const std::string url = "ftp://" + source.server + ":" + std::to_string(source.port) +
-                                "/" + (folder.empty() ? "" : folder + "/") +
+        const std::string url = "ftp://" + source.server + ":" + std::to_string(source.port) + "/" +
+                                (folder.empty() ? "" : folder + "/") +
                                 (escaped != nullptr ? escaped : "");
         curl_free(escaped);
         curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
@@ -90,9 +94,21 @@ FetchResult FetchFile(const FtpSource& source, const std::string& name,
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 30L);
         curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
-        // The password, when there is one, comes from ~/.netrc only; no user name is set here,
-        // which would keep the netrc password from being used.
-        curl_easy_setopt(curl, CURLOPT_NETRC, static_cast<long>(CURL_NETRC_OPTIONAL));
+        // Anonymous, unless a ~/.netrc entry names exactly this server ("default" is never
+        // used: it would hand its password to any advertisement server). A password goes only
+        // over an encrypted connection (FTPS), or to this machine; the rest tries FTPS first.
+        const platform::SecretScope secret;
+        std::string netrc = platform::ReadUserNetrc();
+        const auto parsed = platform::ParseUrl(url);
+        auto login = parsed ? platform::NetrcMachineLogin(netrc, parsed->host) : std::nullopt;
+        platform::WipeSecret(netrc);
+        const bool local = parsed && platform::IsLoopbackHost(parsed->host);
+        curl_easy_setopt(curl, CURLOPT_USE_SSL,
+                         static_cast<long>(login && !local ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+        if (login) {
+            curl_easy_setopt(curl, CURLOPT_USERNAME, login->login.c_str());
+            curl_easy_setopt(curl, CURLOPT_PASSWORD, login->password.c_str());
+        }
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Write);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -100,6 +116,9 @@ FetchResult FetchFile(const FtpSource& source, const std::string& name,
         curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
         code = curl_easy_perform(curl);
         curl_easy_cleanup(curl);
+        if (login) {
+            platform::WipeSecret(login->password);
+        }
     }
     const bool whole = code == CURLE_OK && !transfer.failed && ::fsync(transfer.fd) == 0;
     const bool closed = ::close(transfer.fd) == 0;

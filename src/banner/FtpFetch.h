@@ -1,4 +1,5 @@
-// Fetching one file from an FTP server with libcurl: anonymous unless ~/.netrc names the server,
+// Fetching one file from an FTP server with libcurl: anonymous unless a ~/.netrc machine entry
+// names the server (its password only over FTPS, or to this machine),
 // binary, one change of folder, limited in size and time, into a temporary file that becomes
 // the target only when the whole file arrived.
 #pragma once

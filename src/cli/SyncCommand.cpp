@@ -8,9 +8,9 @@
 #include "core/Settings.h"
 #include "platform/File.h"
 #include "platform/SecretMemory.h"
-#include "sync/Netrc.h"
+#include "platform/Netrc.h"
 #include "sync/SyncSession.h"
-#include "sync/Url.h"
+#include "platform/Url.h"
 
 namespace orbly::cli {
 namespace {
@@ -26,7 +26,7 @@ std::optional<std::string> PasswordFor(const std::string& host, const std::strin
     } catch (const platform::FileError&) {
         return std::nullopt;
     }
-    auto password = sync::NetrcPassword(netrc, host, user);
+    auto password = platform::NetrcPassword(netrc, host, user);
     platform::WipeSecret(netrc);
     return password;
 }
@@ -73,7 +73,7 @@ int CommandSync(const Args& args) {
         }
         sync::CheckServerUrl(url, allowHttp);
         // The host the connection will go to, read as libcurl reads it.
-        const std::string host = sync::ParseUrl(url)->host;
+        const std::string host = platform::ParseUrl(url)->host;
         const platform::SecretScope secret;
         auto password = PasswordFor(host, user);
         if (!password) {

@@ -2,11 +2,15 @@
 
 #include <cctype>
 
+#include "platform/Url.h"
 #include "sync/DavXml.h"
-#include "sync/Url.h"
 
 namespace orbly::sync {
 namespace {
+
+using platform::IsLoopbackHost;
+using platform::ParseUrl;
+using platform::ResolveUrl;
 
 constexpr std::size_t kBatch = 100;
 

@@ -7,10 +7,14 @@
 #include <mutex>
 
 #include "platform/SecretMemory.h"
-#include "sync/Url.h"
+#include "platform/Url.h"
 
 namespace orbly::sync {
 namespace {
+
+using platform::IsLoopbackHost;
+using platform::ParseUrl;
+using platform::ResolveUrl;
 
 // The answer's body, up to a limit: past it the transfer stops.
 struct Sink {
@@ -51,7 +55,9 @@ size_t CollectHeader(char* data, size_t size, size_t count, void* user) {
 
 bool IsAllowedUrl(const std::string& url, bool allowInsecure) {
     const auto parsed = ParseUrl(url);
-    return parsed && (parsed->scheme == "https" || allowInsecure || IsLoopbackHost(parsed->host));
+    return parsed &&
+           (parsed->scheme == "https" ||
+            (parsed->scheme == "http" && (allowInsecure || IsLoopbackHost(parsed->host))));
 }
 
 void CheckServerUrl(const std::string& url, bool allowInsecure) {

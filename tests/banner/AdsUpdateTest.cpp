@@ -51,6 +51,11 @@ public:
             return;
         }
         port = std::stoi(ReadFile(portFile));
+        m_logins = portFile + ".logins";
+    }
+    // Every USER and PASS line the server received.
+    std::string Logins() const {
+        return platform::FileExists(m_logins) ? ReadFile(m_logins) : std::string();
     }
     ~FtpServer() {
         if (m_pid > 0) {
@@ -62,6 +67,7 @@ public:
 
 private:
     pid_t m_pid = 0;
+    std::string m_logins;
 };
 
 std::string AdsBytes(AdDate end, const std::string& tag) {
@@ -230,6 +236,30 @@ TEST_F(AdsUpdateTest, CutDamagedOrRefusedTransfersChangeNothing) {
     Update(closed);
     EXPECT_EQ(ReadFile(Program("OBAds.vad")), current);
     EXPECT_FALSE(TemporaryFilesLeft());
+}
+
+// Only a netrc entry naming exactly the server gives its login; "default" and another machine's
+// entry never reach the advertisement server, which then sees an anonymous login.
+TEST_F(AdsUpdateTest, TheAdvertisementServerGetsOnlyItsOwnLogin) {
+    WriteFile(Served("obads.lst"), "new.vad\n");
+    WriteFile(Served("new.vad"), AdsBytes({12, 31, 2099}, "fresh"));
+    for (const std::string& netrc :
+         {std::string("default login me password default-secret\n"),
+          std::string("machine dav.example.org login ann password shared-secret\n"
+                      "default login me password default-secret\n")}) {
+        WriteFile(home.File(".netrc"), netrc);
+        WriteFile(Program("OBAds.vad"), current);
+        fs::remove(Program("new.vad"));
+        test::TempDir scratch;
+        FtpServer ftp(server.File("root"), "normal", scratch.Path());
+        ASSERT_NE(ftp.port, 0);
+        Update(ftp.port);
+        EXPECT_EQ(ReadFile(Program("OBAds.vad")), AdsBytes({12, 31, 2099}, "fresh")) << netrc;
+        const std::string logins = ftp.Logins();
+        EXPECT_NE(logins.find("USER anonymous"), std::string::npos) << logins;
+        EXPECT_EQ(logins.find("secret"), std::string::npos) << logins;
+        EXPECT_EQ(logins.find("USER me"), std::string::npos) << logins;
+    }
 }
 
 TEST_F(AdsUpdateTest, EndingDuringASlowTransferCancelsIt) {

@@ -13,12 +13,15 @@
 #include <string>
 #include <thread>
 
+#include "platform/Netrc.h"
+#include "platform/Url.h"
 #include "sync/HttpClient.h"
-#include "sync/Netrc.h"
-#include "sync/Url.h"
 
 namespace orbly::sync {
 namespace {
+
+using platform::NetrcPassword;
+using platform::ParseUrl;
 
 TEST(ServerAddressTest, PlainHttpOnlyToThisMachineAsTheConnectionReadsIt) {
     struct Case {
@@ -39,7 +42,7 @@ TEST(ServerAddressTest, PlainHttpOnlyToThisMachineAsTheConnectionReadsIt) {
         {"http://evil.example#@127.0.0.1/", "evil.example", false},
         {"http://evil.example?@127.0.0.1/", "evil.example", false},
         {"http://128.0.0.1/", "128.0.0.1", false},
-        {"ftp://127.0.0.1/", "", false},
+        {"ftp://127.0.0.1/", "127.0.0.1", false},
         {"127.0.0.1/ann", "", false},
         {"", "", false},
     };

@@ -5,10 +5,21 @@
 #include <optional>
 #include <string>
 
-namespace orbly::sync {
+namespace orbly::platform {
 
 // `host` as ParseUrl gives it (the netrc's machine names are compared ignoring case).
 std::optional<std::string> NetrcPassword(const std::string& netrcText, const std::string& host,
                                          const std::string& user);
 
-}  // namespace orbly::sync
+struct NetrcLogin {
+    std::string login;
+    std::string password;
+};
+// The login of the entry that names exactly this machine; never the "default" entry, which
+// would hand its password to any server.
+std::optional<NetrcLogin> NetrcMachineLogin(const std::string& netrcText, const std::string& host);
+
+// The text of the user's ~/.netrc; "" when there is none.
+std::string ReadUserNetrc();
+
+}  // namespace orbly::platform

@@ -1,4 +1,4 @@
-#include "sync/Url.h"
+#include "platform/Url.h"
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace orbly::sync {
+namespace orbly::platform {
 namespace {
 
 struct UrlFree {
@@ -44,9 +44,6 @@ std::optional<Url> Read(CURLU* handle) {
         return std::nullopt;
     }
     url.scheme = Lower(*scheme);
-    if (url.scheme != "http" && url.scheme != "https") {
-        return std::nullopt;
-    }
     url.host = Lower(*host);
     if (url.host.size() > 2 && url.host.front() == '[' && url.host.back() == ']') {
         url.host = url.host.substr(1, url.host.size() - 2);
@@ -96,4 +93,4 @@ bool IsLoopbackHost(const std::string& host) {
     return inet_pton(AF_INET, host.c_str(), &v4) == 1 && (ntohl(v4.s_addr) >> 24) == 127;
 }
 
-}  // namespace orbly::sync
+}  // namespace orbly::platform

@@ -1,11 +1,13 @@
-#include "sync/Netrc.h"
+#include "platform/Netrc.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <vector>
 
-namespace orbly::sync {
+namespace orbly::platform {
 namespace {
 
 bool SameHost(const std::string& a, const std::string& b) {
@@ -51,4 +53,45 @@ std::optional<std::string> NetrcPassword(const std::string& netrcText, const std
     return matches() ? password : std::nullopt;
 }
 
-}  // namespace orbly::sync
+std::optional<NetrcLogin> NetrcMachineLogin(const std::string& netrcText, const std::string& host) {
+    std::istringstream in(netrcText);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    std::optional<NetrcLogin> found;
+    bool inEntry = false;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (word == "machine" || word == "default") {
+            if (found) {
+                break;
+            }
+            inEntry = word == "machine" && i + 1 < words.size() && SameHost(words[i + 1], host);
+            i += word == "machine" ? 1 : 0;
+            if (inEntry) {
+                found.emplace();
+            }
+        } else if (word == "macdef") {
+            break;
+        } else if (inEntry && word == "login" && i + 1 < words.size()) {
+            found->login = words[++i];
+        } else if (inEntry && word == "password" && i + 1 < words.size()) {
+            found->password = words[++i];
+        }
+    }
+    return found;
+}
+
+std::string ReadUserNetrc() {
+    const char* home = std::getenv("HOME");
+    if (home == nullptr) {
+        return {};
+    }
+    std::ifstream in(std::string(home) + "/.netrc", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace orbly::platform

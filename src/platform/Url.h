@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-namespace orbly::sync {
+namespace orbly::platform {
 
 struct Url {
-    std::string scheme;  // lower case: "http", "https"
+    std::string scheme;  // lower case: "http", "https", "ftp"
     std::string host;    // lower case, IPv6 without brackets, IPv4 in dotted form
     std::string port;    // always given: the scheme's default when the address names none
     std::string path;    // with the query, never the fragment; "/" at least
@@ -20,11 +20,12 @@ struct Url {
     std::string Origin() const;
 };
 
-// An absolute http:// or https:// address; nothing for anything else.
+// An absolute address of a scheme libcurl knows (http, https, ftp, ...); nothing for anything
+// else.
 std::optional<Url> ParseUrl(const std::string& text);
 // `reference` (absolute, or a path) read against the absolute address `base`.
 std::optional<Url> ResolveUrl(const std::string& base, const std::string& reference);
 // Whether a host is this machine: an IPv4 address in 127.0.0.0/8, ::1, or exactly "localhost".
 bool IsLoopbackHost(const std::string& host);
 
-}  // namespace orbly::sync
+}  // namespace orbly::platform

@@ -1,6 +1,7 @@
 #include "banner/AdsUpdate.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/File.h"
 
@@ -8,9 +9,13 @@ namespace orbly::banner {
 namespace {
 
 constexpr const char* kListName = "obads.lst";
+// The files of the list already fetched and judged, one name a line: not fetched again.
+constexpr const char* kJudgedName = "obads.got";
 
-// The last day any advertisement of a file runs; nothing for a file that does not read whole.
-std::optional<std::tuple<int, int, int>> LastDay(const std::string& path) {
+// How long a file's advertisements all run: the earliest end day among them (the banner shows
+// the expired state as soon as one has ended; an impossible date has ended already). Nothing for
+// a file that does not read whole.
+std::optional<std::tuple<int, int, int>> RunsUntil(const std::string& path) {
     std::string bytes;
     try {
         bytes = platform::ReadWholeFile(path);
@@ -21,11 +26,28 @@ std::optional<std::tuple<int, int, int>> LastDay(const std::string& path) {
     if (!ads) {
         return std::nullopt;
     }
-    std::tuple<int, int, int> last{0, 0, 0};
+    std::optional<std::tuple<int, int, int>> until;
     for (const Advertisement& ad : *ads) {
-        last = std::max(last, std::make_tuple(ad.end.year, ad.end.month, ad.end.day));
+        const auto end = IsExpired(ad.end, Day{1, 1, 1})
+                             ? std::make_tuple(0, 0, 0)
+                             : std::make_tuple(ad.end.year, ad.end.month, ad.end.day);
+        until = until ? std::min(*until, end) : end;
     }
-    return last;
+    return until.value_or(std::make_tuple(0, 0, 0));
+}
+
+std::vector<std::string> Lines(const std::string& path) {
+    std::vector<std::string> lines;
+    try {
+        const std::string text = platform::ReadWholeFile(path);
+        std::size_t start = 0;
+        for (std::size_t end; (end = text.find('\n', start)) != std::string::npos;
+             start = end + 1) {
+            lines.push_back(text.substr(start, end - start));
+        }
+    } catch (const platform::FileError&) {
+    }
+    return lines;
 }
 
 }  // namespace
@@ -96,30 +118,47 @@ void CAdsUpdate::Finished(const std::string& name, bool done) {
         } catch (const platform::FileError&) {
             return;
         }
-        for (const std::string& file : ParseAdsList(list)) {
-            if (!platform::FileExists(m_folder + file)) {
+        const std::vector<std::string> files = ParseAdsList(list);
+        // What was judged before and is still listed is not fetched again; the record forgets
+        // the rest, so it stays as short as the list.
+        std::string judged;
+        for (const std::string& file : Lines(m_folder + kJudgedName)) {
+            if (std::find(files.begin(), files.end(), file) != files.end()) {
+                judged += file + "\n";
+                m_judged.insert(file);
+            }
+        }
+        try {
+            platform::WriteWholeFile(m_folder + kJudgedName, judged);
+        } catch (const platform::FileError&) {
+        }
+        for (const std::string& file : files) {
+            if (!platform::FileExists(m_folder + file) && !m_judged.count(file)) {
                 Fetch(file, kLargestPicture + (64u << 10));
             }
         }
         return;
     }
-    // A new advertisement file: only one that reads whole, and runs at least as long as the
-    // current one, replaces it (atomically; the current file stays until then).
+    // A new advertisement file: one that reads whole and runs at least as long as the current
+    // one becomes it (atomically; the current file stays until then). Any other is removed:
+    // the program folder keeps one advertisement file.
     const std::string path = m_folder + name;
-    const auto fresh = LastDay(path);
-    if (!fresh) {
+    const auto fresh = RunsUntil(path);
+    const auto current = RunsUntil(m_folder + "OBAds.vad");
+    const bool wins = fresh && !(current && *current > *fresh);
+    if (!wins || std::rename(path.c_str(), (m_folder + "OBAds.vad").c_str()) != 0) {
         try {
             platform::RemoveFile(path);
         } catch (const platform::FileError&) {
         }
-        return;
     }
-    const auto current = LastDay(m_folder + "OBAds.vad");
-    if (current && *current > *fresh) {
-        return;
-    }
+    m_judged.insert(name);
     try {
-        platform::WriteWholeFile(m_folder + "OBAds.vad", platform::ReadWholeFile(path));
+        std::string judged;
+        for (const std::string& file : m_judged) {
+            judged += file + "\n";
+        }
+        platform::WriteWholeFile(m_folder + kJudgedName, judged);
     } catch (const platform::FileError&) {
     }
 }

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -46,6 +47,7 @@ private:
     std::string m_folder;
     std::function<void(std::function<void()>)> m_runLater;
     std::vector<std::unique_ptr<Loader>> m_loaders;
+    std::set<std::string> m_judged;  // listed files fetched and judged: not fetched again
     std::atomic<bool> m_cancel{false};
     // Reports that arrive after the updater is gone find this expired.
     std::shared_ptr<CAdsUpdate*> m_self;

@@ -250,6 +250,7 @@ TEST_F(AdsUpdateTest, TheAdvertisementServerGetsOnlyItsOwnLogin) {
         WriteFile(home.File(".netrc"), netrc);
         WriteFile(Program("OBAds.vad"), current);
         fs::remove(Program("new.vad"));
+        fs::remove(Program("obads.got"));
         test::TempDir scratch;
         FtpServer ftp(server.File("root"), "normal", scratch.Path());
         ASSERT_NE(ftp.port, 0);
@@ -260,6 +261,45 @@ TEST_F(AdsUpdateTest, TheAdvertisementServerGetsOnlyItsOwnLogin) {
         EXPECT_EQ(logins.find("secret"), std::string::npos) << logins;
         EXPECT_EQ(logins.find("USER me"), std::string::npos) << logins;
     }
+}
+
+// Files that do not win are removed, and not fetched again while the list names them; a file
+// with an impossible end date runs until that date, which has passed, so it never wins.
+TEST_F(AdsUpdateTest, TheProgramFolderKeepsOneAdvertisementFile) {
+    std::string list;
+    for (int i = 0; i < 10; ++i) {
+        const std::string name = "older" + std::to_string(i) + ".vad";
+        list += name + "\n";
+        WriteFile(Served(name), AdsBytes({6, 30, 2029}, "older"));
+    }
+    list += "mixed.vad\n";
+    WriteFile(
+        Served("mixed.vad"),
+        WriteAdsFile(
+            {{"long", "https://long.example/", {1, 1, 2026}, {12, 31, 2100}, "long.jpg", "picture"},
+             {"odd", "https://odd.example/", {1, 1, 2026}, {13, 45, 2100}, "odd.jpg", "picture"}}));
+    WriteFile(Served("obads.lst"), list);
+    FtpServer ftp(server.File("root"), "normal", server.Path());
+    ASSERT_NE(ftp.port, 0);
+    for (int run = 0; run < 2; ++run) {
+        Update(ftp.port);
+        EXPECT_EQ(ReadFile(Program("OBAds.vad")), current) << run;
+        std::vector<std::string> vads;
+        for (const auto& entry : fs::directory_iterator(program.File("bin"))) {
+            if (entry.path().extension() == ".vad") {
+                vads.push_back(entry.path().filename().string());
+            }
+        }
+        EXPECT_EQ(vads, std::vector<std::string>{"OBAds.vad"}) << run;
+    }
+    // The second update fetched the list only.
+    const std::string logins = ftp.Logins();
+    std::size_t connections = 0;
+    for (std::size_t at = logins.find("USER"); at != std::string::npos;
+         at = logins.find("USER", at + 1)) {
+        ++connections;
+    }
+    EXPECT_EQ(connections, 11u + 1u + 1u) << logins;
 }
 
 TEST_F(AdsUpdateTest, EndingDuringASlowTransferCancelsIt) {

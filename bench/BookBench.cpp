@@ -7,6 +7,9 @@
 #include <memory>
 #include <string>
 
+#include <fstream>
+#include <limits>
+
 #include "LargeBook.h"
 #include "cli/CliUi.h"
 #include "core/Duplicates.h"
@@ -135,6 +138,43 @@ void BM_UndoRedoOneEdit(benchmark::State& state) {
     }
 }
 
+// The undo history after 100 steps that each change every contact of a full book: the memory
+// its steps hold and how much the process grew, with the default budget (1) and without one (0;
+// run second, since memory freed by the first run is reused).
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::stol(line.substr(6));
+        }
+    }
+    return 0;
+}
+
+void BM_HistoryOfWholeBookSteps(benchmark::State& state) {
+    for (auto _ : state) {
+        CSettings settings;
+        cli::CliUi ui;
+        COBDoc doc(settings, ui);
+        tools::FillLargeBook(doc, 9899);
+        doc.EnableHistory(CBookHistory::kDefaultLimit, state.range(0) == 0
+                                                           ? std::numeric_limits<std::size_t>::max()
+                                                           : CBookHistory::kDefaultBudget);
+        const long before = ResidentKilobytes();
+        for (int step = 0; step < 100; ++step) {
+            doc.Contacts().Walk([step](std::uint32_t, CData& c) {
+                c.SetNotes("whole-book step " + std::to_string(step));
+            });
+            doc.SetModifiedFlag();
+            doc.CommitStep();
+        }
+        state.counters["steps_kept"] = static_cast<double>(doc.History().StepCount());
+        state.counters["history_MB"] = static_cast<double>(doc.History().StepBytes()) / (1 << 20);
+        state.counters["rss_growth_MB"] = static_cast<double>(ResidentKilobytes() - before) / 1024;
+    }
+}
+
+BENCHMARK(BM_HistoryOfWholeBookSteps)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_CheckpointWithoutChange)->Arg(2475)->Arg(9899)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckpointAfterOneEdit)->Arg(9899)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoRedoOneEdit)->Arg(9899)->Unit(benchmark::kMillisecond);

@@ -47,14 +47,61 @@ void CBookHistory::Take(const COBDoc& book) {
     m_lists = {book.Settings().arrPrefixes, book.Settings().arrPostfixes};
 }
 
-void CBookHistory::Enable(const COBDoc& book, std::size_t limit) {
+void CBookHistory::Enable(const COBDoc& book, std::size_t limit, std::size_t budget) {
     m_enabled = true;
     m_limit = std::max<std::size_t>(limit, 1);
+    m_budget = budget;
     Reset(book);
+}
+
+std::size_t CBookHistory::BytesOf(const Step& step) {
+    const auto text = [](const StoredText& t) { return sizeof(StoredText) + t.Bytes().size(); };
+    const auto contact = [&text](const std::optional<CData>& c) {
+        std::size_t bytes = sizeof(std::optional<CData>);
+        if (c) {
+            bytes += text(c->GetName()) + text(c->GetNotes());
+            for (const auto* list : {&c->GetPhoneArr(), &c->GetFaxArr(), &c->GetEmailArr(),
+                                     &c->GetURLArr(), &c->GetAddressArr()}) {
+                for (const StoredText& value : *list) {
+                    bytes += text(value);
+                }
+            }
+        }
+        return bytes;
+    };
+    std::size_t bytes = sizeof(Step) + step.name.size();
+    for (const auto& change : step.contacts) {
+        bytes += contact(change.before) + contact(change.after);
+    }
+    for (const auto& change : step.groups) {
+        for (const auto* group : {&change.before, &change.after}) {
+            bytes += sizeof(std::optional<CGroup>) +
+                     (*group ? text((*group)->strName) +
+                                   (*group)->arrMembers.size() * sizeof(std::uint32_t)
+                             : 0);
+        }
+    }
+    for (const auto* buckets : {&step.contactBuckets, &step.groupBuckets}) {
+        for (const auto& bucket : *buckets) {
+            bytes += sizeof(BucketChange) +
+                     (bucket.before.size() + bucket.after.size()) * sizeof(std::uint32_t);
+        }
+    }
+    for (const auto* lists : {&step.listsBefore, &step.listsAfter}) {
+        if (*lists) {
+            for (const auto* list : {&(*lists)->prefixes, &(*lists)->postfixes}) {
+                for (const std::string& word : *list) {
+                    bytes += sizeof(std::string) + word.size();
+                }
+            }
+        }
+    }
+    return bytes;
 }
 
 void CBookHistory::Reset(const COBDoc& book) {
     m_steps.clear();
+    m_bytes = 0;
     m_done = 0;
     m_baseSerial = m_nextSerial++;
     m_savedSerial = m_baseSerial;
@@ -229,9 +276,17 @@ bool CBookHistory::Checkpoint(const COBDoc& book, const StepLabel& label) {
 
     step->name = NameOf(*step, label);
     step->serial = m_nextSerial++;
+    step->bytes = BytesOf(*step);
+    for (auto it = m_steps.begin() + static_cast<std::ptrdiff_t>(m_done); it != m_steps.end();
+         ++it) {
+        m_bytes -= it->bytes;
+    }
     m_steps.erase(m_steps.begin() + static_cast<std::ptrdiff_t>(m_done), m_steps.end());
+    m_bytes += step->bytes;
     m_steps.push_back(std::move(*step));
-    if (m_steps.size() > m_limit) {
+    // The oldest steps go first, past the count or the memory budget; the latest stays.
+    while (m_steps.size() > m_limit || (m_bytes > m_budget && m_steps.size() > 1)) {
+        m_bytes -= m_steps.front().bytes;
         m_baseSerial = m_steps.front().serial;
         m_steps.pop_front();
     }

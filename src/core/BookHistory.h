@@ -44,6 +44,9 @@ struct StepLabel {
 class CBookHistory {
 public:
     static constexpr std::size_t kDefaultLimit = 100;
+    // The most memory the steps may hold, counted from the records they keep: past it the
+    // oldest steps go first (the latest always stays).
+    static constexpr std::size_t kDefaultBudget = 64u << 20;
 
     // A history that records nothing until Enable: the command line changes a book once and
     // needs no copy of it.
@@ -51,7 +54,8 @@ public:
 
     // Starts recording with at most `limit` steps (the oldest dropped beyond that), taking the
     // book as it stands as the starting state.
-    void Enable(const COBDoc& book, std::size_t limit = kDefaultLimit);
+    void Enable(const COBDoc& book, std::size_t limit = kDefaultLimit,
+                std::size_t budget = kDefaultBudget);
     bool IsEnabled() const { return m_enabled; }
 
     // Forgets every step and takes the book as it stands (just opened or created) as the
@@ -81,6 +85,8 @@ public:
     std::optional<std::uint32_t> Redo(COBDoc& book);
 
     std::size_t StepCount() const { return m_steps.size(); }
+    // The memory the kept steps hold, as counted against the budget.
+    std::size_t StepBytes() const { return m_bytes; }
 
 private:
     template <class T>
@@ -109,6 +115,7 @@ private:
         std::optional<Lists> listsBefore;
         std::optional<Lists> listsAfter;
         std::uint32_t focus = 0;  // the record the step is about
+        std::size_t bytes = 0;    // what it holds, counted against the budget
     };
     template <class T>
     struct Mirror {
@@ -116,6 +123,7 @@ private:
         std::array<std::vector<std::uint32_t>, CIdTable<T>::kBuckets> buckets;
     };
 
+    static std::size_t BytesOf(const Step& step);
     void Take(const COBDoc& book);
     std::optional<Step> Difference(const COBDoc& book) const;
     std::string NameOf(const Step& step, const StepLabel& label) const;
@@ -135,6 +143,8 @@ private:
 
     bool m_enabled = false;
     std::size_t m_limit = kDefaultLimit;
+    std::size_t m_budget = kDefaultBudget;
+    std::size_t m_bytes = 0;  // held by the kept steps
     std::deque<Step> m_steps;
     std::size_t m_done = 0;  // steps applied; those after it can be redone
     std::uint64_t m_nextSerial = 1;

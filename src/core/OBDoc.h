@@ -97,8 +97,9 @@ public:
 
     // --- undo and redo ---
     // Starts recording changes for undo (the window does; the command line does not).
-    void EnableHistory(std::size_t limit = CBookHistory::kDefaultLimit) {
-        m_history.Enable(*this, limit);
+    void EnableHistory(std::size_t limit = CBookHistory::kDefaultLimit,
+                       std::size_t budget = CBookHistory::kDefaultBudget) {
+        m_history.Enable(*this, limit, budget);
     }
     const CBookHistory& History() const { return m_history; }
     // Records the changes since the last step as one undoable step.

@@ -37,7 +37,7 @@ protected:
             }
             groups.push_back(group);
         }
-        doc.EnableHistory(limit);
+        doc.EnableHistory(limit, budget);
         doc.SetModifiedFlag(false);
     }
 
@@ -53,6 +53,7 @@ protected:
     std::uint32_t Middle() const { return doc.Contacts().Ids()[doc.Contacts().Count() / 2]; }
 
     std::size_t limit = 1000;
+    std::size_t budget = CBookHistory::kDefaultBudget;
     std::vector<std::uint32_t> ids;
     std::vector<std::uint32_t> groups;
 };
@@ -193,6 +194,31 @@ TEST_F(BookHistoryTest, TheOldestStepsGoBeyondTheLimit) {
     EXPECT_EQ(doc.Contacts().Count(), 202u) << "A and B stay";
     EXPECT_NE(Bytes(), start);
     EXPECT_TRUE(doc.IsModified()) << "the saved state is no longer reachable";
+}
+
+// Steps that each change the whole book fill the memory budget: the oldest go, and the ones
+// kept still undo exactly.
+TEST_F(BookHistoryTest, TheOldestStepsGoBeyondTheMemoryBudget) {
+    budget = 1u << 20;  // about three of these steps
+    Fill();
+    std::vector<std::string> states = {Bytes()};
+    for (int step = 0; step < 20; ++step) {
+        doc.Contacts().Walk([step](std::uint32_t, CData& c) {
+            c.SetNotes("step " + std::to_string(step) + std::string(400, '.'));
+        });
+        doc.SetModifiedFlag();
+        doc.CommitStep();
+        states.push_back(Bytes());
+        EXPECT_LE(doc.History().StepBytes(), budget);
+    }
+    const std::size_t kept = doc.History().StepCount();
+    EXPECT_GE(kept, 1u);
+    EXPECT_LT(kept, 20u);
+    for (std::size_t undone = 1; undone <= kept; ++undone) {
+        ASSERT_TRUE(doc.UndoStep());
+        EXPECT_EQ(Bytes(), states[states.size() - 1 - undone]) << undone;
+    }
+    EXPECT_FALSE(doc.UndoStep());
 }
 
 TEST_F(BookHistoryTest, ARandomThousandChangesUndoToTheOriginalBytes) {

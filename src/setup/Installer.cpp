@@ -147,8 +147,7 @@ bool DeleteRegistryKey(const std::string& profilePath, const std::string& key) {
     return ok;
 }
 
-bool CheckOlderInstallation(const SetupScript& script, const SetupFolders& folders,
-                            ISetupUi& ui) {
+bool CheckOlderInstallation(const SetupScript& script, const SetupFolders& folders, ISetupUi& ui) {
     if (script.oldRegistryEntry.empty() ||
         !RegistryKeyExists(folders.profilePath, script.oldRegistryEntry)) {
         return true;
@@ -243,7 +242,8 @@ bool Install(const SetupScript& script, CInstallLog& log, const SetupFolders& fo
             platform::FileExists(destination + *file)) {
             continue;
         }
-        if (!CopyFileKeepingMode(folders.setupDirectory + *file, destination + *file)) {
+        if (!NoLinkedFolderBelow(destination, destination + *file) ||
+            !CopyFileKeepingMode(folders.setupDirectory + *file, destination + *file)) {
             failed += *file + "\n";
         }
     }
@@ -392,8 +392,8 @@ bool Uninstall(const SetupScript& script, CInstallLog& log, const SetupFolders& 
     return ok;
 }
 
-void RunUninstallDialogue(const SetupScript& script, CInstallLog& log,
-                          const SetupFolders& folders, ISetupUi& ui) {
+void RunUninstallDialogue(const SetupScript& script, CInstallLog& log, const SetupFolders& folders,
+                          ISetupUi& ui) {
     const std::string name = log.strAppName;
     if (ui.Message(SetupFormat(SetupText::ReallyUninstall, {name}), Icon::Question,
                    Buttons::OkCancel) != Answer::Ok) {

@@ -116,16 +116,50 @@ std::string ResolveDestination(const std::string& defaultDestination) {
 }
 
 bool IsAcceptableDestination(const std::string& destination) {
-    if (destination.empty() || destination[0] != '/' ||
-        destination.size() > kLongestLogText) {
+    if (destination.empty() || destination[0] != '/' || destination.size() > kLongestLogText) {
         return false;
     }
     const std::string folder = WithSlash(destination);
-    if (folder == "/" || folder == Home()) {
+    // The folder as written must be the folder itself: no "." or ".." and no empty part, which
+    // would make it read as another folder than the one compared here.
+    std::string prefix = "/";
+    const std::vector<std::string> parts = Parts(folder);  // "", names..., "" (the slashes)
+    for (std::size_t i = 1; i + 1 < parts.size(); ++i) {
+        const std::string& part = parts[i];
+        if (part.empty() || part == "." || part == "..") {
+            return false;
+        }
+        prefix += part;
+        // No symbolic link (or anything but a folder) on the way: the files go where it says.
+        struct stat st {};
+        if (::lstat(prefix.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
+            return false;
+        }
+        prefix += '/';
+    }
+    // Neither the root, the home folder or a folder holding it, nor a system folder.
+    const std::string home = Home();
+    if (folder == "/" || home.rfind(folder, 0) == 0) {
         return false;
     }
-    for (const std::string& part : Parts(folder)) {
-        if (part == "..") {
+    for (const char* system : {"/bin/", "/boot/", "/dev/", "/etc/", "/lib/", "/lib64/", "/proc/",
+                               "/run/", "/sbin/", "/sys/", "/usr/", "/var/", "/tmp/"}) {
+        if (folder == system) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool NoLinkedFolderBelow(const std::string& folder, const std::string& path) {
+    if (!IsInside(folder, path)) {
+        return false;
+    }
+    const std::string root = WithSlash(folder);
+    for (auto slash = path.find('/', root.size()); slash != std::string::npos;
+         slash = path.find('/', slash + 1)) {
+        struct stat st {};
+        if (::lstat(path.substr(0, slash).c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
             return false;
         }
     }
@@ -171,7 +205,7 @@ bool CopyFileKeepingMode(const std::string& from, const std::string& to) {
 }
 
 bool RemoveInside(const std::string& folder, const std::string& path) {
-    if (!IsInside(folder, path)) {
+    if (!NoLinkedFolderBelow(folder, path)) {
         return false;
     }
     struct stat st {};

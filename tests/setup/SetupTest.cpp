@@ -99,7 +99,8 @@ TEST(InstallLogTest, RoundTripAndDamagedLogs) {
 
 TEST(SetupPathsTest, NamesFromTheScriptStayInTheirFolder) {
     EXPECT_EQ(RelativePath("Tmplates\\Formal Letter.rtf"), "Tmplates/Formal Letter.rtf");
-    for (const char* hostile : {"..\\sentinel.txt", "/etc/passwd", "C:\\x", "a\\\\b", "a/./b", ""}) {
+    for (const char* hostile :
+         {"..\\sentinel.txt", "/etc/passwd", "C:\\x", "a\\\\b", "a/./b", ""}) {
         EXPECT_EQ(RelativePath(hostile), std::nullopt) << hostile;
     }
     EXPECT_TRUE(IsInside("/home/u/Orbly/", "/home/u/Orbly/help/index.html"));
@@ -115,11 +116,34 @@ TEST(SetupPathsTest, NamesFromTheScriptStayInTheirFolder) {
     EXPECT_EQ(ResolveDestination("~/Apps\\Orbly"), "/home/u/Apps/Orbly/");
     EXPECT_EQ(ResolveDestination("/opt/orbly"), "/opt/orbly/");
     EXPECT_EQ(ResolveDestination(""), "");
-    for (const char* refused : {"", "relative/", "/", "/home/u/", "/home/u/../"}) {
+    for (const char* refused :
+         {"", "relative/", "/", "/home/u/", "/home/u/../", "/home/u/.", "/home/u/./", "/home/u//",
+          "/home/", "/usr/", "/victim/./", "/home/u/Orbly/../../x/"}) {
         EXPECT_FALSE(IsAcceptableDestination(refused)) << refused;
     }
     EXPECT_FALSE(IsAcceptableDestination("/" + std::string(300, 'a') + "/"));
     EXPECT_TRUE(IsAcceptableDestination("/home/u/Orbly/"));
+}
+
+// A destination that is a link, or a folder link planted inside an installation, is refused:
+// nothing is written or removed through it.
+TEST(SetupPathsTest, LinkedFoldersAreRefusedNotFollowed) {
+    test::TempDir dir;
+    const std::string home = dir.File("home/");
+    std::filesystem::create_directories(home + "elsewhere");
+    std::filesystem::create_directories(home + "Orbly");
+    std::filesystem::create_directory_symlink(home, dir.File("linked"));
+    std::filesystem::create_directory_symlink(home + "elsewhere", home + "Orbly/help");
+    WriteFile(home + "elsewhere/index.html", "the user's own");
+    test::ScopedEnv env;
+    env.Set("HOME", home);
+    EXPECT_FALSE(IsAcceptableDestination(dir.File("linked/Orbly/")));
+    EXPECT_FALSE(IsAcceptableDestination(dir.File("linked/")));
+    EXPECT_TRUE(IsAcceptableDestination(home + "Orbly/"));
+    EXPECT_FALSE(NoLinkedFolderBelow(home + "Orbly/", home + "Orbly/help/index.html"));
+    EXPECT_TRUE(NoLinkedFolderBelow(home + "Orbly/", home + "Orbly/Readme.txt"));
+    EXPECT_FALSE(RemoveInside(home + "Orbly/", home + "Orbly/help/index.html"));
+    EXPECT_EQ(ReadFile(home + "elsewhere/index.html"), "the user's own");
 }
 
 TEST(SystemFilesTest, TheInstallersResultDecidesWhatIsAsked) {
@@ -218,8 +242,8 @@ TEST_F(InstallTest, InstallReinstallWhileRunningAndUninstall) {
     }
     EXPECT_EQ(entries, 3);  // Orbly, the read-me, the uninstaller
     EXPECT_NE(ReadFile(menu + "Orbly Read Me.desktop").find("Exec=xdg-open "), std::string::npos);
-    const auto dump =
-        platform::RunAndCapture({Destination() + "orbly-cli", "dump", Destination() + "Sample Address Book.adr"});
+    const auto dump = platform::RunAndCapture(
+        {Destination() + "orbly-cli", "dump", Destination() + "Sample Address Book.adr"});
     ASSERT_TRUE(dump);
     EXPECT_EQ(dump->exitCode, 0);
     EXPECT_NE(dump->out.find("\"contacts\""), std::string::npos);
@@ -272,15 +296,14 @@ TEST_F(InstallTest, InstallReinstallWhileRunningAndUninstall) {
     ASSERT_EQ(ui.shown.size(), 3u);
     EXPECT_EQ(ui.shown.back(), "Orbly 1.2 has been uninstalled completely from your system");
 
-    EXPECT_EQ(FilesBelow(Destination()),
-              (std::set<std::string>{"Sample Address Book.adr", "Mine.adr",
-                                     "Letters/Letter Ann.rtf"}));
+    EXPECT_EQ(
+        FilesBelow(Destination()),
+        (std::set<std::string>{"Sample Address Book.adr", "Mine.adr", "Letters/Letter Ann.rtf"}));
     EXPECT_EQ(ReadFile(home.File("data/sentinel.txt")), "stays");
     EXPECT_EQ(FilesBelow(menu), (std::set<std::string>{"other.desktop"}));
     EXPECT_FALSE(platform::FileExists(folders.UninstallFolder() + "Setup.ins"));
     EXPECT_FALSE(platform::FileExists(folders.startupDirectory + "Shortcut to Orbly 1.2.desktop"));
-    EXPECT_FALSE(
-        platform::FileExists(folders.programsDirectory + "Shortcut to Orbly 1.2.desktop"));
+    EXPECT_FALSE(platform::FileExists(folders.programsDirectory + "Shortcut to Orbly 1.2.desktop"));
     const platform::CProfile profile(folders.profilePath);
     EXPECT_FALSE(profile.HasKey("AppSettings"));
     EXPECT_TRUE(profile.HasKey("Software\\Netscape\\Netscape Navigator\\Address Book"));
@@ -339,8 +362,8 @@ TEST_F(InstallTest, SystemFilesAreBackedUpWhenTheyDifferAndIconListsMustMatch) {
     EXPECT_FALSE(platform::FileExists(Destination() + "SysFilesBackup/same.so"));
     EXPECT_EQ(ReadFile(Destination() + "SysFilesBackup/other.so"), "old");
     ASSERT_EQ(ui.shown.size(), 2u);
-    EXPECT_EQ(ui.shown[0], SetupFormat(SetupText::SystemFilesBackedUp,
-                                       {Destination() + "SysFilesBackup/"}));
+    EXPECT_EQ(ui.shown[0],
+              SetupFormat(SetupText::SystemFilesBackedUp, {Destination() + "SysFilesBackup/"}));
     EXPECT_EQ(ui.shown[1], Text(SetupText::IconsMismatch));
 
     // A destination of no folder of its own is refused before anything is made.

@@ -15,9 +15,11 @@
 #include "core/HelpTopics.h"
 #include "core/OBDoc.h"
 #include "core/ProgramFiles.h"
+#include "platform/Associations.h"
 #include "platform/File.h"
 #include "platform/Paths.h"
 #include "platform/Shortcut.h"
+#include "platform/SingleInstance.h"
 #include "ui/HelpRequest.h"
 #include "ui/SplashWindow.h"
 #include "ui/WxText.h"
@@ -61,9 +63,9 @@ bool COBApp::InitInstance(const std::vector<std::string>& args) {
     // One instance is the first; any other runs as a secondary instance, which reopens no book
     // by itself and ends when its window closes.
     bFirstInstance = true;
-    const std::string guardName = std::string(LoadString(StringId::AppTitle)) + " Class";
     m_instance = std::make_unique<wxSingleInstanceChecker>();
-    if (m_instance->Create(ui::Utf8(guardName), ui::Utf8(platform::ConfigDirectory())) &&
+    if (m_instance->Create(ui::Utf8(platform::kInstanceGuardName),
+                           ui::Utf8(platform::ConfigDirectory())) &&
         m_instance->IsAnotherRunning()) {
         bFirstInstance = false;
     }
@@ -149,9 +151,13 @@ void COBApp::FirstRunSteps() {
     }
     CreateShortcut(m_info, *m_ui, platform::ProgramFile("orbly"), GetAppDirectory());
     m_frame->PostCommand(cmd::ID_CONFIG_WIZARD);
-    if (!m_info.strProgramsLink.empty()) {
+    // One menu entry for Orbly: the program adds its own only when none starts it yet (the
+    // setup program's or the system's).
+    if (!m_info.strProgramsLink.empty() &&
+        platform::MenuEntryStarting(platform::ProgramFile("orbly")).empty()) {
         platform::CShortcut link;
         link.SetDisplayName(kProgramName);
+        link.SetCategories(platform::kProgramCategories);
         link.Create(m_info.strProgramsLink, platform::ProgramFile("orbly"), GetAppDirectory(), "",
                     "", kProgramIcon, 0, 0, 5);
     }

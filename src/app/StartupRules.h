@@ -7,6 +7,7 @@
 
 #include "core/DocumentUi.h"
 #include "core/Settings.h"
+#include "platform/ProgramIdentity.h"
 
 namespace orbly::app {
 
@@ -32,8 +33,8 @@ std::string SampleBookForUser(const std::string& sample, bool programFolderWrita
                               const std::string& dataDirectory);
 
 // The name and the theme icon the program's links show, as its menu entry does.
-inline constexpr const char* kProgramName = "Orbly";
-inline constexpr const char* kProgramIcon = "org.orbly.Orbly";
+using platform::kProgramIcon;
+using platform::kProgramName;
 
 // The book start-up opens, or "" for a new empty book. A file named on the command line wins;
 // a first run takes the last book or the sample book; a first instance reopens the last book.

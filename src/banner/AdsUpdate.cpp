@@ -84,7 +84,8 @@ void CAdsUpdate::Fetch(const std::string& name, std::size_t maxBytes) {
     }
     auto loader = std::make_unique<Loader>();
     loader->name = name;
-    const FtpSource source{m_settings.server, m_settings.port, m_settings.directory};
+    const FtpSource source{m_settings.server, m_settings.port, m_settings.directory,
+                           m_settings.plainFtpPassword};
     const std::string target = m_folder + name;
     loader->thread = std::jthread([this, source, name, target, maxBytes,
                                    weak = std::weak_ptr<CAdsUpdate*>(m_self)] {

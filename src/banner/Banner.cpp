@@ -66,8 +66,8 @@ bool OpenAdvertisement(IDocumentUi& ui, const std::string& address) {
         failure = LaunchErrorMessage(platform::OpenWithDefaultApplication(address), address);
     }
     if (failure) {
-        ui.MessageBox(std::string(LoadString(StringId::HyperlinkFailed)) + *failure,
-                      MsgIcon::Error, MsgButtons::Ok);
+        ui.MessageBox(std::string(LoadString(StringId::HyperlinkFailed)) + *failure, MsgIcon::Error,
+                      MsgButtons::Ok);
         return false;
     }
     return true;
@@ -138,8 +138,8 @@ std::vector<std::string> ParseAdsList(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size()) {
         auto end = text.find('\n', start);
-        std::string line(text.substr(start, end == std::string_view::npos ? std::string_view::npos
-                                                                           : end - start));
+        std::string line(text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
@@ -161,10 +161,11 @@ AdsSettings LoadAdsSettings() {
     settings.server = profile.GetProfileString("Advertisements", "Server", "");
     settings.port = profile.GetProfileInt("Advertisements", "Port", 21);
     settings.directory = profile.GetProfileString("Advertisements", "Directory", "obads");
+    settings.plainFtpPassword = profile.GetProfileInt("Advertisements", "PlainFtpPassword", 0) != 0;
     settings.homePage =
         profile.GetProfileString("Advertisements", "HomePage", "https://orbly.example/");
-    settings.downloadPage = profile.GetProfileString("Advertisements", "DownloadPage",
-                                                     "https://orbly.example/obads/");
+    settings.downloadPage =
+        profile.GetProfileString("Advertisements", "DownloadPage", "https://orbly.example/obads/");
     return settings;
 }
 

@@ -47,7 +47,7 @@ public:
     void SetEntries(std::vector<AdEntry> entries);
     struct Step {
         std::optional<std::string> loadPicture;  // a new picture to show
-        std::string address;                      // the address that becomes current
+        std::string address;                     // the address that becomes current
     };
     // The next advertisement; `shownPicture` is the picture on the banner now. A picture is
     // loaded only when it exists, differs from the one shown and has one of the four picture
@@ -69,9 +69,11 @@ std::vector<std::string> ParseAdsList(std::string_view text);
 
 // The advertisement settings of Orbly.conf, group [Advertisements].
 struct AdsSettings {
-    std::string server;     // empty: no updates
+    std::string server;  // empty: no updates
     int port = 21;
     std::string directory;  // the remote folder
+    // The user allows the server's netrc password over plain FTP, when FTPS cannot be had.
+    bool plainFtpPassword = false;
     std::string homePage;
     std::string downloadPage;
 };

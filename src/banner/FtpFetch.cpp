@@ -96,15 +96,16 @@ FetchResult FetchFile(const FtpSource& source, const std::string& name,
         curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
         // Anonymous, unless a ~/.netrc entry names exactly this server ("default" is never
         // used: it would hand its password to any advertisement server). A password goes only
-        // over an encrypted connection (FTPS), or to this machine; the rest tries FTPS first.
+        // over an encrypted connection (FTPS) unless the user's settings allow plain FTP; an
+        // anonymous login tries FTPS first.
         const platform::SecretScope secret;
         std::string netrc = platform::ReadUserNetrc();
         const auto parsed = platform::ParseUrl(url);
         auto login = parsed ? platform::NetrcMachineLogin(netrc, parsed->host) : std::nullopt;
         platform::WipeSecret(netrc);
-        const bool local = parsed && platform::IsLoopbackHost(parsed->host);
-        curl_easy_setopt(curl, CURLOPT_USE_SSL,
-                         static_cast<long>(login && !local ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+        curl_easy_setopt(
+            curl, CURLOPT_USE_SSL,
+            static_cast<long>(login && !source.plainPassword ? CURLUSESSL_ALL : CURLUSESSL_TRY));
         if (login) {
             curl_easy_setopt(curl, CURLOPT_USERNAME, login->login.c_str());
             curl_easy_setopt(curl, CURLOPT_PASSWORD, login->password.c_str());

@@ -1,5 +1,5 @@
 // Fetching one file from an FTP server with libcurl: anonymous unless a ~/.netrc machine entry
-// names the server (its password only over FTPS, or to this machine),
+// names the server (its password only over FTPS, unless the user allows plain FTP),
 // binary, one change of folder, limited in size and time, into a temporary file that becomes
 // the target only when the whole file arrived.
 #pragma once
@@ -16,7 +16,8 @@ void InitTransfers();
 struct FtpSource {
     std::string server;
     int port = 21;
-    std::string directory;  // the remote folder, "" for the login folder
+    std::string directory;       // the remote folder, "" for the login folder
+    bool plainPassword = false;  // a password may go over plain FTP when FTPS fails
 };
 
 enum class FetchResult { Done, Failed, Cancelled };

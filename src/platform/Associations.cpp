@@ -1,6 +1,7 @@
 #include "platform/Associations.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -102,6 +103,32 @@ std::string FindDesktopFile(const std::string& desktopId) {
         const std::string path = folder + desktopId;
         if (std::ifstream(path).good()) {
             return path;
+        }
+    }
+    return "";
+}
+
+std::string MenuEntryStarting(const std::string& program) {
+    const auto starts = [&](const std::filesystem::path& file) {
+        if (file.extension() != ".desktop") {
+            return false;
+        }
+        const auto entry = ReadDesktopEntry(file.string());
+        const auto args = entry ? ExecArguments(*entry, "") : std::nullopt;
+        return args && !args->empty() && args->front() == program;
+    };
+    for (const auto& folder : ApplicationFolders()) {
+        std::error_code ec;
+        for (const auto& item : std::filesystem::directory_iterator(folder, ec)) {
+            if (item.is_directory(ec)) {
+                for (const auto& inner : std::filesystem::directory_iterator(item.path(), ec)) {
+                    if (starts(inner.path())) {
+                        return inner.path().string();
+                    }
+                }
+            } else if (starts(item.path())) {
+                return item.path().string();
+            }
         }
     }
     return "";

@@ -18,6 +18,10 @@ std::string DefaultApplication(const std::string& mimeType);
 // The full path of an installed desktop file, searched in the XDG data folders, or "".
 std::string FindDesktopFile(const std::string& desktopId);
 
+// A menu entry of the applications folders (and their folders, one level down) that starts
+// `program` (an absolute path): its file, or "" when there is none.
+std::string MenuEntryStarting(const std::string& program);
+
 // The default application's desktop entry for a MIME type; nothing when there is none.
 std::optional<DesktopEntry> DefaultEntryFor(const std::string& mimeType);
 

@@ -109,6 +109,9 @@ bool CShortcut::Create(const std::string& linkPath, const std::string& target,
         entry += "Icon=" + EscapeValue(iconFile) + '\n';
     }
     entry += "Terminal=false\n";
+    if (!m_categories.empty()) {
+        entry += "Categories=" + EscapeValue(m_categories) + '\n';
+    }
 
     try {
         const auto slash = m_strLinkFile.find_last_of('/');

@@ -19,6 +19,10 @@ public:
     // base name. Set before Create.
     void SetDisplayName(std::string name) { m_displayName = std::move(name); }
 
+    // The menu categories of the entry ("Office;ContactManagement;"); none without. Set before
+    // Create.
+    void SetCategories(std::string categories) { m_categories = std::move(categories); }
+
     // The file written by the last Create.
     const std::string& LinkFile() const { return m_strLinkFile; }
 
@@ -29,6 +33,7 @@ public:
 
 private:
     std::string m_displayName;
+    std::string m_categories;
     std::string m_strLinkFile;
     std::string m_strTarget;
     std::string m_strWorkingDirectory;

@@ -12,9 +12,13 @@
 #include "platform/Paths.h"
 #include "platform/Process.h"
 #include "platform/Profile.h"
+#include "platform/ProgramIdentity.h"
 #include "platform/Shortcut.h"
+#include "platform/SingleInstance.h"
 #include "platform/TextEncoding.h"
 #include "platform/VersionInfo.h"
+#include "setup/InstallFolder.h"
+#include "setup/InstalledFiles.h"
 #include "setup/SetupPaths.h"
 #include "setup/SetupTexts.h"
 
@@ -49,12 +53,17 @@ bool IsExecutableFile(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0111) != 0;
 }
 
-// A menu entry: a program runs itself; a document opens with the desktop's application.
+// A menu entry: a program runs itself, shown with the program's icon in its categories; a
+// document opens with the desktop's application.
 bool CreateMenuEntry(const std::string& linkPath, const std::string& target,
                      const std::string& workingDirectory) {
     platform::CShortcut link;
     if (IsExecutableFile(target)) {
-        return link.Create(linkPath, target, workingDirectory, "", "", "", 0, 0, 5);
+        const std::string iconFile = workingDirectory + platform::kProgramIconFile;
+        link.SetCategories(platform::kProgramCategories);
+        return link.Create(
+            linkPath, target, workingDirectory, "", "",
+            platform::IsRegularFileNoFollow(iconFile) ? iconFile : platform::kProgramIcon, 0, 0, 5);
     }
     // The arguments of a link are written as they are, with only '%' doubled: the quoted path
     // is handed over with its own doubling undone.
@@ -100,6 +109,39 @@ int CompareVersions(const std::string& a, const std::string& b) {
     const auto x = numbers(a);
     const auto y = numbers(b);
     return x < y ? -1 : (y < x ? 1 : 0);
+}
+
+std::string LowerAscii(std::string text) {
+    for (char& c : text) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
+// The user's books and their folders: never removed, whatever the script lists.
+bool IsUsersBook(const std::string& file) {
+    const std::string lower = LowerAscii(file);
+    return lower.ends_with(".adr") || lower.ends_with(".dir");
+}
+
+// What the program writes beside itself while it runs: the advertisement update's list, the
+// names it has judged and the file it installs in place of the shipped one; the files to
+// delete at the next start. They go with the program, changed or not.
+bool IsMadeByTheProgram(const std::string& file) {
+    const std::string lower = LowerAscii(file);
+    return lower == "obads.vad" || lower == "obads.lst" || lower == "obads.got" ||
+           lower == "del.txt";
+}
+
+// A book's lock file (".NAME.lock") or a copy the setup program left half written: with the
+// program closed, nobody holds them.
+bool IsLeftOver(const std::string& name) {
+    return (name.starts_with('.') && name.ends_with(".lock")) || name.starts_with(".setup-");
+}
+
+// Removes `name` from `folder` when it is a regular file or a link; a missing one is fine.
+bool RemoveFrom(const std::string& folder, const std::string& name) {
+    return RemoveInside(folder, folder + name);
 }
 
 }  // namespace
@@ -217,20 +259,25 @@ bool DecideSystemFile(unsigned result, const std::string& name, ISetupUi& ui,
 
 bool Install(const SetupScript& script, CInstallLog& log, const SetupFolders& folders,
              const std::string& destination, const std::string& programFolder, ISetupUi& ui) {
-    if (!IsAcceptableDestination(destination) ||
-        !IsInside(folders.programsDirectory, programFolder)) {
+    std::optional<CInstallFolder> target;
+    if (IsAcceptableDestination(destination) &&
+        IsInside(folders.programsDirectory, programFolder)) {
+        target = CInstallFolder::Open(destination, true);
+    }
+    if (!target) {
         Tell(ui, SetupFormat(SetupText::DestinationRefused, {destination}), Icon::Error);
         return false;
     }
-    platform::MakeDirectories(destination);
     platform::MakeDirectories(programFolder);
     for (const std::string& entry : script.folders) {
         if (const auto folder = RelativePath(entry)) {
-            platform::MakeDirectories(destination + *folder);
+            target->MakeFolder(*folder);
         }
     }
 
-    // Program files; the user's sample address book is never written over.
+    // Program files, each written through the open destination; the user's sample address book
+    // is never written over. What was written is recorded for the uninstaller.
+    InstalledFiles written;
     std::string failed;
     for (const std::string& entry : script.progFiles) {
         const auto file = RelativePath(entry);
@@ -238,12 +285,12 @@ bool Install(const SetupScript& script, CInstallLog& log, const SetupFolders& fo
             failed += entry + "\n";
             continue;
         }
-        if (entry.find("Sample Address Book") != std::string::npos &&
-            platform::FileExists(destination + *file)) {
+        if (entry.find("Sample Address Book") != std::string::npos && target->Sum(*file)) {
             continue;
         }
-        if (!NoLinkedFolderBelow(destination, destination + *file) ||
-            !CopyFileKeepingMode(folders.setupDirectory + *file, destination + *file)) {
+        if (const auto sum = target->CopyIn(folders.setupDirectory + *file, *file)) {
+            written[*file] = *sum;
+        } else {
             failed += *file + "\n";
         }
     }
@@ -253,7 +300,6 @@ bool Install(const SetupScript& script, CInstallLog& log, const SetupFolders& fo
 
     // System files, with a backup of any different one they replace.
     bool backedUp = false;
-    const std::string backups = destination + "SysFilesBackup/";
     for (const std::string& entry : script.sysFiles) {
         const auto file = RelativePath(entry);
         if (!file) {
@@ -267,7 +313,7 @@ bool Install(const SetupScript& script, CInstallLog& log, const SetupFolders& fo
         std::error_code ec;
         if (std::filesystem::file_size(installed, ec) !=
             std::filesystem::file_size(folders.setupDirectory + *file, ec)) {
-            backedUp = CopyFileKeepingMode(installed, backups + *file) || backedUp;
+            backedUp = target->CopyIn(installed, "SysFilesBackup/" + *file) || backedUp;
         }
         const unsigned result =
             VerInstallFile(false, *file, folders.setupDirectory, folders.systemDirectory);
@@ -279,7 +325,7 @@ bool Install(const SetupScript& script, CInstallLog& log, const SetupFolders& fo
         }
     }
     if (backedUp) {
-        Tell(ui, SetupFormat(SetupText::SystemFilesBackedUp, {backups}));
+        Tell(ui, SetupFormat(SetupText::SystemFilesBackedUp, {destination + "SysFilesBackup/"}));
     }
 
     // Menu entries.
@@ -288,9 +334,9 @@ bool Install(const SetupScript& script, CInstallLog& log, const SetupFolders& fo
     } else {
         for (std::size_t i = 0; i < script.iconNames.size(); ++i) {
             const std::string& name = script.iconNames[i];
-            const auto target = RelativePath(script.iconTargets[i]);
-            if (!IsPlainName(name) || !target ||
-                !CreateMenuEntry(MenuEntryFile(programFolder, name), destination + *target,
+            const auto file = RelativePath(script.iconTargets[i]);
+            if (!IsPlainName(name) || !file ||
+                !CreateMenuEntry(MenuEntryFile(programFolder, name), destination + *file,
                                  destination)) {
                 Tell(ui, SetupFormat(SetupText::IconFailed, {name, script.iconTargets[i]}),
                      Icon::Error);
@@ -298,13 +344,15 @@ bool Install(const SetupScript& script, CInstallLog& log, const SetupFolders& fo
         }
     }
 
-    // The copy that uninstalls, with its script marked and its log beside it.
+    // The copy that uninstalls, with its script marked, the list of what was written and the
+    // log beside it.
     const std::string uninstallFolder = folders.UninstallFolder();
     platform::MakeDirectories(uninstallFolder);
     CopyFileKeepingMode(folders.selfExe, uninstallFolder + "OBInstall");
     CopyFileKeepingMode(FindFileNoCase(folders.setupDirectory, "Setup.ini"),
                         uninstallFolder + "Setup.ini");
     platform::WriteIniString(uninstallFolder + "Setup.ini", "Unsetup", "unsetupfile", "true");
+    WriteInstalledFiles(uninstallFolder + kInstalledFilesName, written);
     log.strLogPath = uninstallFolder + "Setup.ins";
     log.strStartupLinkName = script.startupFolderDecr;
 
@@ -316,96 +364,178 @@ bool Install(const SetupScript& script, CInstallLog& log, const SetupFolders& fo
     return true;
 }
 
-bool Uninstall(const SetupScript& script, CInstallLog& log, const SetupFolders& folders,
-               ISetupUi& ui) {
-    const std::string destination = log.strDestination;
-    if (destination.empty() || !IsAcceptableDestination(destination)) {
-        Tell(ui, std::string(Text(SetupText::NoInstallPath)));
-        return false;
-    }
-    bool ok = true;
-    // The program files; the user's books stay, whatever the script lists.
+namespace {
+
+// Every folder that holds a program file, and the script's data folders: removed deepest first
+// when they are empty.
+std::set<std::string> FoldersOf(const SetupScript& script) {
     std::set<std::string> folderSet;
     for (const std::string& entry : script.progFiles) {
         const auto file = RelativePath(entry);
-        if (!file) {
-            continue;
-        }
-        const std::string lower = [&] {
-            std::string text = *file;
-            for (char& c : text) {
-                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            }
-            return text;
-        }();
-        if (lower.ends_with(".adr") || lower.ends_with(".dir")) {
-            continue;
-        }
-        ok = RemoveInside(destination, destination + *file) && ok;
-        for (auto slash = file->find_last_of('/'); slash != std::string::npos;
-             slash = file->find_last_of('/', slash - 1)) {
+        for (auto slash = file ? file->find_last_of('/') : std::string::npos;
+             slash != std::string::npos && slash > 0; slash = file->find_last_of('/', slash - 1)) {
             folderSet.insert(file->substr(0, slash));
-            if (slash == 0) {
-                break;
-            }
         }
     }
-    // The data folders, and the folders the program files were in, go when they are empty.
     for (const std::string& entry : script.folders) {
         if (const auto folder = RelativePath(entry)) {
             folderSet.insert(*folder);
         }
     }
+    return folderSet;
+}
+
+// The installation's files in the destination: each removed while it is still the file the
+// installer wrote; one the user changed is kept and named in the report.
+void RemoveProgramFiles(const SetupScript& script, const CInstallFolder& target,
+                        const std::optional<InstalledFiles>& written, UninstallReport& report) {
+    for (const std::string& entry : script.progFiles) {
+        const auto file = RelativePath(entry);
+        if (!file || IsUsersBook(*file)) {
+            continue;
+        }
+        if (written && !IsMadeByTheProgram(*file)) {
+            const auto record = written->find(*file);
+            if (record == written->end()) {
+                continue;  // not written by this installation
+            }
+            const auto now = target.Sum(*file);
+            if (now && *now != record->second) {
+                report.kept.push_back(*file);
+                continue;
+            }
+        }
+        if (!target.Remove(*file)) {
+            report.complete = false;
+        }
+    }
+    for (const std::string& name : target.FilesIn("")) {
+        if (IsMadeByTheProgram(name) || IsLeftOver(name)) {
+            target.Remove(name);
+        }
+    }
+    const std::set<std::string> folderSet = FoldersOf(script);
     for (auto it = folderSet.rbegin(); it != folderSet.rend(); ++it) {
-        RemoveEmptyFolder(destination + *it);
+        for (const std::string& name : target.FilesIn(*it)) {
+            if (name.starts_with(".setup-")) {
+                target.Remove(*it + "/" + name);
+            }
+        }
+        target.RemoveEmptyFolder(*it);
     }
-    if (platform::FileExists(log.strLogPath)) {
-        ok = RemoveInside(folders.UninstallFolder(), log.strLogPath) && ok;
+}
+
+// What the program made of its own outside the destination: its options, its settings when
+// nothing else is left in them, a mark a crashed run left, the files it deletes at its next start.
+void RemoveProgramSettings(const SetupFolders& folders) {
+    const std::string config = folders.windowsDirectory;
+    for (const char* name : {"ob.opt", "del.txt"}) {
+        RemoveFrom(config, name);
     }
+    if (!platform::IsInstanceRunning(config)) {
+        RemoveFrom(config, platform::kInstanceGuardName);
+    }
+    if (platform::FileExists(folders.profilePath) &&
+        platform::CProfile(folders.profilePath).TopKeys().empty()) {
+        const auto slash = folders.profilePath.find_last_of('/');
+        RemoveInside(folders.profilePath.substr(0, slash + 1), folders.profilePath);
+    }
+}
+
+}  // namespace
+
+UninstallReport Uninstall(const SetupScript& script, CInstallLog& log, const SetupFolders& folders,
+                          ISetupUi& ui) {
+    UninstallReport report;
+    const std::string destination = log.strDestination;
+    if (destination.empty() || !IsAcceptableDestination(destination)) {
+        Tell(ui, std::string(Text(SetupText::NoInstallPath)));
+        report.complete = false;
+        return report;
+    }
+    const std::string logFolder = log.strLogPath.substr(0, log.strLogPath.find_last_of('/') + 1);
+    if (const auto target = CInstallFolder::Open(destination, false)) {
+        RemoveProgramFiles(script, *target, ReadInstalledFiles(logFolder + kInstalledFilesName),
+                           report);
+    } else if (platform::FileExists(destination)) {
+        report.complete = false;  // there, but not a folder of its own to remove from
+    }
+    if (platform::FileExists(log.strLogPath) &&
+        !RemoveInside(folders.UninstallFolder(), log.strLogPath)) {
+        report.complete = false;
+    }
+    RemoveInside(folders.UninstallFolder(), logFolder + kInstalledFilesName);
     RemoveEmptyFolder(destination);
 
     // The menu entries the installation made; other programs' entries stay.
     const std::string programFolder = log.strProgramFolder;
     if (IsInside(folders.programsDirectory, programFolder)) {
-        for (const std::string& name : script.iconNames) {
-            if (IsPlainName(name)) {
-                ok = RemoveInside(programFolder, MenuEntryFile(programFolder, name)) && ok;
+        std::vector<std::string> names = script.iconNames;
+        names.push_back(UninstallEntryName(script));
+        for (const std::string& name : names) {
+            if (IsPlainName(name) &&
+                !RemoveInside(programFolder, MenuEntryFile(programFolder, name))) {
+                report.complete = false;
             }
-        }
-        if (IsPlainName(UninstallEntryName(script))) {
-            ok = RemoveInside(programFolder,
-                              MenuEntryFile(programFolder, UninstallEntryName(script))) &&
-                 ok;
         }
         RemoveEmptyFolder(programFolder);
     }
 
     if (!log.strRegistryEntry.empty() &&
-        RegistryKeyExists(folders.profilePath, log.strRegistryEntry)) {
-        ok = DeleteRegistryKey(folders.profilePath, log.strRegistryEntry) && ok;
+        RegistryKeyExists(folders.profilePath, log.strRegistryEntry) &&
+        !DeleteRegistryKey(folders.profilePath, log.strRegistryEntry)) {
+        report.complete = false;
     }
     if (IsPlainName(log.strStartupLinkName)) {
         RemoveInside(folders.startupDirectory,
                      platform::CShortcut::DesktopFileName(folders.startupDirectory +
                                                           log.strStartupLinkName + ".lnk"));
     }
-    return ok;
+    // The program's own menu entry, made when no other started it.
+    DeleteProgramsLink(folders, "Shortcut to Orbly 1.2.lnk");
+    RemoveProgramSettings(folders);
+
+    // Last, the uninstall copy itself (a running program's file can go on Linux), its script,
+    // and the folders left empty.
+    const std::string copy = folders.UninstallFolder();
+    for (const char* name : {"OBInstall", "Setup.ini"}) {
+        RemoveFrom(copy, name);
+    }
+    RemoveEmptyFolder(copy);
+    RemoveEmptyFolder(folders.systemDirectory);
+    RemoveEmptyFolder(folders.windowsDirectory);
+    return report;
 }
 
-void RunUninstallDialogue(const SetupScript& script, CInstallLog& log, const SetupFolders& folders,
+bool RunUninstallDialogue(const SetupScript& script, CInstallLog& log, const SetupFolders& folders,
                           ISetupUi& ui) {
     const std::string name = log.strAppName;
     if (ui.Message(SetupFormat(SetupText::ReallyUninstall, {name}), Icon::Question,
                    Buttons::OkCancel) != Answer::Ok) {
-        return;
+        return false;
     }
-    Tell(ui, SetupFormat(SetupText::QuitFirst, {name}));
-    if (Uninstall(script, log, folders, ui)) {
-        Tell(ui, SetupFormat(SetupText::Uninstalled, {name}));
-        DeleteProgramsLink(folders, "Shortcut to Orbly 1.2.lnk");
+    // A running Orbly would write its settings and links again when it quits: it is closed
+    // first.
+    while (platform::IsInstanceRunning(folders.windowsDirectory)) {
+        if (ui.Message(SetupFormat(SetupText::QuitFirst, {name}), Icon::Information,
+                       Buttons::RetryCancel) != Answer::Retry) {
+            Tell(ui, SetupFormat(SetupText::UninstallCancelled, {name}));
+            return false;
+        }
+    }
+    const UninstallReport report = Uninstall(script, log, folders, ui);
+    if (!report.complete) {
+        Tell(ui, SetupFormat(SetupText::UninstallFailed, {name}), Icon::Error);
+    } else if (!report.kept.empty()) {
+        std::string kept;
+        for (const std::string& file : report.kept) {
+            kept += log.strDestination + file + "\n";
+        }
+        Tell(ui, SetupFormat(SetupText::UninstalledKeeping, {name, kept}));
     } else {
-        Tell(ui, SetupFormat(SetupText::UninstallFailed, {name}));
+        Tell(ui, SetupFormat(SetupText::Uninstalled, {name}));
     }
+    return report.complete;
 }
 
 }  // namespace orbly::setup

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "setup/InstallLog.h"
 #include "setup/SetupScript.h"
@@ -13,13 +14,13 @@ namespace orbly::setup {
 
 // The folders the setup program works with, each with a trailing '/'.
 struct SetupFolders {
-    std::string setupDirectory;    // where the running setup program and its script are
-    std::string selfExe;           // the running setup program
-    std::string windowsDirectory;  // the user's configuration folder
-    std::string systemDirectory;   // its system files folder
-    std::string programsDirectory; // the desktop's applications folder (the Start menu)
-    std::string startupDirectory;  // the autostart folder
-    std::string profilePath;       // the program's settings store, the registry's stand-in
+    std::string setupDirectory;     // where the running setup program and its script are
+    std::string selfExe;            // the running setup program
+    std::string windowsDirectory;   // the user's configuration folder
+    std::string systemDirectory;    // its system files folder
+    std::string programsDirectory;  // the desktop's applications folder (the Start menu)
+    std::string startupDirectory;   // the autostart folder
+    std::string profilePath;        // the program's settings store, the registry's stand-in
 
     // The user's folders, for the setup program at `selfExe`.
     static SetupFolders ForUser(const std::string& selfExe);
@@ -40,8 +41,7 @@ bool DeleteRegistryKey(const std::string& profilePath, const std::string& key);
 
 // Before the wizard: an older installation is offered to its own uninstaller, which is waited
 // for. False when the user chose to end the setup.
-bool CheckOlderInstallation(const SetupScript& script, const SetupFolders& folders,
-                            ISetupUi& ui);
+bool CheckOlderInstallation(const SetupScript& script, const SetupFolders& folders, ISetupUi& ui);
 
 // The result bits of installing a system file, as the version library's installer gives them.
 namespace vif {
@@ -77,13 +77,23 @@ bool DecideSystemFile(unsigned result, const std::string& name, ISetupUi& ui,
 bool Install(const SetupScript& script, CInstallLog& log, const SetupFolders& folders,
              const std::string& destination, const std::string& programFolder, ISetupUi& ui);
 
-// Removes what the installation in `log` made, as the script beside the uninstall copy names
-// it; the user's books, letters and other files stay. False when something could not be removed.
-bool Uninstall(const SetupScript& script, CInstallLog& log, const SetupFolders& folders,
-               ISetupUi& ui);
+// What came of uninstalling: complete when everything it meant to remove is gone; the program
+// files (relative to the destination) it kept because the user changed them.
+struct UninstallReport {
+    bool complete = true;
+    std::vector<std::string> kept;
+};
 
-// The uninstall dialogue: the question, the warning, Uninstall and what came of it.
-void RunUninstallDialogue(const SetupScript& script, CInstallLog& log,
-                          const SetupFolders& folders, ISetupUi& ui);
+// Removes what the installation in `log` made and what the program made of its own (options,
+// settings, advertisement files, lock files, its menu and autostart entries), as the script
+// beside the uninstall copy names it, then the uninstall copy. The user's books, letters and
+// other files stay, and so does a program file the user changed since it was installed.
+UninstallReport Uninstall(const SetupScript& script, CInstallLog& log, const SetupFolders& folders,
+                          ISetupUi& ui);
+
+// The uninstall dialogue: the question, waiting for a running Orbly to be closed (Retry or
+// Cancel), Uninstall and what came of it. True when everything was removed.
+bool RunUninstallDialogue(const SetupScript& script, CInstallLog& log, const SetupFolders& folders,
+                          ISetupUi& ui);
 
 }  // namespace orbly::setup

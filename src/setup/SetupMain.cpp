@@ -1,11 +1,15 @@
 // OBInstall: installs Orbly from its distribution folder, or uninstalls it when started from
-// the copy an installation leaves.
+// the copy an installation leaves (or with --uninstall). With --unattended it runs without a
+// window or a display.
 #include <wx/app.h>
 
-#include <climits>
 #include <unistd.h>
+#include <climits>
+#include <iostream>
 
 #include "setup/SetupRun.h"
+#include "setup/SetupTexts.h"
+#include "setup/Unattended.h"
 #include "setup/WxSetupUi.h"
 
 namespace {
@@ -17,6 +21,8 @@ std::string SelfExecutable() {
     return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : std::string();
 }
 
+bool g_uninstall = false;
+
 class CSetupApp final : public wxApp {
 public:
     bool OnInit() override {
@@ -26,11 +32,28 @@ public:
     // The whole run happens here; the program ends after it.
     int OnRun() override {
         orbly::setup::CWxSetupUi ui;
-        orbly::setup::RunSetup(orbly::setup::SetupFolders::ForUser(SelfExecutable()), ui);
+        orbly::setup::RunSetup(orbly::setup::SetupFolders::ForUser(SelfExecutable()), ui,
+                               g_uninstall);
         return 0;
     }
 };
 
 }  // namespace
 
-wxIMPLEMENT_APP(CSetupApp);
+wxIMPLEMENT_APP_NO_MAIN(CSetupApp);
+
+int main(int argc, char** argv) {
+    using namespace orbly::setup;
+    const auto options = ParseSetupArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (!options || options->help) {
+        (options ? std::cout : std::cerr) << Text(SetupText::Usage) << std::endl;
+        return options ? 0 : 2;
+    }
+    if (options->unattended) {
+        return RunUnattended(SetupFolders::ForUser(SelfExecutable()), *options, std::cerr);
+    }
+    g_uninstall = options->uninstall;
+    // The wizard's windows only; GTK's own options are not taken.
+    int wxArgc = 1;
+    return wxEntry(wxArgc, argv);
+}

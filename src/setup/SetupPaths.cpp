@@ -15,6 +15,12 @@
 namespace orbly::setup {
 namespace {
 
+std::string Home() {
+    return WithSlash(platform::EnvVar("HOME"));
+}
+
+}  // namespace
+
 std::vector<std::string> Parts(const std::string& path) {
     std::vector<std::string> parts;
     std::string part;
@@ -29,12 +35,6 @@ std::vector<std::string> Parts(const std::string& path) {
     parts.push_back(part);
     return parts;
 }
-
-std::string Home() {
-    return WithSlash(platform::EnvVar("HOME"));
-}
-
-}  // namespace
 
 std::string WithSlash(std::string folder) {
     if (folder.empty() || folder.back() != '/') {

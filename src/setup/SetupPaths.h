@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orbly::setup {
 
@@ -11,6 +12,8 @@ namespace orbly::setup {
 // separators, as "Tmplates/Formal Letter.rtf"; nothing when it is absolute, empty, or holds an
 // empty, "." or ".." part.
 std::optional<std::string> RelativePath(const std::string& entry);
+// The parts of a path between its slashes, empty ones included ("/a/" gives "", "a", "").
+std::vector<std::string> Parts(const std::string& path);
 // A name of one file or folder: not empty, no separator, not "." or "..".
 bool IsPlainName(const std::string& name);
 // `path` lies strictly inside `folder` (both absolute; compared part by part, without "..").

@@ -1,14 +1,24 @@
 #include "setup/SetupRun.h"
 
 #include "setup/SetupFrame.h"
-#include "setup/SheetSetup.h"
 #include "setup/SetupTexts.h"
+#include "setup/SheetSetup.h"
+#include "setup/Unattended.h"
 
 namespace orbly::setup {
 
-void RunSetup(const SetupFolders& folders, ISetupUi& ui) {
+void RunSetup(const SetupFolders& folders, ISetupUi& ui, bool uninstall) {
     SetupScript script;
     CInstallLog log;
+    if (uninstall) {
+        if (StartUninstall(folders, script, log)) {
+            RunUninstallDialogue(script, log, folders, ui);
+        } else {
+            ui.Message(SetupFormat(SetupText::NoInstallation, {folders.UninstallFolder()}),
+                       Icon::Error, Buttons::Ok);
+        }
+        return;
+    }
     switch (StartSetup(folders, script, log)) {
         case SetupMode::Uninstall:
             RunUninstallDialogue(script, log, folders, ui);
@@ -33,8 +43,7 @@ void RunSetup(const SetupFolders& folders, ISetupUi& ui) {
                 break;
             case CSheetSetup::End::Finish: {
                 const WizardValues& values = sheet.Values();
-                if (Install(script, log, folders, values.destination, values.programFolder,
-                            ui)) {
+                if (Install(script, log, folders, values.destination, values.programFolder, ui)) {
                     log.bInstalled = true;
                     log.strDestination = values.destination;
                     log.strProgramFolder = values.programFolder;

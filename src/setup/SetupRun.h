@@ -8,7 +8,8 @@ namespace orbly::setup {
 
 // Uninstalls when the log beside the program records an installation; otherwise checks for an
 // older installation, shows the background window and the wizard, installs and records the
-// installation, and offers the finish wizard.
-void RunSetup(const SetupFolders& folders, ISetupUi& ui);
+// installation, and offers the finish wizard. With `uninstall`, uninstalls the installation
+// recorded in the configuration folder, wherever the program was started from.
+void RunSetup(const SetupFolders& folders, ISetupUi& ui, bool uninstall);
 
 }  // namespace orbly::setup

@@ -59,6 +59,21 @@ constexpr std::pair<SetupText, std::string_view> kTexts[] = {
      "Orbly cannot be installed in \"%s\". Please choose a folder of its own, given with its "
      "full path."},
     {SetupText::BrowseTitle, "Choose folder where you want to install the Orbly"},
+    {SetupText::UninstalledKeeping,
+     "%s has been uninstalled from your system. These files were changed after the installation "
+     "and have been kept:\n%s"},
+    {SetupText::UninstallCancelled, "%s has not been uninstalled."},
+    {SetupText::InstalledIn, "%s has been installed in %s"},
+    {SetupText::Usage,
+     "Usage: OBInstall [--unattended [--destination FOLDER] [--program-folder NAME]]\n"
+     "       OBInstall --uninstall [--unattended]\n"
+     "--unattended answers every question with its default and accepts the licence; it needs no "
+     "display and reports on standard error. The exit status is 0 only when everything was "
+     "done."},
+    {SetupText::NotADistribution,
+     "No installation can be made from %s: it holds no Setup.ini of a distribution."},
+    {SetupText::RetryButton, "&Retry"},
+    {SetupText::NoInstallation, "Orbly 1.2 is not installed: there is no install log in %s"},
 };
 
 }  // namespace

@@ -36,6 +36,13 @@ enum class SetupText {
     Cancelled,
     DestinationRefused,  // %s the folder
     BrowseTitle,
+    UninstalledKeeping,  // %s the application, %s the files kept, one per line
+    UninstallCancelled,  // %s the application
+    InstalledIn,         // %s the application, %s the destination
+    Usage,               // the command line of the setup program
+    NotADistribution,    // %s the setup program's folder
+    NoInstallation,      // %s the folder of the install log
+    RetryButton,
 };
 
 std::string_view Text(SetupText id);

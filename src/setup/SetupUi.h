@@ -8,8 +8,8 @@
 namespace orbly::setup {
 
 enum class Icon { None, Error, Question, Information };
-enum class Buttons { Ok, YesNo, OkCancel };
-enum class Answer { Ok, Cancel, Yes, No };
+enum class Buttons { Ok, YesNo, OkCancel, RetryCancel };
+enum class Answer { Ok, Cancel, Yes, No, Retry };
 
 class ISetupUi {
 public:

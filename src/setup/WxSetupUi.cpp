@@ -19,6 +19,7 @@ Answer CWxSetupUi::Message(const std::string& text, Icon icon, Buttons buttons) 
             style = wxYES_NO;
             break;
         case Buttons::OkCancel:
+        case Buttons::RetryCancel:
             style = wxOK | wxCANCEL;
             break;
     }
@@ -40,16 +41,19 @@ Answer CWxSetupUi::Message(const std::string& text, Icon icon, Buttons buttons) 
     if (owner == nullptr && wxTheApp != nullptr) {
         owner = wxTheApp->GetTopWindow();
     }
-    wxMessageDialog dialog(owner,
-                           wxString::FromUTF8(text),
+    wxMessageDialog dialog(owner, wxString::FromUTF8(text),
                            wxString::FromUTF8(std::string(Text(SetupText::Caption))), style);
+    if (buttons == Buttons::RetryCancel) {
+        dialog.SetOKCancelLabels(wxString::FromUTF8(std::string(Text(SetupText::RetryButton))),
+                                 wxID_CANCEL);
+    }
     switch (dialog.ShowModal()) {
         case wxID_YES:
             return Answer::Yes;
         case wxID_NO:
             return Answer::No;
         case wxID_OK:
-            return Answer::Ok;
+            return buttons == Buttons::RetryCancel ? Answer::Retry : Answer::Ok;
         default:
             return Answer::Cancel;
     }

@@ -98,11 +98,14 @@ protected:
     std::string Program(const std::string& name) const { return program.File("bin/" + name); }
 
     // Runs an update against the server until it has nothing left to do.
-    void Update(int port, std::function<void(std::unique_ptr<CAdsUpdate>&)> during = {}) {
+    // The test server speaks no FTPS: its password goes in clear only as the settings allow.
+    void Update(int port, std::function<void(std::unique_ptr<CAdsUpdate>&)> during = {},
+                bool plainFtpPassword = true) {
         AdsSettings settings;
         settings.server = "127.0.0.1";
         settings.port = port;
         settings.directory = "obads";
+        settings.plainFtpPassword = plainFtpPassword;
         std::deque<std::function<void()>> queue;
         std::mutex lock;
         {
@@ -261,6 +264,19 @@ TEST_F(AdsUpdateTest, TheAdvertisementServerGetsOnlyItsOwnLogin) {
         EXPECT_EQ(logins.find("secret"), std::string::npos) << logins;
         EXPECT_EQ(logins.find("USER me"), std::string::npos) << logins;
     }
+
+    // The server's own entry, but the settings do not allow its password over plain FTP: the
+    // server, which has no FTPS, never sees it, and nothing is fetched.
+    WriteFile(home.File(".netrc"),
+              std::string("machine 127.0.0.1 login ") + kUser + " password " + kPassword + "\n");
+    WriteFile(Program("OBAds.vad"), current);
+    fs::remove(Program("obads.got"));
+    test::TempDir scratch;
+    FtpServer ftp(server.File("root"), "normal", scratch.Path());
+    ASSERT_NE(ftp.port, 0);
+    Update(ftp.port, {}, false);
+    EXPECT_EQ(ReadFile(Program("OBAds.vad")), current);
+    EXPECT_EQ(ftp.Logins().find(kPassword), std::string::npos) << ftp.Logins();
 }
 
 // Files that do not win are removed, and not fetched again while the list names them; a file

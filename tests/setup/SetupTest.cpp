@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 
+#include "platform/Associations.h"
 #include "platform/File.h"
 #include "platform/IniFile.h"
 #include "platform/Process.h"
@@ -242,6 +243,12 @@ TEST_F(InstallTest, InstallReinstallWhileRunningAndUninstall) {
     }
     EXPECT_EQ(entries, 3);  // Orbly, the read-me, the uninstaller
     EXPECT_NE(ReadFile(menu + "Orbly Read Me.desktop").find("Exec=xdg-open "), std::string::npos);
+    // The program's entry shows its icon in its categories, and the program finds it, so it
+    // adds no second entry of its own.
+    const std::string entry = ReadFile(menu + "Orbly.desktop");
+    EXPECT_NE(entry.find("Icon=" + Destination() + "org.orbly.Orbly.svg\n"), std::string::npos);
+    EXPECT_NE(entry.find("Categories=Office;ContactManagement;\n"), std::string::npos);
+    EXPECT_EQ(platform::MenuEntryStarting(Destination() + "orbly"), menu + "Orbly.desktop");
     const auto dump = platform::RunAndCapture(
         {Destination() + "orbly-cli", "dump", Destination() + "Sample Address Book.adr"});
     ASSERT_TRUE(dump);
@@ -292,8 +299,8 @@ TEST_F(InstallTest, InstallReinstallWhileRunningAndUninstall) {
     ASSERT_EQ(StartSetup(fromCopy, copyScript, installed), SetupMode::Uninstall);
     ui.shown.clear();
     ui.answers = {Answer::Ok};
-    RunUninstallDialogue(copyScript, installed, fromCopy, ui);
-    ASSERT_EQ(ui.shown.size(), 3u);
+    EXPECT_TRUE(RunUninstallDialogue(copyScript, installed, fromCopy, ui));
+    ASSERT_EQ(ui.shown.size(), 2u);  // the question and the result: no Orbly runs
     EXPECT_EQ(ui.shown.back(), "Orbly 1.2 has been uninstalled completely from your system");
 
     EXPECT_EQ(
@@ -301,16 +308,13 @@ TEST_F(InstallTest, InstallReinstallWhileRunningAndUninstall) {
         (std::set<std::string>{"Sample Address Book.adr", "Mine.adr", "Letters/Letter Ann.rtf"}));
     EXPECT_EQ(ReadFile(home.File("data/sentinel.txt")), "stays");
     EXPECT_EQ(FilesBelow(menu), (std::set<std::string>{"other.desktop"}));
-    EXPECT_FALSE(platform::FileExists(folders.UninstallFolder() + "Setup.ins"));
+    EXPECT_FALSE(fs::exists(folders.UninstallFolder()));
     EXPECT_FALSE(platform::FileExists(folders.startupDirectory + "Shortcut to Orbly 1.2.desktop"));
     EXPECT_FALSE(platform::FileExists(folders.programsDirectory + "Shortcut to Orbly 1.2.desktop"));
     const platform::CProfile profile(folders.profilePath);
     EXPECT_FALSE(profile.HasKey("AppSettings"));
     EXPECT_TRUE(profile.HasKey("Software\\Netscape\\Netscape Navigator\\Address Book"));
-
-    // Started again, the copy finds no installation and ends at once.
-    CInstallLog none;
-    EXPECT_EQ(StartSetup(fromCopy, copyScript, none), SetupMode::End);
+    EXPECT_FALSE(fs::exists(fromCopy.selfExe));  // the uninstall copy went last
 }
 
 TEST_F(InstallTest, AnOlderInstallationsUninstallerIsWaitedFor) {

@@ -59,7 +59,7 @@ protected:
             test::Click(wizard->FindWindow(wxID_CANCEL));
             return true;
         });
-        RunSetup(folders, ui);
+        RunSetup(folders, ui, false);
         EXPECT_EQ(next, steps.size()) << "the wizard ended before every step was done";
     }
     static std::function<bool(CSheetSetup&)> Press(int button) {
@@ -91,9 +91,7 @@ protected:
 };
 
 TEST_F(SetupWizardTest, AMissingLicenceEndsTheWizardAndInstallsNothing) {
-    RunWith({Expect([](CSheetSetup& sheet) {
-                 EXPECT_EQ(sheet.Panel().Prompt(), "Welcome");
-             }),
+    RunWith({Expect([](CSheetSetup& sheet) { EXPECT_EQ(sheet.Panel().Prompt(), "Welcome"); }),
              Press(wxID_FORWARD)});
     EXPECT_EQ(ui.shown, (std::vector<std::string>{std::string(Text(SetupText::LicenseMissing))}));
     EXPECT_FALSE(platform::FileExists(home.File("data/Orbly")));
@@ -138,7 +136,8 @@ TEST_F(SetupWizardTest, TheLicencePagesButtonsAndTheNameCheck) {
         Press(wxID_FORWARD),  // an empty name keeps the page
         Expect([&](CSheetSetup& sheet) {
             EXPECT_EQ(Current(sheet), 3u);
-            EXPECT_EQ(ui.shown, (std::vector<std::string>{std::string(Text(SetupText::EnterName))}));
+            EXPECT_EQ(ui.shown,
+                      (std::vector<std::string>{std::string(Text(SetupText::EnterName))}));
         }),
         Press(wxID_BACKWARD),  // going back is always allowed
         Expect([&](CSheetSetup& sheet) {
@@ -159,27 +158,23 @@ TEST_F(SetupWizardTest, TheWizardInstallsWhatItCollected) {
         Expect([](CSheetSetup& sheet) {
             wxDynamicCast(sheet.FindWindow(CPgUserInfo4::kName), wxTextCtrl)->ChangeValue("Ann");
         }),
-        Press(wxID_FORWARD),
-        Expect([&](CSheetSetup& sheet) {
+        Press(wxID_FORWARD), Expect([&](CSheetSetup& sheet) {
             EXPECT_EQ(sheet.Values().destination, home.File("data/Orbly/"));
             test::Click(sheet.FindWindow(CPgDestination5::kBrowse));
             EXPECT_EQ(sheet.Values().destination, home.File("Programs/Orbly/"));
         }),
-        Press(wxID_FORWARD),
-        Expect([](CSheetSetup& sheet) {
+        Press(wxID_FORWARD), Expect([](CSheetSetup& sheet) {
             // One folder of the menu: a path is refused.
             wxDynamicCast(sheet.FindWindow(CPgSelectFolder6::kName), wxTextCtrl)
                 ->ChangeValue("../Elsewhere");
         }),
-        Press(wxID_FORWARD),
-        Expect([&](CSheetSetup& sheet) {
+        Press(wxID_FORWARD), Expect([&](CSheetSetup& sheet) {
             EXPECT_EQ(Current(sheet), 5u);
             EXPECT_EQ(ui.shown.back(), Text(SetupText::EnterFolderName));
             wxDynamicCast(sheet.FindWindow(CPgSelectFolder6::kName), wxTextCtrl)
                 ->ChangeValue("Office");
         }),
-        Press(wxID_FORWARD),
-        Expect([](CSheetSetup& sheet) {
+        Press(wxID_FORWARD), Expect([](CSheetSetup& sheet) {
             const wxString summary =
                 wxDynamicCast(sheet.FindWindow(CPgStartCopying7::kSummary), wxTextCtrl)->GetValue();
             EXPECT_NE(summary.find("Name:       Ann"), wxString::npos);
@@ -188,8 +183,8 @@ TEST_F(SetupWizardTest, TheWizardInstallsWhatItCollected) {
         Press(wxID_FORWARD),  // Finish
     });
     EXPECT_TRUE(platform::FileExists(home.File("Programs/Orbly/Readme.txt")));
-    EXPECT_TRUE(platform::FileExists(folders.programsDirectory +
-                                     "Office/Uninstall Orbly 1.2.desktop"));
+    EXPECT_TRUE(
+        platform::FileExists(folders.programsDirectory + "Office/Uninstall Orbly 1.2.desktop"));
     CInstallLog log;
     log.strLogPath = folders.UninstallFolder() + "Setup.ins";
     log.Read();

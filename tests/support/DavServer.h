@@ -31,8 +31,8 @@ inline std::string NameOf(DavKind kind) {
 class DavServer {
 public:
     DavServer(const TempDir& dir, const std::string& user, const std::string& password,
-              DavKind kind = DavKind::Radicale)
-        : kind(kind), m_dir(dir.File("")) {
+              DavKind serverKind = DavKind::Radicale)
+        : kind(serverKind), m_dir(dir.File("")) {
         port = FreePort();
         const std::string log = dir.File("server.log");
         if (kind == DavKind::Radicale) {

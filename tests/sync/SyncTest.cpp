@@ -548,7 +548,7 @@ TEST_P(SyncTest, AnIncrementalSyncTransfersOnlyTheChange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, SyncTest, testing::Values(DavKind::Radicale, DavKind::Xandikos),
-                         [](const auto& info) { return NameOf(info.param); });
+                         [](const auto& server) { return NameOf(server.param); });
 
 TEST(AccountSettingsTest, AnotherAccountOrAddressBookForgetsWhatWasInStep) {
     sync::SyncStateData synced;
@@ -556,7 +556,7 @@ TEST(AccountSettingsTest, AnotherAccountOrAddressBookForgetsWhatWasInStep) {
     synced.user = "ann";
     synced.server = "/ann/book/";
     synced.syncToken = "t1";
-    synced.cards["/ann/book/1.vcf"] = {7, "e1", "u1", "h1"};
+    synced.cards["/ann/book/1.vcf"] = {7, "e1", "u1", "h1", ""};
     struct Case {
         const char* what;
         sync::AccountSettings settings;

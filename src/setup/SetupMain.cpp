@@ -50,6 +50,9 @@ int main(int argc, char** argv) {
         return options ? 0 : 2;
     }
     if (options->unattended) {
+        // No window: wx's base library, when something starts it, gets a console application
+        // instead of the wizard's, which would need a display.
+        wxApp::SetInitializerFunction(nullptr);
         return RunUnattended(SetupFolders::ForUser(SelfExecutable()), *options, std::cerr);
     }
     g_uninstall = options->uninstall;

@@ -161,6 +161,7 @@ TEST_F(UnattendedTest, UninstallWaitsForOrblyAndKeepsWhatTheUserChanged) {
               std::string::npos)
         << run.out;
     EXPECT_EQ(run.out.find("completely"), std::string::npos);
+    EXPECT_EQ(run.out.find("GTK"), std::string::npos) << run.out;  // nothing asked for a display
 
     std::set<std::string> left;
     for (const auto& entry : fs::recursive_directory_iterator(home.Path())) {

@@ -3,6 +3,8 @@
 # nothing below the windows includes a wxWidgets GUI header.
 #   app, views, wizard, ui  ->  exchange, print, assist, banner  ->  core  ->  platform
 # sync uses exchange (the vCard reader and writer).
+# A feature's wing is a folder whose top level uses no wx and whose ui/ subfolder holds its
+# windows (dialer/ and dialer/ui/): the windows may use the wing, never the other way.
 # cli uses everything below the windows; setup uses platform (and ui for its window).
 # Usage: check_layers.sh SOURCE_ROOT   (the folder holding core/, app/, ...)
 set -euo pipefail
@@ -12,13 +14,14 @@ allowed() {
   case "$1" in
     platform) echo "platform" ;;
     core) echo "core platform" ;;
-    exchange | print | assist | banner) echo "$1 core platform" ;;
+    exchange | print | assist | banner | dialer) echo "$1 core platform" ;;
+    dialer/ui) echo "dialer/ui dialer ui core platform" ;;
     sync) echo "sync exchange core platform" ;;
     cli) echo "cli sync exchange print assist banner core platform" ;;
     ui) echo "ui sync exchange print assist banner core platform" ;;
-    views) echo "views ui sync exchange print assist banner core platform" ;;
-    wizard) echo "wizard views ui sync exchange print assist banner core platform" ;;
-    app) echo "app wizard views ui sync exchange print assist banner core platform" ;;
+    views) echo "views dialer/ui dialer ui sync exchange print assist banner core platform" ;;
+    wizard) echo "wizard views dialer/ui dialer ui sync exchange print assist banner core platform" ;;
+    app) echo "app wizard views dialer/ui dialer ui sync exchange print assist banner core platform" ;;
     setup) echo "setup ui platform" ;;
     *) echo "" ;;
   esac
@@ -30,12 +33,13 @@ status=0
 while IFS= read -r -d '' file; do
   rel=${file#"$root"/}
   layer=${rel%%/*}
+  if [[ $rel == */ui/* ]]; then layer=$layer/ui; fi
   may=$(allowed "$layer")
   while IFS= read -r line; do
     number=${line%%:*}
     text=${line#*:}
-    if [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([a-z]+)/ ]]; then
-      used=${BASH_REMATCH[1]}
+    if [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([a-z]+)(/ui)?/ ]]; then
+      used=${BASH_REMATCH[1]}${BASH_REMATCH[2]}
       if [[ " $may " != *" $used "* ]]; then
         echo "$rel:$number: $layer may not include $used: $text"
         status=1
@@ -43,7 +47,7 @@ while IFS= read -r -d '' file; do
     elif [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<(wx/[^>]*)\> ]]; then
       header=${BASH_REMATCH[1]}
       case "$layer" in
-        core | exchange | print | assist | banner | sync | cli)
+        core | exchange | print | assist | banner | dialer | sync | cli)
           echo "$rel:$number: $layer uses no wxWidgets: $text"
           status=1 ;;
         platform)

@@ -15,7 +15,7 @@ namespace orbly::app {
 using ui::Text;
 
 CDlgDisclaimer::CDlgDisclaimer(wxWindow* parent)
-    : CCSDialog(parent, Text(StringId::DisclaimerCaption)) {
+    : ui::CCSDialog(parent, Text(StringId::DisclaimerCaption)) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* text = new wxStaticText(this, wxID_ANY, Text(StringId::DisclaimerText));
     text->Wrap(ConvertDialogToPixels(wxSize(230, 0)).x);
@@ -30,7 +30,7 @@ void CDlgDisclaimer::CreateTooltips() {
 }
 
 CAboutDlg::CAboutDlg(wxWindow* parent, const std::string& appTitle, IDocumentUi& ui)
-    : CCSDialog(parent, Text(StringId::AboutCaption)) {
+    : ui::CCSDialog(parent, Text(StringId::AboutCaption)) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* head = new wxBoxSizer(wxHORIZONTAL);
     head->Add(new wxStaticBitmap(this, wxID_ANY, wxBitmap(ui::AppIcon(32))), 0, wxRIGHT, 12);

@@ -306,7 +306,6 @@ void CMainFrame::CreateClient() {
     pTreeView = new views::COBTreeView(m_splitter, m_app.Doc(), m_app.Views(), m_app.Ui());
     pFormView = new views::COBFormView(m_splitter, m_app.Doc(), m_app.Views(), m_app.Ui());
     pFormView->SetTreeView(pTreeView);
-    pFormView->SetQuickDialerFlag([this](bool shown) { bQuickDialerShown = shown; });
     // Only the first instance updates the advertisements.
     if (m_app.IsFirstInstance()) {
         pFormView->EnableAdsUpdate();
@@ -416,17 +415,6 @@ void CMainFrame::RegisterCommands() {
             return CommandState{settings.bInternetLogging == 1, false};
         });
 
-    t.Add(
-        ID_QUICK_DIALER,
-        [this](int) {
-            if (bQuickDialerShown) {
-                pFormView->HideQuickDialerWindow();
-                bQuickDialerShown = false;
-            } else {
-                pFormView->ShowQuickDialerWindow();
-            }
-        },
-        [this, checked](int) { return checked(bQuickDialerShown); });
     t.Add(ID_HIDE, [this](int) { HideToTray(); });
     t.Add(ID_TRAY_OPEN, [this](int) { OpenFromTray(); });
     t.Add(ID_APP_EXIT, [this](int) {

@@ -178,7 +178,6 @@ private:
 
     bool bExiting = false;
     bool bRemoveStartupLink = false;
-    bool bQuickDialerShown = false;
     int nWinState = 5;
     bool m_restoredMaximized = false;
 };

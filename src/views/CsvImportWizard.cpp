@@ -38,7 +38,7 @@ wxListCtrl* CheckList(wxWindow* parent, int id) {
 // ---------------------------------------------------------------- "Select field"
 
 CDlgImportCSVSelField::CDlgImportCSVSelField(wxWindow* parent, const std::string& column)
-    : CCSDialog(parent, "Select field") {
+    : ui::CCSDialog(parent, "Select field") {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* text = new wxStaticText(
         this, kText,

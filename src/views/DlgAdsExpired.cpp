@@ -10,7 +10,7 @@
 namespace orbly::views {
 
 CDlgAdsExpired::CDlgAdsExpired(wxWindow* parent, IDocumentUi& ui)
-    : CCSDialog(parent, "Advertisements Expired") {
+    : ui::CCSDialog(parent, "Advertisements Expired") {
     SetId(kTemplate);
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* text = new wxStaticText(this, wxID_ANY, ui::Text(StringId::AdsExpiredText));

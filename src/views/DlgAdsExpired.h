@@ -2,7 +2,7 @@
 // page where the latest advertisement file can be downloaded.
 #pragma once
 
-#include "views/CSDialog.h"
+#include "ui/CSDialog.h"
 
 namespace orbly {
 class IDocumentUi;
@@ -10,7 +10,7 @@ class IDocumentUi;
 
 namespace orbly::views {
 
-class CDlgAdsExpired final : public CCSDialog {
+class CDlgAdsExpired final : public ui::CCSDialog {
 public:
     static constexpr int kTemplate = 41;
     static constexpr int kDownload = 1001;

@@ -44,7 +44,7 @@ wxCheckBox* BuildQuestion(wxDialog& dialog, int textId, const wxString& text, in
 CDlgConfirmDragToGroup::CDlgConfirmDragToGroup(wxWindow* parent, CSettings& settings,
                                                const std::string& contactName,
                                                const std::string& groupName)
-    : CCSDialog(parent, ui::Text(StringId::ConfirmDragCaption)), m_settings(settings) {
+    : ui::CCSDialog(parent, ui::Text(StringId::ConfirmDragCaption)), m_settings(settings) {
     m_always = BuildQuestion(
         *this, kText, ui::Shown(FormatString(StringId::ConfirmDragText, {contactName, groupName})),
         kAlwaysAsk, ui::Text(StringId::ConfirmDragAlways), settings.bConfirmDragging != 0, kYes,
@@ -56,7 +56,7 @@ int CDlgConfirmDragToGroup::ShowModal() {
     if (m_settings.bConfirmDragging == 0) {
         return wxID_OK;
     }
-    return CCSDialog::ShowModal();
+    return ui::CCSDialog::ShowModal();
 }
 
 CDlgConfirmDragToGroup::~CDlgConfirmDragToGroup() {
@@ -66,7 +66,7 @@ CDlgConfirmDragToGroup::~CDlgConfirmDragToGroup() {
 }
 
 CDlgConfirmUpdate::CDlgConfirmUpdate(wxWindow* parent, CSettings& settings)
-    : CCSDialog(parent, ui::Text(StringId::ConfirmUpdateCaption)), m_settings(settings) {
+    : ui::CCSDialog(parent, ui::Text(StringId::ConfirmUpdateCaption)), m_settings(settings) {
     m_always = BuildQuestion(*this, wxID_ANY, ui::Text(StringId::ConfirmUpdateText), kAlwaysAsk,
                              ui::Text(StringId::ConfirmUpdateAlways), settings.bConfirmUpdate != 0,
                              kYes, kNo);

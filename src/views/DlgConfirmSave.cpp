@@ -11,7 +11,7 @@ namespace orbly::views {
 using ui::Text;
 
 CDlgConfirmSave::CDlgConfirmSave(wxWindow* parent)
-    : CCSDialog(parent, Text(StringId::AutoSaveCaption)) {
+    : ui::CCSDialog(parent, Text(StringId::AutoSaveCaption)) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     const int wrap = ConvertDialogToPixels(wxSize(220, 0)).x;
     for (const StringId id :

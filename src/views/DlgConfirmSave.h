@@ -1,11 +1,11 @@
 // "Auto Save Warning": asked when autosave is on and the book has no file name yet.
 #pragma once
 
-#include "views/CSDialog.h"
+#include "ui/CSDialog.h"
 
 namespace orbly::views {
 
-class CDlgConfirmSave final : public CCSDialog {
+class CDlgConfirmSave final : public ui::CCSDialog {
 public:
     static constexpr int kSaveNow = 1509;
     static constexpr int kDisableAutoSave = 1508;

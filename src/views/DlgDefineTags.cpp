@@ -19,7 +19,7 @@
 namespace orbly::views {
 
 CDlgDefineTags::CDlgDefineTags(wxWindow* parent, IDocumentUi& ui, CSettings& settings)
-    : CCSDialog(parent, "Define Letter Template Tags"),
+    : ui::CCSDialog(parent, "Define Letter Template Tags"),
       m_ui(ui),
       m_settings(settings),
       m_rows(assist::TagRows(settings)) {
@@ -90,8 +90,8 @@ long CDlgDefineTags::SelectedRow() const {
 }
 
 void CDlgDefineTags::OnAdd() {
-    const assist::TagAdded added = assist::AddTag(m_rows, ui::Typed(m_name->GetValue()),
-                                                  ui::Typed(m_value->GetValue()));
+    const assist::TagAdded added =
+        assist::AddTag(m_rows, ui::Typed(m_name->GetValue()), ui::Typed(m_value->GetValue()));
     if (added == assist::TagAdded::Duplicate) {
         m_ui.MessageBox(std::string(LoadString(StringId::TagsAlreadyDefined)), MsgIcon::None,
                         MsgButtons::Ok);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "assist/LetterTags.h"
-#include "views/CSDialog.h"
+#include "ui/CSDialog.h"
 
 class wxListCtrl;
 class wxTextCtrl;
@@ -18,7 +18,7 @@ class IDocumentUi;
 
 namespace orbly::views {
 
-class CDlgDefineTags final : public CCSDialog {
+class CDlgDefineTags final : public ui::CCSDialog {
 public:
     static constexpr int kList = 1815;
     static constexpr int kName = 1816;

@@ -16,7 +16,8 @@ namespace orbly::views {
 using ui::Text;
 
 CDlgDuplicates::CDlgDuplicates(wxWindow* parent, COBDoc& doc)
-    : CCSDialog(parent, Text(StringId::DuplicatesTitle), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+    : ui::CCSDialog(parent, Text(StringId::DuplicatesTitle),
+                    wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_doc(doc) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(new wxStaticText(this, wxID_ANY, Text(StringId::DuplicatesSets)), 0,

@@ -68,7 +68,7 @@ void AppendSorted(wxItemContainer& control, const wxString& text, void* data) {
 // ---------------------------------------------------------------- new group
 
 CDlgNewGroup::CDlgNewGroup(wxWindow* parent)
-    : CCSDialog(parent, ui::Text(StringId::NewGroupCaption)) {
+    : ui::CCSDialog(parent, ui::Text(StringId::NewGroupCaption)) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* text =
         new wxStaticText(this, wxID_ANY, ui::Text(StringId::NewGroupText), wxDefaultPosition,
@@ -122,7 +122,7 @@ void CDlgNewGroup::CreateTooltips() {
 // ---------------------------------------------------------------- the editor
 
 CDlgEditGroups::CDlgEditGroups(wxWindow* parent, COBDoc& doc, std::uint32_t showGroup)
-    : CCSDialog(parent, ui::Text(StringId::EditGroupsCaption)), m_doc(doc) {
+    : ui::CCSDialog(parent, ui::Text(StringId::EditGroupsCaption)), m_doc(doc) {
     const wxSize listSize = ConvertDialogToPixels(wxSize(106, 115));
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* top = new wxBoxSizer(wxHORIZONTAL);
@@ -206,7 +206,7 @@ int CDlgEditGroups::ShowModal() {
         // The "New Group" button is pressed for the user as soon as the editor runs.
         CallAfter([this] { OnBtnCreateGroup(); });
     }
-    return CCSDialog::ShowModal();
+    return ui::CCSDialog::ShowModal();
 }
 
 std::span<const HelpPair> CDlgEditGroups::GetHelpIDs() const {

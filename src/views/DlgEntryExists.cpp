@@ -13,7 +13,7 @@
 namespace orbly::views {
 
 CDlgEntryExists::CDlgEntryExists(wxWindow* parent, const CData& stored)
-    : CCSDialog(parent, ui::Text(StringId::EntryExistsCaption)) {
+    : ui::CCSDialog(parent, ui::Text(StringId::EntryExistsCaption)) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* box = ui::NewGroupSizer(this, ui::Text(StringId::EntryExistsFrame), wxVERTICAL);
     auto* grid = new wxFlexGridSizer(2, 6, 8);

@@ -2,7 +2,7 @@
 // dialog) adds the new contact beside it; No discards the new one.
 #pragma once
 
-#include "views/CSDialog.h"
+#include "ui/CSDialog.h"
 
 namespace orbly {
 class CData;
@@ -10,7 +10,7 @@ class CData;
 
 namespace orbly::views {
 
-class CDlgEntryExists final : public CCSDialog {
+class CDlgEntryExists final : public ui::CCSDialog {
 public:
     static constexpr int kYesToAll = 1001;
     static constexpr int kNoToAll = 1002;

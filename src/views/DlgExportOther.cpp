@@ -49,8 +49,8 @@ wxButton* Button(wxWindow* parent, int id, const wxString& label, const wxString
 
 CDlgExportOther::CDlgExportOther(wxWindow* parent, COBDoc& doc, CSettings& settings,
                                  std::optional<std::uint32_t> preset)
-    : CCSDialog(parent, "Export selected contacts to other applications",
-                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+    : ui::CCSDialog(parent, "Export selected contacts to other applications",
+                    wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_doc(doc),
       m_settings(settings) {
     auto* top = new wxBoxSizer(wxHORIZONTAL);

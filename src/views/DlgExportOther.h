@@ -9,7 +9,7 @@
 
 #include "exchange/ClipboardFormats.h"
 #include "exchange/ExportCommand.h"
-#include "views/CSDialog.h"
+#include "ui/CSDialog.h"
 
 class wxCheckBox;
 class wxChoice;
@@ -22,7 +22,7 @@ class CSettings;
 
 namespace orbly::views {
 
-class CDlgExportOther final : public CCSDialog {
+class CDlgExportOther final : public ui::CCSDialog {
 public:
     static constexpr int kList = 1612, kVoice = 1610, kFax = 1602, kEmail = 1600, kUrl = 1608;
     static constexpr int kAddress = 1598, kNotes = 1606, kGroupFlag = 1778, kGroups = 1779;
@@ -65,7 +65,7 @@ private:
     std::vector<wxCheckBox*> m_fieldBoxes;  // voice, fax, email, web, postal, notes
     wxCheckBox* m_groupFlag = nullptr;
     wxChoice* m_groups = nullptr;
-    std::vector<std::uint32_t> m_groupIds;  // the choice's groups, in its order
+    std::vector<std::uint32_t> m_groupIds;             // the choice's groups, in its order
     std::vector<exchange::ExportListEntry> m_entries;  // the list's rows, in its order
     std::vector<std::uint32_t> m_listed;               // their identifiers
 };

@@ -33,7 +33,7 @@ constexpr const char* kFieldLabels[] = {"&Name",  "&Phone ", "Fa&x",    "&Email"
 }  // namespace
 
 CDlgFind::CDlgFind(wxWindow* parent, COBFormView& form, CSettings& settings)
-    : CCSDialog(parent, ui::Text(StringId::FindCaption)), m_form(form), m_settings(settings) {
+    : ui::CCSDialog(parent, ui::Text(StringId::FindCaption)), m_form(form), m_settings(settings) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticText(this, wxID_ANY, "&Search String"), 0,

@@ -11,7 +11,7 @@ namespace orbly::views {
 CDlgRadioChoice::CDlgRadioChoice(wxWindow* parent, const wxString& title,
                                  std::vector<RadioChoice> choices, RadioChoice ok,
                                  RadioChoice cancel)
-    : CCSDialog(parent, title) {
+    : ui::CCSDialog(parent, title) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     for (std::size_t i = 0; i < choices.size(); ++i) {
         auto* radio = new wxRadioButton(this, choices[i].id, choices[i].label, wxDefaultPosition,
@@ -62,16 +62,16 @@ void CDlgRadioChoice::SetChoice(int index) {
 }
 
 CDlgImport::CDlgImport(wxWindow* parent)
-    : CDlgRadioChoice(
-          parent, "Import Address Book From",
-          {{kOwnFormat, "&Orbly Address Book", "Import Orbly Address Book format into current file"},
-           {kCsv, "Comma Separated File (CSV Format)", ""},
-           {kNetscape, "&Netscape 3.0 ", "Import Netscape 3.0/3.02 address book"},
-           {kOutlook, "&MS Outlook express",
-            "Import Microsoft Outlook Express (Internet Explorer 4.0+) address book"},
-           {kVcard, "&vCard files (*.vcf)", "Import the contacts of a vCard file"}},
-          {kOk, "Ok", "Close the dialog and import the selected format"},
-          {kCancel, "Cancel", "Cancel the import operation"}) {}
+    : CDlgRadioChoice(parent, "Import Address Book From",
+                      {{kOwnFormat, "&Orbly Address Book",
+                        "Import Orbly Address Book format into current file"},
+                       {kCsv, "Comma Separated File (CSV Format)", ""},
+                       {kNetscape, "&Netscape 3.0 ", "Import Netscape 3.0/3.02 address book"},
+                       {kOutlook, "&MS Outlook express",
+                        "Import Microsoft Outlook Express (Internet Explorer 4.0+) address book"},
+                       {kVcard, "&vCard files (*.vcf)", "Import the contacts of a vCard file"}},
+                      {kOk, "Ok", "Close the dialog and import the selected format"},
+                      {kCancel, "Cancel", "Cancel the import operation"}) {}
 
 CDlgExport::CDlgExport(wxWindow* parent)
     : CDlgRadioChoice(

@@ -43,7 +43,7 @@ std::vector<std::string> ListItems(const wxListBox& list) {
 
 CDlgPrefixPostfix::CDlgPrefixPostfix(wxWindow* parent, std::vector<std::string> prefixes,
                                      std::vector<std::string> postfixes)
-    : CCSDialog(parent, ui::Text(StringId::PrefixCaption)),
+    : ui::CCSDialog(parent, ui::Text(StringId::PrefixCaption)),
       m_prefixes(std::move(prefixes)),
       m_postfixes(std::move(postfixes)) {
     auto* column = new wxBoxSizer(wxVERTICAL);

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "views/CSDialog.h"
+#include "ui/CSDialog.h"
 
 class wxListBox;
 class wxTextCtrl;
 
 namespace orbly::views {
 
-class CDlgPrefixPostfix final : public CCSDialog {
+class CDlgPrefixPostfix final : public ui::CCSDialog {
 public:
     static constexpr int kAdd = 1558;
     static constexpr int kCancel = 1559;

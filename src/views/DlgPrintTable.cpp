@@ -112,7 +112,7 @@ CDlgPrintTable::CDlgPrintTable(wxWindow* parent, COBDoc& doc, CSettings& setting
                                std::uint32_t initialItem, std::vector<std::uint32_t> selection,
                                bool printGroup, std::function<void()> pageSetup,
                                std::function<bool()> envelopePaper)
-    : CCSDialog(parent, "Print Contact", wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+    : ui::CCSDialog(parent, "Print Contact", wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_doc(doc),
       m_settings(settings),
       m_pageSetup(std::move(pageSetup)),
@@ -465,7 +465,7 @@ void CDlgPrintTable::Finish(int result) {
 CDlgPrintEmptyRecipients::CDlgPrintEmptyRecipients(wxWindow* parent, COBDoc& doc,
                                                    std::vector<std::uint32_t> contacts,
                                                    std::function<void(std::uint32_t)> saved)
-    : CCSDialog(parent, "Missing Addresses"),
+    : ui::CCSDialog(parent, "Missing Addresses"),
       m_doc(doc),
       m_contacts(std::move(contacts)),
       m_saved(std::move(saved)) {
@@ -571,7 +571,7 @@ std::vector<std::uint32_t> CDlgPrintEmptyRecipients::LeftOut() const {
 // ---------------------------------------------------------------- "Field Captions"
 
 CDlgPRNCardLabels::CDlgPRNCardLabels(wxWindow* parent, CSettings& settings)
-    : CCSDialog(parent, "Field Captions"), m_settings(settings) {
+    : ui::CCSDialog(parent, "Field Captions"), m_settings(settings) {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* text = new wxStaticText(this, wxID_ANY,
                                   "You can customize the field captions. Enter appropriate "
@@ -614,7 +614,7 @@ void CDlgPRNCardLabels::Store() {
 // ---------------------------------------------------------------- "Return Address"
 
 CPWUserInfo::CPWUserInfo(wxWindow* parent, CSettings& settings)
-    : CCSDialog(parent, "Return Address"), m_settings(settings) {
+    : ui::CCSDialog(parent, "Return Address"), m_settings(settings) {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* text = new wxStaticText(this, wxID_ANY,
                                   "You have selected to print Envelopes. Please enter your "

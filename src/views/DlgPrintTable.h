@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "views/CSDialog.h"
+#include "ui/CSDialog.h"
 
 class wxCheckBox;
 class wxCheckListBox;
@@ -25,24 +25,24 @@ class CSettings;
 
 namespace orbly::views {
 
-class CDlgPrintTable final : public CCSDialog {
+class CDlgPrintTable final : public ui::CCSDialog {
 public:
     static constexpr int kList = 1720, kGroupFlag = 1732, kGroups = 1733;
     static constexpr int kVoice = 1721, kFax = 1722, kEmail = 1723, kUrl = 1724, kAddress = 1725,
                          kNotes = 1726;
     static constexpr int kSelectAll = 1731, kPageSetup = 1727, kLayout = 1744;
-    static constexpr int kSenderFont = 1735, kSenderSize = 1737, kSeparate = 1742,
-                         kCaptions = 1745, kBorder = 1716, kReturnAddress = 1747, kPicture = 1754;
+    static constexpr int kSenderFont = 1735, kSenderSize = 1737, kSeparate = 1742, kCaptions = 1745,
+                         kBorder = 1716, kReturnAddress = 1747, kPicture = 1754;
     static constexpr int kFont = 1715, kSize = 1730, kLeft = 1717, kCenter = 1718, kRight = 1719;
     static constexpr int kLabelRows = 1764, kLabelColumns = 1766;
     static constexpr int kPreview = 1728, kPrint = 1734, kCancel = 1729;
 
     // `initialItem`: the directory's item when printing was asked for; `selection` and
     // `printGroup`: what the dialog shows chosen. `pageSetup` opens the printer set-up.
-    CDlgPrintTable(wxWindow* parent, COBDoc& doc, CSettings& settings, std::uint32_t initialItem,
-                   std::vector<std::uint32_t> selection, bool printGroup,
-                   std::function<void()> pageSetup,
-                   std::function<bool()> envelopePaper = [] { return true; });
+    CDlgPrintTable(
+        wxWindow* parent, COBDoc& doc, CSettings& settings, std::uint32_t initialItem,
+        std::vector<std::uint32_t> selection, bool printGroup, std::function<void()> pageSetup,
+        std::function<bool()> envelopePaper = [] { return true; });
 
     // The confirmed selection, in list order.
     const std::vector<std::uint32_t>& Selection() const { return m_selection; }
@@ -97,7 +97,7 @@ private:
 };
 
 // "Missing Addresses": contacts chosen for envelopes or labels that have no postal address.
-class CDlgPrintEmptyRecipients final : public CCSDialog {
+class CDlgPrintEmptyRecipients final : public ui::CCSDialog {
 public:
     static constexpr int kList = 1531, kAddress = 1532, kSave = 1533, kSelectAll = 1534,
                          kContinue = 1535, kCancel = 1536;
@@ -122,7 +122,7 @@ private:
 };
 
 // "Field Captions": the captions of the card layout.
-class CDlgPRNCardLabels final : public CCSDialog {
+class CDlgPRNCardLabels final : public ui::CCSDialog {
 public:
     CDlgPRNCardLabels(wxWindow* parent, CSettings& settings);
     void Store();  // OK: all seven kept and saved
@@ -133,7 +133,7 @@ private:
 };
 
 // "Return Address": the sender's name and address for envelopes.
-class CPWUserInfo final : public CCSDialog {
+class CPWUserInfo final : public ui::CCSDialog {
 public:
     static constexpr int kName = 1541, kAddress = 1542;
     CPWUserInfo(wxWindow* parent, CSettings& settings);

@@ -12,13 +12,13 @@ namespace orbly::views {
 
 CDlgSingleItemEdit::CDlgSingleItemEdit(wxWindow* parent, const wxString& caption,
                                        const wxString& prompt, const wxString& label)
-    : CCSDialog(parent, caption) {
+    : ui::CCSDialog(parent, caption) {
     Build(prompt, label);
 }
 
 CDlgSingleItemEdit::CDlgSingleItemEdit(wxWindow* parent, StringId caption, StringId prompt,
                                        StringId label)
-    : CCSDialog(parent, ui::Text(caption)) {
+    : ui::CCSDialog(parent, ui::Text(caption)) {
     Build(ui::Text(prompt), ui::Text(label));
 }
 

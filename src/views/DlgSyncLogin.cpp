@@ -12,7 +12,7 @@
 namespace orbly::views {
 
 CDlgSyncLogin::CDlgSyncLogin(wxWindow* parent, const std::string& server, const std::string& user)
-    : CCSDialog(parent, ui::Text(StringId::SyncTitle)) {
+    : ui::CCSDialog(parent, ui::Text(StringId::SyncTitle)) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* prompt = new wxStaticText(
         this, wxID_ANY, ui::Utf8(FormatString(StringId::SyncLoginPrompt, {user, server})));

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "views/CSDialog.h"
+#include "ui/CSDialog.h"
 
 class wxCheckBox;
 class wxTextCtrl;
 
 namespace orbly::views {
 
-class CDlgSyncLogin final : public CCSDialog {
+class CDlgSyncLogin final : public ui::CCSDialog {
 public:
     static constexpr int kPassword = 1913;
     static constexpr int kRemember = 1914;

@@ -23,7 +23,7 @@ namespace orbly::views {
 
 CDlgUserInfo::CDlgUserInfo(wxWindow* parent, IDocumentUi& ui, CSettings& settings,
                            std::string templateFolder)
-    : CCSDialog(parent, "Enter your information"),
+    : ui::CCSDialog(parent, "Enter your information"),
       m_ui(ui),
       m_settings(settings),
       m_folder(std::move(templateFolder)) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "views/CSDialog.h"
+#include "ui/CSDialog.h"
 
 class wxButton;
 class wxChoice;
@@ -17,7 +17,7 @@ class IDocumentUi;
 
 namespace orbly::views {
 
-class CDlgUserInfo final : public CCSDialog {
+class CDlgUserInfo final : public ui::CCSDialog {
 public:
     static constexpr int kCancel = 1652;
     static constexpr int kOk = 1653;

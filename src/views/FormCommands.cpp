@@ -13,10 +13,10 @@
 #include "core/OBDoc.h"
 #include "core/TextCompare.h"
 #include "core/ValueCommands.h"
+#include "dialer/ui/DlgDialer.h"
 #include "ui/AutoCompleteCombo.h"
 #include "ui/WxIds.h"
 #include "ui/WxText.h"
-#include "views/DlgDialer.h"
 #include "views/DlgFind.h"
 #include "views/FormText.h"
 #include "views/MenuModelWx.h"
@@ -33,7 +33,7 @@ using ui::Typed;
 void COBFormView::RegisterCommands(CCommandTable& commands) {
     using namespace cmd;
     EnableButtonsAsCommands(commands);
-    RegisterDialCommands(commands);
+    m_dial->Register(commands);
     RegisterAssistantCommands(commands);
     commands.Add(ID_NEW_CONTACT, [this](int) { OnCommandNew(); });
     commands.Add(ID_FIND, [this](int) { OnCommandFind(); });
@@ -224,8 +224,8 @@ void COBFormView::OnSelchangeItem(FieldType type, int index) {
         m_fields = context.fields;
         if (type == FieldType::Voice) {
             WriteControls();
-            if (m_quickDialer != nullptr && !m_fields.voice.empty()) {
-                m_quickDialer->SetNumber(m_fields.voice);
+            if (!m_fields.voice.empty()) {
+                m_dial->FollowNumber(m_fields.voice);
             }
         }
     }

@@ -1,9 +1,5 @@
 #include "views/OBFormView.h"
 
-#include "assist/ConnectionMonitor.h"
-#include "assist/ModemLine.h"
-#include "views/DlgDialer.h"
-
 #include <wx/bmpbuttn.h>
 #include <wx/choice.h>
 #include <wx/dnd.h>
@@ -24,10 +20,11 @@
 #include "core/OBDoc.h"
 #include "core/ProgramFiles.h"
 #include "core/TextCompare.h"
+#include "dialer/ConnectionMonitor.h"
 #include "ui/AutoCompleteCombo.h"
+#include "ui/CSDialog.h"
 #include "ui/CommandImages.h"
 #include "ui/WxText.h"
-#include "views/CSDialog.h"
 #include "views/ClipboardData.h"
 #include "views/DlgAdsExpired.h"
 #include "views/DlgSingleItemEdit.h"
@@ -93,11 +90,15 @@ private:
 }  // namespace
 
 COBFormView::COBFormView(wxWindow* parent, COBDoc& doc, CViewList& views, IDocumentUi& ui)
-    : wxScrolled<wxPanel>(parent, wxID_ANY), m_doc(doc), m_views(views), m_ui(ui) {
+    : wxScrolled<wxPanel>(parent, wxID_ANY),
+      m_doc(doc),
+      m_views(views),
+      m_ui(ui),
+      m_dial(std::make_unique<dialer::CDialController>(*this)) {
     CreateControls();
     BindControls();
     Bind(wxEVT_SIZE, &COBFormView::OnSize, this);
-    BindContextHelp(*this, [] { return FormHelpIds(); });
+    ui::BindContextHelp(*this, [] { return FormHelpIds(); });
     SetDropTarget(new CCardDropTarget(doc, views, ui));
     m_views.Attach(*this);
 }
@@ -105,9 +106,7 @@ COBFormView::COBFormView(wxWindow* parent, COBDoc& doc, CViewList& views, IDocum
 COBFormView::~COBFormView() {
     // The monitor's thread and the keypad call back into the form: both go first.
     m_monitor.reset();
-    if (m_quickDialer != nullptr) {
-        m_quickDialer->Detach();
-    }
+    m_dial.reset();
     m_views.Detach(*this);
 }
 
@@ -314,6 +313,32 @@ CURLButton* COBFormView::Banner() {
     return dynamic_cast<CURLButton*>(Control(form::kAdvertisement));
 }
 
+void COBFormView::StartConnectionMonitor() {
+    m_monitor = std::make_unique<dialer::CRasMonitor>();
+    m_monitor->pNotifyView = [this] {
+        if (m_internetDetected) {
+            m_internetDetected();
+        }
+    };
+    m_monitor->nNotifySwitch = 43250;
+    m_monitor->Start();
+}
+
+CSettings& COBFormView::Settings() {
+    return m_doc.Settings();
+}
+
+const FormFields& COBFormView::ReadFields() {
+    ReadControls();
+    return m_fields;
+}
+
+void COBFormView::ShowNumber(FieldType type, const std::string& number) {
+    ui::CAutoCompleteCombo* field = type == FieldType::Fax ? m_fax : m_voice;
+    field->ChangeValue(ui::Shown(number));
+    (type == FieldType::Fax ? m_fields.fax : m_fields.voice) = number;
+}
+
 void COBFormView::StartBanner() {
     CURLButton* banner = Banner();
     bool expired = false;
@@ -395,9 +420,7 @@ void COBFormView::LoadDataInControls(std::uint32_t id) {
     m_chooserText = f.address;
     Control(form::kFaxButton)->Enable(!f.fax.empty());
     WriteControls();
-    if (m_quickDialer != nullptr) {
-        m_quickDialer->SetNumber(f.voice);
-    }
+    m_dial->FollowNumber(f.voice);
 }
 
 void COBFormView::FillChooser(const CStringList& addresses) {

@@ -20,6 +20,7 @@
 #include "core/CommandTable.h"
 #include "core/ContactForm.h"
 #include "core/EditCommands.h"
+#include "dialer/ui/DialController.h"
 #include "ui/FieldUndo.h"
 #include "views/OBView.h"
 
@@ -38,10 +39,9 @@ class CAutoCompleteCombo;
 namespace orbly {
 class CSettings;
 }
-namespace orbly::assist {
-class CModemLine;
+namespace orbly::dialer {
 class CRasMonitor;
-}  // namespace orbly::assist
+}
 
 namespace orbly::banner {
 class CAdsUpdate;
@@ -51,11 +51,10 @@ namespace orbly::views {
 
 class CURLButton;
 
-class CDlgDialer;
 class COBTreeView;
 class CTooltipEditWindow;
 
-class COBFormView final : public wxScrolled<wxPanel>, public COBView {
+class COBFormView final : public wxScrolled<wxPanel>, public COBView, public dialer::IDialForm {
 public:
     COBFormView(wxWindow* parent, COBDoc& doc, CViewList& views, IDocumentUi& ui);
     ~COBFormView() override;
@@ -96,18 +95,13 @@ public:
     void OnCommandFind();
 
     // --- the phone ---
-    // Dial (33000): the voice number (or the value a menu chose); without one, the quick dialer.
-    void OnCommandDial(const CommandArgs& args);
-    // Send Fax (33005): the fax number, with the dialing window's fax instruction.
-    void OnCommandFeedfax();
-    // Dials a number that is no contact's through the voice field, which gets its text back.
-    void DialSpeedNumber(const std::string& number);
-    // The quick dialer, created at its first showing and only hidden afterwards.
-    void ShowQuickDialerWindow();
-    void HideQuickDialerWindow();
-    CDlgDialer* QuickDialer() const { return m_quickDialer; }
-    // Told whether the quick dialer is shown (the main window's check mark).
-    void SetQuickDialerFlag(std::function<void(bool)> flag) { m_quickDialerFlag = std::move(flag); }
+    dialer::CDialController& Dial() { return *m_dial; }
+    // What the phone commands ask of the form.
+    wxWindow& DialParent() override { return *this; }
+    CommandContext Context(const CommandArgs& args) override { return BuildContext(args); }
+    const FormFields& ReadFields() override;
+    bool ShowsGroup() const override { return m_groupMode; }
+    void ShowNumber(FieldType type, const std::string& number) override;
     // Told on the connection monitor's thread when a connection comes up; set before the first
     // initial update.
     void SetInternetDetectedHandler(std::function<void()> handler) {
@@ -115,15 +109,14 @@ public:
     }
     // Write Letter (33040): the sender dialog, then the letter opened in the word processor.
     void OnCommandWriteLetter(const CommandArgs& args);
-    assist::CModemLine& ModemLine();
-    CSettings& Settings();
+    CSettings& Settings() override;
 
     // The Find dialog's search: the index of contacts, and the next match shown.
     CBookSearch& Search() { return m_search; }
     void PrepareSearchIndex() { m_search.PrepareSearchIndex(m_doc); }
     bool FindNext(FindField field, const std::string& text);
     void DisplaySearchResult(std::uint32_t id);
-    IDocumentUi& Ui() { return m_ui; }
+    IDocumentUi& Ui() override { return m_ui; }
     // The advertisement banner above the form.
     CURLButton* Banner();
     // A connection coming up starts the update of the advertisements (the first instance's).
@@ -156,7 +149,6 @@ private:
     void BindControls();
     // The action buttons (dial, fax, email, web, letter) are enabled as the commands they run.
     void EnableButtonsAsCommands(const CCommandTable& commands);
-    void RegisterDialCommands(CCommandTable& commands);
     void RegisterAssistantCommands(CCommandTable& commands);
     void StartConnectionMonitor();
     // The banner with the advertisements, or the expired state and its dialog.
@@ -207,12 +199,10 @@ private:
     std::uint32_t m_shownGroup = 0;
     bool m_groupMode = false;
     bool m_firstUpdateDone = false;
-    CDlgDialer* m_quickDialer = nullptr;  // a child window, kept once created
-    std::function<void(bool)> m_quickDialerFlag;
     std::unique_ptr<banner::CAdsUpdate> m_adsUpdate;  // outlives the monitor that starts it
     std::function<void()> m_internetDetected;
-    std::unique_ptr<assist::CModemLine> m_modemLine;  // one call at a time
-    std::unique_ptr<assist::CRasMonitor> m_monitor;
+    std::unique_ptr<dialer::CDialController> m_dial;
+    std::unique_ptr<dialer::CRasMonitor> m_monitor;
     // Design widths of the controls that follow the form's width, recorded at the first resize.
     std::map<int, int> m_designWidths;
 };

@@ -10,7 +10,7 @@
 
 #include "core/ConfigSheets.h"
 #include "core/OptionPages.h"
-#include "views/CSDialog.h"
+#include "ui/CSDialog.h"
 
 class wxButton;
 class wxRadioButton;
@@ -22,7 +22,7 @@ namespace orbly::wizard {
 
 class CCSPropertySheet;
 
-class CConfigPage : public views::CCSPropertyPage {
+class CConfigPage : public ui::CCSPropertyPage {
 public:
     static constexpr int kPicture = 1507;
 

@@ -3,15 +3,15 @@
 #include <wx/button.h>
 #include <wx/textctrl.h>
 
-#include "assist/Phonebook.h"
 #include "core/Assistants.h"
+#include "dialer/Phonebook.h"
+#include "dialer/ui/Dialer.h"
+#include "dialer/ui/DlgDialer.h"
+#include "dialer/ui/DlgRedail.h"
 #include "shell/ShellFixture.h"
 #include "support/FakeModem.h"
 #include "support/WindowWatcher.h"
 #include "ui/AutoCompleteCombo.h"
-#include "views/Dialer.h"
-#include "views/DlgDialer.h"
-#include "views/DlgRedail.h"
 
 namespace orbly::test {
 namespace {
@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 class DialerShellTest : public ShellTest {
 protected:
     void UseModem(const CFakeModem& modem) {
-        WriteFile(assist::PhonebookPath(),
+        WriteFile(dialer::PhonebookPath(),
                   "[OB]\nDevice=" + modem.Device() + "\nInit=ATZ\nInit=ATE0V1\n");
     }
     std::string VoiceText() {
@@ -40,18 +40,18 @@ TEST_F(DialerShellTest, DialsTheContactAndRedialsTheEditedNumber) {
     int redialOffers = 0;
     std::vector<std::string> offered;
     CWindowWatcher watcher([&] {
-        auto* redial = ShownWindow<views::CDlgRedail>();
+        auto* redial = ShownWindow<dialer::CDlgRedail>();
         if (redial == nullptr || !redial->IsModal()) {
             return false;
         }
         offered.push_back(redial->Number());
         if (++redialOffers == 1) {
-            static_cast<wxTextCtrl*>(redial->FindWindow(views::CDlgRedail::kNumber))
+            static_cast<wxTextCtrl*>(redial->FindWindow(dialer::CDlgRedail::kNumber))
                 ->SetValue("555 0100");
-            Click(redial->FindWindow(views::CDlgRedail::kRedial));
+            Click(redial->FindWindow(dialer::CDlgRedail::kRedial));
             return false;
         }
-        Click(redial->FindWindow(views::CDlgRedail::kCancel));
+        Click(redial->FindWindow(dialer::CDlgRedail::kCancel));
         return true;
     });
     EXPECT_TRUE(Frame().ExecuteCommand(cmd::ID_DIAL));
@@ -73,22 +73,22 @@ TEST_F(DialerShellTest, AMenuDialsTheChosenNumberAndLeavesTheFormAlone) {
     ASSERT_TRUE(Tree().SelectItemData(101));
     Pump();
     CWindowWatcher cancel([] {
-        auto* redial = ShownWindow<views::CDlgRedail>();
+        auto* redial = ShownWindow<dialer::CDlgRedail>();
         if (redial == nullptr || !redial->IsModal()) {
             return false;
         }
-        static_cast<wxTextCtrl*>(redial->FindWindow(views::CDlgRedail::kNumber))->SetValue("1");
-        Click(redial->FindWindow(views::CDlgRedail::kRedial));
+        static_cast<wxTextCtrl*>(redial->FindWindow(dialer::CDlgRedail::kNumber))->SetValue("1");
+        Click(redial->FindWindow(dialer::CDlgRedail::kRedial));
         return true;
     });
     CWindowWatcher hangUp([&cancel] {
-        auto* dialer = ShownWindow<views::CDialer>();
+        auto* dialer = ShownWindow<dialer::CDialer>();
         // The first call runs into the busy line; the redialed one is hung up.
         if (!cancel.Done() || dialer == nullptr ||
-            !dialer->FindWindow(views::CDialer::kTalk)->IsEnabled()) {
+            !dialer->FindWindow(dialer::CDialer::kTalk)->IsEnabled()) {
             return false;
         }
-        Click(dialer->FindWindow(views::CDialer::kHangUp));
+        Click(dialer->FindWindow(dialer::CDialer::kHangUp));
         return true;
     });
     // "Call" > the second number of the contact's menu.
@@ -109,38 +109,38 @@ TEST_F(DialerShellTest, TheQuickDialerDialsNumbersOfNoContact) {
     // No voice number: Dial opens the quick dialer and checks its menu item.
     Frame().ExecuteCommand(cmd::ID_NEW_CONTACT);
     Frame().ExecuteCommand(cmd::ID_DIAL);
-    ASSERT_NE(form.QuickDialer(), nullptr);
-    EXPECT_TRUE(form.QuickDialer()->IsShown());
+    ASSERT_NE(form.Dial().QuickDialer(), nullptr);
+    EXPECT_TRUE(form.Dial().QuickDialer()->IsShown());
     EXPECT_TRUE(Frame().GetCommandState(cmd::ID_QUICK_DIALER).checked);
     Frame().ExecuteCommand(cmd::ID_QUICK_DIALER);
-    EXPECT_FALSE(form.QuickDialer()->IsShown());
+    EXPECT_FALSE(form.Dial().QuickDialer()->IsShown());
     EXPECT_FALSE(Frame().GetCommandState(cmd::ID_QUICK_DIALER).checked);
     Frame().ExecuteCommand(cmd::ID_QUICK_DIALER);
-    EXPECT_TRUE(form.QuickDialer()->IsShown());
+    EXPECT_TRUE(form.Dial().QuickDialer()->IsShown());
 
     // It follows the contact shown.
     ASSERT_TRUE(Tree().SelectItemData(117));
     Pump();
-    EXPECT_EQ(form.QuickDialer()->Number(), "+44 20 7946 0321");
+    EXPECT_EQ(form.Dial().QuickDialer()->Number(), "+44 20 7946 0321");
 
     // Its own number is dialed through the form, whose field gets its text back.
-    form.QuickDialer()->SetNumber("555 7777");
+    form.Dial().QuickDialer()->SetNumber("555 7777");
     CWindowWatcher hangUp([] {
-        auto* dialer = ShownWindow<views::CDialer>();
-        if (dialer == nullptr || !dialer->FindWindow(views::CDialer::kTalk)->IsEnabled()) {
+        auto* dialer = ShownWindow<dialer::CDialer>();
+        if (dialer == nullptr || !dialer->FindWindow(dialer::CDialer::kTalk)->IsEnabled()) {
             return false;
         }
-        Click(dialer->FindWindow(views::CDialer::kHangUp));
+        Click(dialer->FindWindow(dialer::CDialer::kHangUp));
         return true;
     });
-    Click(form.QuickDialer()->FindWindow(views::CDlgDialer::kDial));
+    Click(form.Dial().QuickDialer()->FindWindow(dialer::CDlgDialer::kDial));
     EXPECT_TRUE(hangUp.Done());
     EXPECT_EQ(VoiceText(), "+44 20 7946 0321");
     EXPECT_TRUE(modem.WaitForLine("ATDT5557777", 2s));
     EXPECT_TRUE(modem.WaitForCloses(1, 2s));
 
     // Its close box hides it and clears the check mark.
-    form.QuickDialer()->Close();
+    form.Dial().QuickDialer()->Close();
     EXPECT_FALSE(Frame().GetCommandState(cmd::ID_QUICK_DIALER).checked);
 }
 

@@ -1,0 +1,18 @@
+// The dialer's tests. With --network-scenario the program instead runs the connection
+// monitor's scenario on the machine's real tables (inside a private network namespace that the
+// test starts it in).
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace orbly::dialer {
+int RunNetworkScenario();
+}
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--network-scenario") == 0) {
+        return orbly::dialer::RunNetworkScenario();
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

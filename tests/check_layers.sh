@@ -15,13 +15,13 @@ allowed() {
     platform) echo "platform" ;;
     core) echo "core platform" ;;
     exchange | print | assist | banner | dialer) echo "$1 core platform" ;;
-    dialer/ui) echo "dialer/ui dialer ui core platform" ;;
+    dialer/ui | banner/ui) echo "$1 ${1%/ui} ui core platform" ;;
     sync) echo "sync exchange core platform" ;;
     cli) echo "cli sync exchange print assist banner core platform" ;;
     ui) echo "ui sync exchange print assist banner core platform" ;;
-    views) echo "views dialer/ui dialer ui sync exchange print assist banner core platform" ;;
-    wizard) echo "wizard views dialer/ui dialer ui sync exchange print assist banner core platform" ;;
-    app) echo "app wizard views dialer/ui dialer ui sync exchange print assist banner core platform" ;;
+    views) echo "views banner/ui dialer/ui dialer ui sync exchange print assist banner core platform" ;;
+    wizard) echo "wizard banner/ui views dialer/ui dialer ui sync exchange print assist banner core platform" ;;
+    app) echo "app banner/ui wizard views dialer/ui dialer ui sync exchange print assist banner core platform" ;;
     setup) echo "setup ui platform" ;;
     *) echo "" ;;
   esac

@@ -13,26 +13,24 @@
 #include <array>
 #include <span>
 
-#include "banner/AdsUpdate.h"
+#include "banner/ui/BannerController.h"
+#include "banner/ui/URLButton.h"
 #include "core/CommandIds.h"
 #include "core/DocumentUi.h"
 #include "core/HelpTopics.h"
 #include "core/OBDoc.h"
 #include "core/ProgramFiles.h"
 #include "core/TextCompare.h"
-#include "dialer/ConnectionMonitor.h"
 #include "ui/AutoCompleteCombo.h"
 #include "ui/CSDialog.h"
 #include "ui/CommandImages.h"
 #include "ui/WxText.h"
 #include "views/ClipboardData.h"
-#include "views/DlgAdsExpired.h"
 #include "views/DlgSingleItemEdit.h"
 #include "views/FormTemplate.h"
 #include "views/FormText.h"
 #include "views/OBTreeView.h"
 #include "views/TooltipEditWindow.h"
-#include "views/URLButton.h"
 
 namespace orbly::views {
 namespace {
@@ -94,7 +92,8 @@ COBFormView::COBFormView(wxWindow* parent, COBDoc& doc, CViewList& views, IDocum
       m_doc(doc),
       m_views(views),
       m_ui(ui),
-      m_dial(std::make_unique<dialer::CDialController>(*this)) {
+      m_dial(std::make_unique<dialer::CDialController>(*this)),
+      m_banner(std::make_unique<banner::CBannerController>(ui)) {
     CreateControls();
     BindControls();
     Bind(wxEVT_SIZE, &COBFormView::OnSize, this);
@@ -104,8 +103,7 @@ COBFormView::COBFormView(wxWindow* parent, COBDoc& doc, CViewList& views, IDocum
 }
 
 COBFormView::~COBFormView() {
-    // The monitor's thread and the keypad call back into the form: both go first.
-    m_monitor.reset();
+    // The keypad calls back into the form: it goes first.
     m_dial.reset();
     m_views.Detach(*this);
 }
@@ -123,7 +121,7 @@ void COBFormView::CreateControls() {
                 window = new wxStaticBox(this, c.id, label, pos, size);
                 break;
             case K::Advertisement:
-                window = new CURLButton(this, c.id, pos, size, m_ui);
+                window = new banner::CURLButton(this, c.id, pos, size, m_ui);
                 advertisement = window;
                 window->Hide();
                 break;
@@ -303,25 +301,17 @@ void COBFormView::OnInitialUpdate() {
     if (!m_firstUpdateDone) {
         m_firstUpdateDone = true;
         m_message->Hide();
-        StartConnectionMonitor();
-        StartBanner();
+        m_banner->Start(*Banner(), GetFullPath("OBAds.vad"));
     }
     Refresh(0);
 }
 
-CURLButton* COBFormView::Banner() {
-    return dynamic_cast<CURLButton*>(Control(form::kAdvertisement));
+banner::CURLButton* COBFormView::Banner() {
+    return dynamic_cast<banner::CURLButton*>(Control(form::kAdvertisement));
 }
 
-void COBFormView::StartConnectionMonitor() {
-    m_monitor = std::make_unique<dialer::CRasMonitor>();
-    m_monitor->pNotifyView = [this] {
-        if (m_internetDetected) {
-            m_internetDetected();
-        }
-    };
-    m_monitor->nNotifySwitch = 43250;
-    m_monitor->Start();
+void COBFormView::EnableAdsUpdate() {
+    m_banner->EnableUpdate(GetAppDirectory());
 }
 
 CSettings& COBFormView::Settings() {
@@ -337,32 +327,6 @@ void COBFormView::ShowNumber(FieldType type, const std::string& number) {
     ui::CAutoCompleteCombo* field = type == FieldType::Fax ? m_fax : m_voice;
     field->ChangeValue(ui::Shown(number));
     (type == FieldType::Fax ? m_fields.fax : m_fields.voice) = number;
-}
-
-void COBFormView::StartBanner() {
-    CURLButton* banner = Banner();
-    bool expired = false;
-    if (banner->SetDBImageFileName(GetFullPath("OBAds.vad"), expired, banner::LocalToday()) &&
-        !expired) {
-        banner->SetBitmap(CURLButton::kBannerBitmap);
-        banner->StartAction(20);
-    } else {
-        banner->ShowExpired();
-        // Shown once the main window is on the screen, so that it stands over it.
-        CallAfter([this] {
-            auto* dialog = new CDlgAdsExpired(wxGetTopLevelParent(this), m_ui);
-            dialog->Show();
-            dialog->Raise();
-        });
-    }
-    banner->Show();
-}
-
-void COBFormView::EnableAdsUpdate() {
-    m_adsUpdate = std::make_unique<banner::CAdsUpdate>(
-        banner::LoadAdsSettings(), GetAppDirectory(),
-        [this](std::function<void()> task) { m_ui.RunLater(std::move(task)); });
-    SetInternetDetectedHandler([update = m_adsUpdate.get()] { update->Start(); });
 }
 
 void COBFormView::Refresh(std::uint32_t selection) {

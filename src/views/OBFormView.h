@@ -39,17 +39,13 @@ class CAutoCompleteCombo;
 namespace orbly {
 class CSettings;
 }
-namespace orbly::dialer {
-class CRasMonitor;
-}
 
 namespace orbly::banner {
-class CAdsUpdate;
-}
+class CBannerController;
+class CURLButton;
+}  // namespace orbly::banner
 
 namespace orbly::views {
-
-class CURLButton;
 
 class COBTreeView;
 class CTooltipEditWindow;
@@ -102,11 +98,6 @@ public:
     const FormFields& ReadFields() override;
     bool ShowsGroup() const override { return m_groupMode; }
     void ShowNumber(FieldType type, const std::string& number) override;
-    // Told on the connection monitor's thread when a connection comes up; set before the first
-    // initial update.
-    void SetInternetDetectedHandler(std::function<void()> handler) {
-        m_internetDetected = std::move(handler);
-    }
     // Write Letter (33040): the sender dialog, then the letter opened in the word processor.
     void OnCommandWriteLetter(const CommandArgs& args);
     CSettings& Settings() override;
@@ -118,10 +109,9 @@ public:
     void DisplaySearchResult(std::uint32_t id);
     IDocumentUi& Ui() override { return m_ui; }
     // The advertisement banner above the form.
-    CURLButton* Banner();
+    banner::CURLButton* Banner();
     // A connection coming up starts the update of the advertisements (the first instance's).
     void EnableAdsUpdate();
-    banner::CAdsUpdate* AdsUpdate() { return m_adsUpdate.get(); }
 
     bool IsGroupMode() const { return m_groupMode; }
     // A control of the template by its id, or nullptr.
@@ -150,9 +140,6 @@ private:
     // The action buttons (dial, fax, email, web, letter) are enabled as the commands they run.
     void EnableButtonsAsCommands(const CCommandTable& commands);
     void RegisterAssistantCommands(CCommandTable& commands);
-    void StartConnectionMonitor();
-    // The banner with the advertisements, or the expired state and its dialog.
-    void StartBanner();
     // Tab and Shift+Tab within the fields go to the next or previous field in the form's order
     // (name, voice, fax, email, web address, address, notes), past the buttons and the address
     // chooser; false when the focus is not in a field or leaves the last one.
@@ -199,10 +186,8 @@ private:
     std::uint32_t m_shownGroup = 0;
     bool m_groupMode = false;
     bool m_firstUpdateDone = false;
-    std::unique_ptr<banner::CAdsUpdate> m_adsUpdate;  // outlives the monitor that starts it
-    std::function<void()> m_internetDetected;
     std::unique_ptr<dialer::CDialController> m_dial;
-    std::unique_ptr<dialer::CRasMonitor> m_monitor;
+    std::unique_ptr<banner::CBannerController> m_banner;
     // Design widths of the controls that follow the form's width, recorded at the first resize.
     std::map<int, int> m_designWidths;
 };

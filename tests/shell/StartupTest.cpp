@@ -7,14 +7,14 @@
 
 #include <wx/msgdlg.h>
 
+#include "banner/ui/DlgAdsExpired.h"
+#include "banner/ui/URLButton.h"
 #include "platform/File.h"
 #include "platform/Process.h"
 #include "platform/Shortcut.h"
 #include "shell/ShellFixture.h"
 #include "support/WindowWatcher.h"
 #include "views/DirectoryTreeCtrl.h"
-#include "views/DlgAdsExpired.h"
-#include "views/URLButton.h"
 
 namespace orbly::test {
 namespace {
@@ -40,12 +40,12 @@ TEST_F(ShellTest, FirstRunOpensTheSampleBookAndDoesTheFirstRunSteps) {
 TEST_F(ShellTest, TheBannerShowsTheShippedAdvertisementsOrTheExpiredState) {
     NotFirstRun();
     ASSERT_TRUE(Start());
-    views::CURLButton* banner = Frame().FormView()->Banner();
+    banner::CURLButton* banner = Frame().FormView()->Banner();
     EXPECT_TRUE(banner->IsShown());
     EXPECT_TRUE(banner->IsRotating());
     EXPECT_TRUE(banner->ShowsPicture());
     EXPECT_EQ(banner->Marquee(), nullptr);
-    EXPECT_EQ(ShownWindow<views::CDlgAdsExpired>(), nullptr);
+    EXPECT_EQ(ShownWindow<banner::CDlgAdsExpired>(), nullptr);
     Stop();
 
     std::filesystem::remove(program + "OBAds.vad");
@@ -53,7 +53,7 @@ TEST_F(ShellTest, TheBannerShowsTheShippedAdvertisementsOrTheExpiredState) {
     banner = Frame().FormView()->Banner();
     EXPECT_NE(banner->Marquee(), nullptr);
     EXPECT_FALSE(banner->IsRotating());
-    auto* dialog = ShownWindow<views::CDlgAdsExpired>();
+    auto* dialog = ShownWindow<banner::CDlgAdsExpired>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->GetTitle(), "Advertisements Expired");
     EXPECT_FALSE(dialog->IsModal());

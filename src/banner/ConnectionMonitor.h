@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-namespace orbly::dialer {
+namespace orbly::banner {
 
 using LocalTime = std::chrono::system_clock::time_point;
 
@@ -86,4 +86,4 @@ private:
     std::condition_variable_any m_wake;
 };
 
-}  // namespace orbly::dialer
+}  // namespace orbly::banner

@@ -18,7 +18,7 @@ namespace orbly::ui {
 class CMarquee;
 }
 
-namespace orbly::views {
+namespace orbly::banner {
 
 class CURLButton final : public wxWindow {
 public:
@@ -61,4 +61,4 @@ private:
     ui::CMarquee* m_marquee = nullptr;
 };
 
-}  // namespace orbly::views
+}  // namespace orbly::banner

@@ -1,4 +1,4 @@
-#include "views/DlgAdsExpired.h"
+#include "banner/ui/DlgAdsExpired.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -7,7 +7,7 @@
 #include "banner/Banner.h"
 #include "ui/WxText.h"
 
-namespace orbly::views {
+namespace orbly::banner {
 
 CDlgAdsExpired::CDlgAdsExpired(wxWindow* parent, IDocumentUi& ui)
     : ui::CCSDialog(parent, "Advertisements Expired") {
@@ -32,4 +32,4 @@ CDlgAdsExpired::CDlgAdsExpired(wxWindow* parent, IDocumentUi& ui)
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Destroy(); });
 }
 
-}  // namespace orbly::views
+}  // namespace orbly::banner

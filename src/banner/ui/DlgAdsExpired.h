@@ -8,7 +8,7 @@ namespace orbly {
 class IDocumentUi;
 }
 
-namespace orbly::views {
+namespace orbly::banner {
 
 class CDlgAdsExpired final : public ui::CCSDialog {
 public:
@@ -17,4 +17,4 @@ public:
     CDlgAdsExpired(wxWindow* parent, IDocumentUi& ui);
 };
 
-}  // namespace orbly::views
+}  // namespace orbly::banner

@@ -11,9 +11,9 @@
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 #include "ui/Marquee.h"
-#include "views/URLButton.h"
+#include "banner/ui/URLButton.h"
 
-namespace orbly::views {
+namespace orbly::banner {
 namespace {
 
 class BannerWindowTest : public testing::Test {
@@ -102,4 +102,4 @@ TEST_F(BannerWindowTest, AClickOpensWebPagesOnly) {
 }
 
 }  // namespace
-}  // namespace orbly::views
+}  // namespace orbly::banner

@@ -6,11 +6,11 @@
 
 #include <unistd.h>
 
-#include "dialer/ConnectionMonitor.h"
+#include "banner/ConnectionMonitor.h"
 #include "platform/NetworkInterfaces.h"
 #include "support/ProgramOutput.h"
 
-namespace orbly::dialer {
+namespace orbly::banner {
 namespace {
 
 using namespace std::chrono_literals;
@@ -180,4 +180,4 @@ TEST(NetworkInterfacesTest, TheMonitorSeesARealInterfaceComeAndGo) {
 }
 
 }  // namespace
-}  // namespace orbly::dialer
+}  // namespace orbly::banner

@@ -1,11 +1,11 @@
-#include "dialer/ConnectionMonitor.h"
+#include "banner/ConnectionMonitor.h"
 
 #include <pthread.h>
 #include <sched.h>
 
 #include "platform/NetworkInterfaces.h"
 
-namespace orbly::dialer {
+namespace orbly::banner {
 namespace {
 
 int SecondsBetween(LocalTime from, LocalTime to) {
@@ -127,4 +127,4 @@ void CRasMonitor::OnConnect(const CRasConnection&) {
     }
 }
 
-}  // namespace orbly::dialer
+}  // namespace orbly::banner

@@ -1,4 +1,4 @@
-#include "views/URLButton.h"
+#include "banner/ui/URLButton.h"
 
 #include <wx/dcbuffer.h>
 
@@ -8,7 +8,7 @@
 #include "ui/Marquee.h"
 #include "ui/WxText.h"
 
-namespace orbly::views {
+namespace orbly::banner {
 namespace {
 
 // A tick that comes while another banner's tick is being handled does nothing.
@@ -119,4 +119,4 @@ void CURLButton::OnPaint() {
                   0, 0);
 }
 
-}  // namespace orbly::views
+}  // namespace orbly::banner

@@ -25,7 +25,7 @@
 #include "core/OBDoc.h"
 #include "platform/File.h"
 #include "platform/Shortcut.h"
-#include "sync/SyncSession.h"
+#include "sync/ui/SyncController.h"
 #include "ui/CommandImages.h"
 #include "ui/TabWindow.h"
 #include "ui/WindowPlacement.h"
@@ -436,8 +436,6 @@ void CMainFrame::RegisterCommands() {
             });
     }
     t.Add(ID_FIND_DUPLICATES, [this](int) { FindDuplicates(); });
-    t.Add(ID_SYNCHRONIZE, [this](int) { Synchronize(false); });
-    t.Add(ID_SYNC_SETTINGS, [this](int) { SyncSettings(); });
     t.SetAfterCommand([this](int command) { AfterCommand(command); });
 
     for (const int id : {ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE}) {
@@ -465,6 +463,12 @@ void CMainFrame::RegisterCommands() {
     RegisterExchangeCommands(t, *this, *this);
     m_print = std::make_unique<CPrintController>(*this, *this);
     m_print->Register(t);
+    m_sync = std::make_unique<sync::CSyncController>(
+        *this, m_app.Doc(), m_app.Ui(),
+        sync::CSyncController::Hooks{
+            [this] { return ShowConfigSheet(ConfigSheet::General, ConfigPage::Sync); },
+            [this] { m_app.Views().UpdateAllViews(nullptr, views::kHintRebuild); }});
+    m_sync->Register(t);
 }
 
 CommandContext CMainFrame::Context(const CommandArgs& args) {
@@ -566,10 +570,7 @@ void CMainFrame::OnBookChanged() {
     pTreeView->ConstructAutosaveMechanism();
     UpdateTitle();
     // A book that is shared syncs as it is opened or saved (the sync's own save excepted).
-    if (const std::string& path = m_app.Doc().GetPathName();
-        !path.empty() && !m_syncing && sync::SyncsAutomatically(path)) {
-        CallAfter([this] { Synchronize(true); });
-    }
+    m_sync->BookChanged();
 }
 
 void CMainFrame::RebuildRecentFiles() {

@@ -18,8 +18,6 @@
 #include "core/OptionPages.h"
 #include "core/StringTable.h"
 #include "core/UndoCommands.h"
-#include "sync/AccountSettings.h"
-#include "sync/HttpClient.h"
 
 class wxSplitterWindow;
 class wxTextEntry;
@@ -32,6 +30,10 @@ namespace orbly::views {
 class COBTreeView;
 class COBFormView;
 }  // namespace orbly::views
+
+namespace orbly::sync {
+class CSyncController;
+}
 
 namespace orbly::app {
 
@@ -137,24 +139,6 @@ private:
     void UndoRedo(int command);
     std::string UndoText(int command) const;
     void FindDuplicates();
-    // The book kept in step with its CardDAV address book. An automatic sync (on open and save)
-    // asks nothing: without a stored password it does nothing, and it reports in the status bar.
-    // `allowMassDelete`: the user has agreed to a sync that deletes most of the book here.
-    void Synchronize(bool automatic = false, bool allowMassDelete = false);
-    bool m_syncing = false;
-    // The account's password: from the keyring, else the one typed in this session.
-    std::optional<std::string> KnownSyncPassword(const std::string& url,
-                                                 const std::string& user) const;
-    // Keeps a typed password for this session, and in the keyring when `remember`.
-    void KeepSyncPassword(const sync::Account& account, bool remember);
-    // Asks for the account's password; nothing after Cancel.
-    std::optional<std::string> AskSyncPassword(const sync::Account& account);
-    // The Synchronize page's values, kept beside the book after OK.
-    void TakeSyncPage(const sync::AccountSettings& settings, const std::string& password);
-    // General Options opened on the Synchronize page.
-    void SyncSettings();
-    sync::Account m_sessionLogin;  // the last password typed, for this session only
-    std::optional<platform::SecretScope> m_sessionSecret;  // set once a password is kept
     // The text field (or combo box) with the keyboard focus in this window, if any.
     static wxTextEntry* FocusedEntry();
     // Whether the directory has the keyboard focus: copy and paste are then its own.
@@ -167,7 +151,8 @@ private:
     std::map<int, wxToolBar*> m_toolbars;
     wxMenu* m_fileMenu = nullptr;
     std::unique_ptr<CTrayIcon> m_tray;
-    std::unique_ptr<CPrintController> m_print;  // printing, with the printer and paper chosen
+    std::unique_ptr<CPrintController> m_print;      // printing, with the printer and paper chosen
+    std::unique_ptr<sync::CSyncController> m_sync;  // sharing the book
     ui::CTabWindow* m_tabs = nullptr;
     wxSplitterWindow* m_splitter = nullptr;
     views::COBTreeView* pTreeView = nullptr;

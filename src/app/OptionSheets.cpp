@@ -9,6 +9,7 @@
 #include "core/Settings.h"
 #include "platform/File.h"
 #include "platform/Paths.h"
+#include "sync/ui/SyncController.h"
 #include "ui/TabWindow.h"
 #include "views/OBFormView.h"
 #include "views/OBTreeView.h"
@@ -33,7 +34,7 @@ bool CMainFrame::ShowConfigSheet(ConfigSheet kind, std::optional<ConfigPage> fir
     const CRegistryProgramFacts facts;
     const wizard::SyncPageLink syncLink{m_app.Doc().GetPathName(),
                                         [this](const std::string& url, const std::string& user) {
-                                            return KnownSyncPassword(url, user);
+                                            return m_sync->Passwords().Known(url, user);
                                         }};
     wizard::CConfigSheet sheet(this, kind, settings, facts, m_app.Ui(), Autostart(), syncLink);
     if (first) {
@@ -45,7 +46,8 @@ bool CMainFrame::ShowConfigSheet(ConfigSheet kind, std::optional<ConfigPage> fir
     if (const auto* page = sheet.Find<wizard::CWizConfigSync>();
         page != nullptr && page->Usable() && page->Changed()) {
         const wizard::SyncPageValues values = page->Values();
-        TakeSyncPage(values.settings, values.password);
+        sync::TakeAccount(m_app.Doc().GetPathName(), values.settings, values.password,
+                          m_sync->Passwords(), m_app.Ui());
     }
     const CSettings before = settings;
     sheet.GetValues(settings);

@@ -12,7 +12,7 @@
 #include "sync/CardDav.h"
 #include "sync/SyncSession.h"
 #include "sync/SyncState.h"
-#include "views/DlgSyncLogin.h"
+#include "sync/ui/DlgSyncLogin.h"
 #include "wizard/ConfigSheet.h"
 
 namespace orbly::test {
@@ -48,10 +48,10 @@ protected:
         Field<wxCheckBox>(*page, CWizConfigSync::kAutomatic)->SetValue(automatic);
     }
     // Answers the password prompt; the keyring is left out (a test session has none).
-    static ExpectDoing<views::CDlgSyncLogin> Login(const std::string& password) {
-        return ExpectDoing<views::CDlgSyncLogin>([=](views::CDlgSyncLogin& d) {
-            Field<wxTextCtrl>(d, views::CDlgSyncLogin::kPassword)->SetValue(password);
-            Field<wxCheckBox>(d, views::CDlgSyncLogin::kRemember)->SetValue(false);
+    static ExpectDoing<sync::CDlgSyncLogin> Login(const std::string& password) {
+        return ExpectDoing<sync::CDlgSyncLogin>([=](sync::CDlgSyncLogin& d) {
+            Field<wxTextCtrl>(d, sync::CDlgSyncLogin::kPassword)->SetValue(password);
+            Field<wxCheckBox>(d, sync::CDlgSyncLogin::kRemember)->SetValue(false);
             return wxID_OK;
         });
     }

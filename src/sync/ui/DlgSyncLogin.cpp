@@ -1,4 +1,4 @@
-#include "views/DlgSyncLogin.h"
+#include "sync/ui/DlgSyncLogin.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -9,7 +9,7 @@
 #include "core/StringTable.h"
 #include "ui/WxText.h"
 
-namespace orbly::views {
+namespace orbly::sync {
 
 CDlgSyncLogin::CDlgSyncLogin(wxWindow* parent, const std::string& server, const std::string& user)
     : ui::CCSDialog(parent, ui::Text(StringId::SyncTitle)) {
@@ -46,4 +46,4 @@ bool CDlgSyncLogin::Remember() const {
     return m_remember->GetValue();
 }
 
-}  // namespace orbly::views
+}  // namespace orbly::sync

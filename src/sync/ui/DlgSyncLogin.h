@@ -9,7 +9,7 @@
 class wxCheckBox;
 class wxTextCtrl;
 
-namespace orbly::views {
+namespace orbly::sync {
 
 class CDlgSyncLogin final : public ui::CCSDialog {
 public:
@@ -26,4 +26,4 @@ private:
     wxCheckBox* m_remember = nullptr;
 };
 
-}  // namespace orbly::views
+}  // namespace orbly::sync

@@ -1,0 +1,90 @@
+#include "sync/ui/SyncController.h"
+
+#include <wx/choicdlg.h>
+#include <wx/msgdlg.h>
+#include <wx/window.h>
+
+#include "core/CommandIds.h"
+#include "core/DocumentUi.h"
+#include "core/OBDoc.h"
+#include "core/StringTable.h"
+#include "sync/SyncSession.h"
+#include "sync/ui/DlgSyncLogin.h"
+#include "ui/WxText.h"
+
+namespace orbly::sync {
+
+using ui::Utf8;
+
+CSyncController::CSyncController(wxWindow& parent, COBDoc& doc, IDocumentUi& ui, Hooks hooks)
+    : m_parent(parent), m_doc(doc), m_ui(ui), m_hooks(std::move(hooks)) {}
+
+void CSyncController::Register(CCommandTable& commands) {
+    commands.Add(cmd::ID_SYNCHRONIZE, [this](int) { Synchronize(SyncStart::Asked); });
+    commands.Add(cmd::ID_SYNC_SETTINGS, [this](int) {
+        if (m_doc.GetPathName().empty()) {
+            m_ui.MessageBox(std::string(LoadString(StringId::SyncSaveFirst)), MsgIcon::Information,
+                            MsgButtons::Ok);
+            return;
+        }
+        EditAccount();
+    });
+}
+
+void CSyncController::Synchronize(SyncStart start, bool allowMassDelete) {
+    m_syncing = true;
+    const SyncEnd end = RunSyncCommand(m_doc, m_ui, m_passwords, *this, start, allowMassDelete);
+    m_syncing = false;
+    if (end == SyncEnd::Again) {
+        m_parent.CallAfter([this] { Synchronize(SyncStart::Asked, true); });
+    }
+}
+
+void CSyncController::BookChanged() {
+    if (const std::string& path = m_doc.GetPathName();
+        !path.empty() && !m_syncing && SyncsAutomatically(path)) {
+        m_parent.CallAfter([this] { Synchronize(SyncStart::Automatic); });
+    }
+}
+
+bool CSyncController::EditAccount() {
+    return m_hooks.editAccount && m_hooks.editAccount();
+}
+
+std::optional<TypedPassword> CSyncController::AskPassword(const Account& account) {
+    CDlgSyncLogin dialog(&m_parent, account.url, account.user);
+    if (dialog.ShowModal() != wxID_OK) {
+        return std::nullopt;
+    }
+    return TypedPassword{dialog.Password(), dialog.Remember()};
+}
+
+std::optional<std::string> CSyncController::ChooseAddressBook(
+    const std::vector<AddressBookInfo>& books, const std::string& user) {
+    wxArrayString names;
+    for (const auto& book : books) {
+        names.Add(Utf8(ShownName(book)));
+    }
+    wxSingleChoiceDialog choice(&m_parent, Utf8(FormatString(StringId::SyncChooseBook, {user})),
+                                ui::Text(StringId::SyncTitle), names);
+    if (choice.ShowModal() != wxID_OK) {
+        return std::nullopt;
+    }
+    return books[static_cast<std::size_t>(choice.GetSelection())].href;
+}
+
+bool CSyncController::ConfirmMassDeletion(const std::string& what) {
+    wxMessageDialog ask(
+        &m_parent,
+        Utf8(what + "\n\n" + std::string(LoadString(StringId::SyncMassDeletionQuestion))),
+        ui::Text(StringId::SyncTitle), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
+    return ask.ShowModal() == wxID_YES;
+}
+
+void CSyncController::ShowBookChanged() {
+    if (m_hooks.showBookChanged) {
+        m_hooks.showBookChanged();
+    }
+}
+
+}  // namespace orbly::sync

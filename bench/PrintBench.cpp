@@ -9,7 +9,7 @@
 #include "cli/CliUi.h"
 #include "core/OBDoc.h"
 #include "print/PrintWorks.h"
-#include "views/PrintDrawing.h"
+#include "print/ui/PrintDrawing.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ void BM_CountPages(benchmark::State& state) {
     const print::TwipRect letter{0, 0, 12240, 15840};
     int pages = 0;
     for (auto _ : state) {
-        views::CGraphicsMeasurer measurer;
+        print::CGraphicsMeasurer measurer;
         print::CPrintWorks works(doc, options, all);
         pages = works.TblCalcMaxPages(measurer, letter);
     }

@@ -16,13 +16,14 @@ allowed() {
     core) echo "core platform" ;;
     exchange | print | assist | banner | dialer) echo "$1 core platform" ;;
     dialer/ui | banner/ui) echo "$1 ${1%/ui} ui core platform" ;;
+    print/ui) echo "print/ui print ui exchange core platform" ;;
     sync/ui) echo "sync/ui sync exchange ui core platform" ;;
     sync) echo "sync exchange core platform" ;;
     cli) echo "cli sync exchange print assist banner core platform" ;;
     ui) echo "ui sync exchange print assist banner core platform" ;;
-    views) echo "views sync/ui banner/ui dialer/ui dialer ui sync exchange print assist banner core platform" ;;
-    wizard) echo "wizard sync/ui banner/ui views dialer/ui dialer ui sync exchange print assist banner core platform" ;;
-    app) echo "app sync/ui banner/ui wizard views dialer/ui dialer ui sync exchange print assist banner core platform" ;;
+    views) echo "views print/ui sync/ui banner/ui dialer/ui dialer ui sync exchange print assist banner core platform" ;;
+    wizard) echo "wizard print/ui sync/ui banner/ui views dialer/ui dialer ui sync exchange print assist banner core platform" ;;
+    app) echo "app print/ui sync/ui banner/ui wizard views dialer/ui dialer ui sync exchange print assist banner core platform" ;;
     setup) echo "setup ui platform" ;;
     *) echo "" ;;
   esac

@@ -17,7 +17,6 @@
 #include "app/HelpWindow.h"
 #include "app/MenuLayout.h"
 #include "app/OBApp.h"
-#include "app/PrintCommands.h"
 #include "app/TrayIcon.h"
 #include "core/Assistants.h"
 #include "core/CommandIds.h"
@@ -25,6 +24,7 @@
 #include "core/OBDoc.h"
 #include "platform/File.h"
 #include "platform/Shortcut.h"
+#include "print/ui/PrintController.h"
 #include "sync/ui/SyncController.h"
 #include "ui/CommandImages.h"
 #include "ui/TabWindow.h"
@@ -461,7 +461,7 @@ void CMainFrame::RegisterCommands() {
     pTreeView->RegisterCommands(t);
     RegisterFeatureCommands(t, *this, [this] { ShowConfigSheet(ConfigSheet::Confirmations); });
     RegisterExchangeCommands(t, *this, *this);
-    m_print = std::make_unique<CPrintController>(*this, *this);
+    m_print = std::make_unique<print::CPrintController>(*this, *this);
     m_print->Register(t);
     m_sync = std::make_unique<sync::CSyncController>(
         *this, m_app.Doc(), m_app.Ui(),

@@ -31,6 +31,9 @@ class COBTreeView;
 class COBFormView;
 }  // namespace orbly::views
 
+namespace orbly::print {
+class CPrintController;
+}
 namespace orbly::sync {
 class CSyncController;
 }
@@ -39,7 +42,6 @@ namespace orbly::app {
 
 class COBApp;
 class CTrayIcon;
-class CPrintController;
 
 // Whether the tab window has reported a selection since the program started: the first one
 // (at start-up) does not rebuild the directory.
@@ -56,7 +58,7 @@ public:
 
     // Runs a command as its menu item does; false when it is not handled or disabled.
     bool ExecuteCommand(int command);
-    CPrintController& Printing() { return *m_print; }
+    print::CPrintController& Printing() { return *m_print; }
     // Queues a command; it runs after the current event.
     void PostCommand(int command);
     CommandState GetCommandState(int command) const { return m_commands.State(command); }
@@ -151,7 +153,8 @@ private:
     std::map<int, wxToolBar*> m_toolbars;
     wxMenu* m_fileMenu = nullptr;
     std::unique_ptr<CTrayIcon> m_tray;
-    std::unique_ptr<CPrintController> m_print;      // printing, with the printer and paper chosen
+    std::unique_ptr<print::CPrintController>
+        m_print;                                    // printing, with the printer and paper chosen
     std::unique_ptr<sync::CSyncController> m_sync;  // sharing the book
     ui::CTabWindow* m_tabs = nullptr;
     wxSplitterWindow* m_splitter = nullptr;

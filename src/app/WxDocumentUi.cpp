@@ -10,12 +10,12 @@
 #include "core/FileChoice.h"
 #include "platform/Launcher.h"
 #include "ui/ChosenFile.h"
+#include "ui/FormText.h"
 #include "ui/WxText.h"
 #include "views/DlgConfirm.h"
 #include "views/DlgConfirmSave.h"
 #include "views/DlgEntryExists.h"
 #include "views/DlgSingleItemEdit.h"
-#include "views/FormText.h"
 
 namespace orbly::app {
 namespace {
@@ -155,7 +155,7 @@ std::optional<std::string> CWxDocumentUi::AskSingleItem(const SingleItemTexts& t
     if (dialog.ShowModal() != wxID_OK) {
         return std::nullopt;
     }
-    return multiline ? views::TypedLines(dialog.GetValue()) : ui::Typed(dialog.GetValue());
+    return multiline ? ui::TypedLines(dialog.GetValue()) : ui::Typed(dialog.GetValue());
 }
 
 void CWxDocumentUi::ShowStatusMessage(const std::string& text, bool tip) {

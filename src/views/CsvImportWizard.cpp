@@ -9,8 +9,8 @@
 
 #include "core/StringTable.h"
 #include "ui/CommandImages.h"
+#include "ui/PictureButton.h"
 #include "ui/WxText.h"
-#include "views/PictureButton.h"
 
 namespace orbly::views {
 namespace {
@@ -52,9 +52,9 @@ CDlgImportCSVSelField::CDlgImportCSVSelField(wxWindow* parent, const std::string
     }
     sizer->Add(m_fields, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    wxButton* ok = MakePictureButton(this, wxID_OK, "OK", kPictureOk);
+    wxButton* ok = ui::MakePictureButton(this, wxID_OK, "OK", ui::kPictureOk);
     buttons->Add(ok, 0, wxRIGHT, 8);
-    buttons->Add(MakePictureButton(this, wxID_CANCEL, "Cancel", kPictureCancel));
+    buttons->Add(ui::MakePictureButton(this, wxID_CANCEL, "Cancel", ui::kPictureCancel));
     sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 10);
     SetSizerAndFit(sizer);
     ok->SetDefault();

@@ -6,8 +6,8 @@
 #include <wx/stattext.h>
 
 #include "core/Settings.h"
+#include "ui/PictureButton.h"
 #include "ui/WxText.h"
-#include "views/PictureButton.h"
 
 namespace orbly::views {
 namespace {
@@ -25,8 +25,8 @@ wxCheckBox* BuildQuestion(wxDialog& dialog, int textId, const wxString& text, in
     column->Add(box, 0, wxLEFT | wxRIGHT, 10);
     column->Add(new wxStaticLine(&dialog), 0, wxEXPAND | wxALL, 10);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    wxButton* yes = MakePictureButton(&dialog, yesId, "&Yes", kPictureOk);
-    wxButton* no = MakePictureButton(&dialog, noId, "&No", kPictureCancel);
+    wxButton* yes = ui::MakePictureButton(&dialog, yesId, "&Yes", ui::kPictureOk);
+    wxButton* no = ui::MakePictureButton(&dialog, noId, "&No", ui::kPictureCancel);
     buttons->Add(yes, 0, wxRIGHT, 8);
     buttons->Add(no);
     column->Add(buttons, 0, wxALIGN_CENTRE | wxLEFT | wxRIGHT | wxBOTTOM, 10);

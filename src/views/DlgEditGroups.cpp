@@ -12,9 +12,9 @@
 
 #include "core/OBDoc.h"
 #include "core/TextCompare.h"
+#include "ui/PictureButton.h"
 #include "ui/WxText.h"
 #include "views/DlgSingleItemEdit.h"
-#include "views/PictureButton.h"
 
 namespace orbly::views {
 namespace {
@@ -83,9 +83,9 @@ CDlgNewGroup::CDlgNewGroup(wxWindow* parent)
     row->Add(m_edit, 1);
     column->Add(row, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    wxButton* ok = MakePictureButton(this, kOk, "OK", kPictureOk);
+    wxButton* ok = ui::MakePictureButton(this, kOk, "OK", ui::kPictureOk);
     buttons->Add(ok, 0, wxRIGHT, 8);
-    buttons->Add(MakePictureButton(this, kCancel, "Cancel", kPictureCancel));
+    buttons->Add(ui::MakePictureButton(this, kCancel, "Cancel", ui::kPictureCancel));
     column->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 10);
     SetSizerAndFit(column);
     SetEscapeId(kCancel);
@@ -142,13 +142,13 @@ CDlgEditGroups::CDlgEditGroups(wxWindow* parent, COBDoc& doc, std::uint32_t show
     middle->Add(left, 1, wxEXPAND);
     auto* arrows = new wxBoxSizer(wxVERTICAL);
     const std::tuple<int, const char*, int> arrowButtons[] = {
-        {kAdd, ">", kPictureMoveIn},
-        {kRemove, "<", kPictureMoveOut},
-        {kAddAll, ">>", kPictureMoveAllIn},
-        {kRemoveAll, "<<", kPictureMoveAllOut},
+        {kAdd, ">", ui::kPictureMoveIn},
+        {kRemove, "<", ui::kPictureMoveOut},
+        {kAddAll, ">>", ui::kPictureMoveAllIn},
+        {kRemoveAll, "<<", ui::kPictureMoveAllOut},
     };
     for (const auto& [id, label, picture] : arrowButtons) {
-        arrows->Add(MakePictureOnlyButton(this, id, label, picture), 0, wxEXPAND | wxBOTTOM, 6);
+        arrows->Add(ui::MakePictureOnlyButton(this, id, label, picture), 0, wxEXPAND | wxBOTTOM, 6);
     }
     middle->Add(arrows, 0, wxALIGN_CENTRE_VERTICAL | wxLEFT | wxRIGHT, 8);
     auto* right = new wxBoxSizer(wxVERTICAL);

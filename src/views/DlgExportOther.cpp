@@ -13,11 +13,11 @@
 
 #include "core/OBDoc.h"
 #include "core/Settings.h"
+#include "ui/ContactListCtrl.h"
 #include "ui/GroupBox.h"
+#include "ui/PictureButton.h"
 #include "ui/WxText.h"
 #include "views/ClipboardData.h"
-#include "views/ContactListCtrl.h"
-#include "views/PictureButton.h"
 
 namespace orbly::views {
 namespace {
@@ -167,7 +167,7 @@ CDlgExportOther::CDlgExportOther(wxWindow* parent, COBDoc& doc, CSettings& setti
 }
 
 exchange::CsvFields CDlgExportOther::Fields() const {
-    return FieldsOfBoxes(m_fieldBoxes);
+    return ui::FieldsOfBoxes(m_fieldBoxes);
 }
 
 std::uint32_t CDlgExportOther::ShownGroup() const {
@@ -182,24 +182,24 @@ void CDlgExportOther::LoadListData() {
     const std::vector<std::uint32_t> selected = SelectedIds();
     const exchange::CsvFields fields = Fields();
     m_entries = exchange::ExportListEntries(m_doc, ShownGroup(), fields);
-    m_listed = FillContactList(*m_list, m_entries, fields, ConvertDialogToPixels(wxSize(125, 0)).x,
-                               selected);
+    m_listed = ui::FillContactList(*m_list, m_entries, fields,
+                                   ConvertDialogToPixels(wxSize(125, 0)).x, selected);
 }
 
 std::vector<std::uint32_t> CDlgExportOther::SelectedIds() const {
     std::vector<std::uint32_t> ids;
-    for (const long row : SelectedRows(*m_list)) {
+    for (const long row : ui::SelectedRows(*m_list)) {
         ids.push_back(m_listed.at(static_cast<std::size_t>(row)));
     }
     return ids;
 }
 
 void CDlgExportOther::Select(const std::vector<std::uint32_t>& ids) {
-    SelectRowsOf(*m_list, m_listed, ids);
+    ui::SelectRowsOf(*m_list, m_listed, ids);
 }
 
 void CDlgExportOther::SetField(int boxId, bool on) {
-    SetFieldBox(m_fieldBoxes, boxId, on);
+    ui::SetFieldBox(m_fieldBoxes, boxId, on);
     LoadListData();
 }
 
@@ -214,12 +214,12 @@ void CDlgExportOther::ShowGroup(std::uint32_t group) {
 }
 
 void CDlgExportOther::SelectAll() {
-    SelectAllRows(*m_list);
+    ui::SelectAllRows(*m_list);
 }
 
 exchange::ClipboardOffer CDlgExportOther::SelectedOffer() const {
     std::vector<std::vector<std::string>> rows;
-    for (const long row : SelectedRows(*m_list)) {
+    for (const long row : ui::SelectedRows(*m_list)) {
         rows.push_back(m_entries.at(static_cast<std::size_t>(row)).cells);
     }
     return exchange::ExportDialogOffer(rows);

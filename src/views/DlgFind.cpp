@@ -9,9 +9,9 @@
 #include "core/DocumentUi.h"
 #include "core/Settings.h"
 #include "ui/GroupBox.h"
+#include "ui/PictureButton.h"
 #include "ui/WxText.h"
 #include "views/OBFormView.h"
-#include "views/PictureButton.h"
 
 namespace orbly::views {
 namespace {
@@ -62,8 +62,8 @@ CDlgFind::CDlgFind(wxWindow* parent, COBFormView& form, CSettings& settings)
     box->Add(grid, 0, wxALL, 6);
     lower->Add(box, 0, wxRIGHT, 10);
     auto* buttons = new wxBoxSizer(wxVERTICAL);
-    wxButton* next = MakePictureButton(this, kFindNext, "&Find Next", kPictureFind);
-    wxButton* close = MakePictureButton(this, kClose, "&Close", kPictureOk);
+    wxButton* next = ui::MakePictureButton(this, kFindNext, "&Find Next", ui::kPictureFind);
+    wxButton* close = ui::MakePictureButton(this, kClose, "&Close", ui::kPictureOk);
     buttons->Add(next, 0, wxEXPAND | wxBOTTOM, 12);
     buttons->Add(close, 0, wxEXPAND);
     lower->Add(buttons, 0, wxALIGN_CENTRE_VERTICAL);

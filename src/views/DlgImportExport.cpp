@@ -4,7 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/statline.h>
 
-#include "views/PictureButton.h"
+#include "ui/PictureButton.h"
 
 namespace orbly::views {
 
@@ -30,8 +30,9 @@ CDlgRadioChoice::CDlgRadioChoice(wxWindow* parent, const wxString& title,
     m_radios.front()->SetValue(true);
     column->Add(new wxStaticLine(this), 0, wxEXPAND | wxALL, 10);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    wxButton* okButton = MakePictureButton(this, ok.id, ok.label, kPictureOk);
-    wxButton* cancelButton = MakePictureButton(this, cancel.id, cancel.label, kPictureCancel);
+    wxButton* okButton = ui::MakePictureButton(this, ok.id, ok.label, ui::kPictureOk);
+    wxButton* cancelButton =
+        ui::MakePictureButton(this, cancel.id, cancel.label, ui::kPictureCancel);
     for (auto [button, choice] : {std::pair{okButton, ok}, {cancelButton, cancel}}) {
         if (*choice.tip != '\0') {
             button->SetToolTip(choice.tip);

@@ -8,8 +8,8 @@
 
 #include "core/TextCompare.h"
 #include "ui/GroupBox.h"
+#include "ui/PictureButton.h"
 #include "ui/WxText.h"
-#include "views/PictureButton.h"
 
 namespace orbly::views {
 namespace {
@@ -68,10 +68,10 @@ CDlgPrefixPostfix::CDlgPrefixPostfix(wxWindow* parent, std::vector<std::string> 
              m_postfixes);
     column->Add(lists, 1, wxEXPAND | wxALL, 6);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    wxButton* add = MakePictureButton(this, kAdd, "&Add", kPictureAdd);
-    wxButton* remove = MakePictureButton(this, kDelete, "&Delete", kPictureDelete);
-    wxButton* ok = MakePictureButton(this, kOk, "OK", kPictureOk);
-    wxButton* cancel = MakePictureButton(this, kCancel, "Cancel", kPictureCancel);
+    wxButton* add = ui::MakePictureButton(this, kAdd, "&Add", ui::kPictureAdd);
+    wxButton* remove = ui::MakePictureButton(this, kDelete, "&Delete", ui::kPictureDelete);
+    wxButton* ok = ui::MakePictureButton(this, kOk, "OK", ui::kPictureOk);
+    wxButton* cancel = ui::MakePictureButton(this, kCancel, "Cancel", ui::kPictureCancel);
     for (wxButton* button : {add, remove, ok, cancel}) {
         buttons->Add(button, 0, wxRIGHT, 6);
     }

@@ -5,8 +5,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "ui/PictureButton.h"
 #include "ui/WxText.h"
-#include "views/PictureButton.h"
 
 namespace orbly::views {
 
@@ -34,9 +34,9 @@ void CDlgSingleItemEdit::Build(const wxString& prompt, const wxString& label) {
     column->Add(row, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
     column->Add(new wxStaticLine(this), 0, wxEXPAND | wxALL, 10);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    wxButton* ok = MakePictureButton(this, kOk, "OK", kPictureOk);
+    wxButton* ok = ui::MakePictureButton(this, kOk, "OK", ui::kPictureOk);
     buttons->Add(ok, 0, wxRIGHT, 8);
-    buttons->Add(MakePictureButton(this, kCancel, "Cancel", kPictureCancel));
+    buttons->Add(ui::MakePictureButton(this, kCancel, "Cancel", ui::kPictureCancel));
     column->Add(buttons, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     SetSizerAndFit(column);
     SetEscapeId(kCancel);

@@ -14,10 +14,10 @@
 #include "core/Settings.h"
 #include "core/StringTable.h"
 #include "platform/Paths.h"
+#include "ui/FormText.h"
 #include "ui/GroupBox.h"
 #include "ui/WxText.h"
 #include "views/DlgDefineTags.h"
-#include "views/FormText.h"
 
 namespace orbly::views {
 
@@ -124,11 +124,11 @@ void CDlgUserInfo::FillTemplates() {
 
 void CDlgUserInfo::OnOk() {
     const std::string name = ui::Typed(m_name->GetValue());
-    const std::string voice = TypedLines(m_voice->GetValue());
-    const std::string fax = TypedLines(m_fax->GetValue());
-    const std::string emails = TypedLines(m_emails->GetValue());
-    const std::string urls = TypedLines(m_urls->GetValue());
-    const std::string address = TypedLines(m_address->GetValue());
+    const std::string voice = ui::TypedLines(m_voice->GetValue());
+    const std::string fax = ui::TypedLines(m_fax->GetValue());
+    const std::string emails = ui::TypedLines(m_emails->GetValue());
+    const std::string urls = ui::TypedLines(m_urls->GetValue());
+    const std::string address = ui::TypedLines(m_address->GetValue());
     m_templatePath.clear();
     if (m_template->IsEnabled() && m_template->GetSelection() != wxNOT_FOUND) {
         const std::string chosen = ui::Typed(m_template->GetStringSelection());

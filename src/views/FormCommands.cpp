@@ -15,10 +15,10 @@
 #include "core/ValueCommands.h"
 #include "dialer/ui/DlgDialer.h"
 #include "ui/AutoCompleteCombo.h"
+#include "ui/FormText.h"
 #include "ui/WxIds.h"
 #include "ui/WxText.h"
 #include "views/DlgFind.h"
-#include "views/FormText.h"
 #include "views/MenuModelWx.h"
 #include "views/OBFormView.h"
 #include "views/OBTreeView.h"
@@ -118,7 +118,8 @@ void COBFormView::ShowEditOutcome(const EditOutcome& outcome) {
         case EditChange::None:
             return;
         case EditChange::Added:
-            m_name->AddSorted(Shown(m_doc.GetDisplayName(outcome.name)), AsClientData(outcome.id));
+            m_name->AddSorted(Shown(m_doc.GetDisplayName(outcome.name)),
+                              ui::AsClientData(outcome.id));
             if (m_tree != nullptr) {
                 m_tree->InsertContact(outcome.id);
             }
@@ -126,7 +127,8 @@ void COBFormView::ShowEditOutcome(const EditOutcome& outcome) {
             return;
         case EditChange::Updated:
             RemoveFromNameList(outcome.id);
-            m_name->AddSorted(Shown(m_doc.GetDisplayName(outcome.name)), AsClientData(outcome.id));
+            m_name->AddSorted(Shown(m_doc.GetDisplayName(outcome.name)),
+                              ui::AsClientData(outcome.id));
             ReplaceInTree(outcome.id);
             return;
     }
@@ -153,7 +155,7 @@ bool COBFormView::IsUpdateCommandValid(std::uint32_t selection) {
 
 void COBFormView::RemoveFromNameList(std::uint32_t id) {
     for (unsigned i = 0; i < m_name->GetCount(); ++i) {
-        if (FromClientData(m_name->GetClientData(i)) == id) {
+        if (ui::FromClientData(m_name->GetClientData(i)) == id) {
             m_name->Delete(i);
             return;
         }
@@ -212,7 +214,8 @@ void COBFormView::OnSelchangeName(int index) {
     if (index < 0 || static_cast<unsigned>(index) >= m_name->GetCount()) {
         return;
     }
-    const std::uint32_t id = FromClientData(m_name->GetClientData(static_cast<unsigned>(index)));
+    const std::uint32_t id =
+        ui::FromClientData(m_name->GetClientData(static_cast<unsigned>(index)));
     m_views.UpdateAllViews(this, static_cast<long>(id));
 }
 
@@ -232,7 +235,7 @@ void COBFormView::OnSelchangeItem(FieldType type, int index) {
 }
 
 void COBFormView::OnSelchangeAddress() {
-    if (TypedLines(m_address->GetValue()) == AddressHint()) {
+    if (ui::TypedLines(m_address->GetValue()) == AddressHint()) {
         return;
     }
     CommandContext context = BuildContext();
@@ -248,7 +251,7 @@ void COBFormView::OnAddressChooserFocus(bool gained) {
         if (m_chooser->GetCount() == 0 && m_fields.address.empty()) {
             m_address->ChangeValue(Shown(AddressHint()));
         }
-    } else if (TypedLines(m_address->GetValue()) == AddressHint()) {
+    } else if (ui::TypedLines(m_address->GetValue()) == AddressHint()) {
         m_address->ChangeValue(wxEmptyString);
     }
 }

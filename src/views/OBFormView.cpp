@@ -24,11 +24,11 @@
 #include "ui/AutoCompleteCombo.h"
 #include "ui/CSDialog.h"
 #include "ui/CommandImages.h"
+#include "ui/FormText.h"
 #include "ui/WxText.h"
 #include "views/ClipboardData.h"
 #include "views/DlgSingleItemEdit.h"
 #include "views/FormTemplate.h"
-#include "views/FormText.h"
 #include "views/OBTreeView.h"
 #include "views/TooltipEditWindow.h"
 
@@ -333,7 +333,7 @@ void COBFormView::Refresh(std::uint32_t selection) {
     std::vector<ui::CAutoCompleteCombo::Entry> names;
     names.reserve(m_doc.Contacts().Count());
     m_doc.LoadNamesCombo([&names](const std::string& name, std::uint32_t id) {
-        names.push_back({Shown(name), AsClientData(id)});
+        names.push_back({Shown(name), ui::AsClientData(id)});
     });
     m_name->SetEntries(std::move(names));
     OnUpdate(nullptr, static_cast<long>(selection));
@@ -391,7 +391,7 @@ void COBFormView::FillChooser(const CStringList& addresses) {
     m_chooser->Clear();
     m_chooserValues = addresses;
     for (std::size_t i = 0; i < addresses.size(); ++i) {
-        m_chooser->Append(OneLine(addresses[i].Bytes()), reinterpret_cast<void*>(i));
+        m_chooser->Append(ui::OneLine(addresses[i].Bytes()), reinterpret_cast<void*>(i));
     }
 }
 
@@ -460,8 +460,8 @@ void COBFormView::ReadControls() {
     m_fields.fax = Typed(m_fax->GetValue());
     m_fields.email = Typed(m_email->GetValue());
     m_fields.url = Typed(m_web->GetValue());
-    m_fields.address = TypedLines(m_address->GetValue());
-    m_fields.notes = TypedLines(m_notes->GetValue());
+    m_fields.address = ui::TypedLines(m_address->GetValue());
+    m_fields.notes = ui::TypedLines(m_notes->GetValue());
     const int chosen = m_chooser->GetSelection();
     m_chooserText = chosen == wxNOT_FOUND
                         ? std::string()
@@ -479,7 +479,7 @@ void COBFormView::WriteControls() {
     m_web->ChangeValue(Shown(m_fields.url));
     m_address->ChangeValue(Shown(m_fields.address));
     m_notes->ChangeValue(Shown(m_fields.notes));
-    if (!m_chooser->SetStringSelection(OneLine(m_chooserText))) {
+    if (!m_chooser->SetStringSelection(ui::OneLine(m_chooserText))) {
         m_chooser->SetSelection(wxNOT_FOUND);
     }
     for (const auto& field : m_typingUndo) {

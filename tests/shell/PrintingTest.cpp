@@ -10,24 +10,25 @@
 #include <filesystem>
 #include <thread>
 
-#include "app/PrintCommands.h"
 #include "core/CommandIds.h"
 #include "platform/File.h"
+#include "print/ui/DlgPrintTable.h"
+#include "print/ui/PrintController.h"
 #include "shell/DialogAnswers.h"
 #include "shell/ShellFixture.h"
 #include "support/ProgramOutput.h"
-#include "views/DlgPrintTable.h"
 
 namespace orbly::test {
 namespace {
 
-using ExpectOptions = ExpectDoing<views::CDlgPrintTable>;
+using ExpectOptions = ExpectDoing<print::CDlgPrintTable>;
 
 class PrintingTest : public ShellTest {
 protected:
     void SetUp() override {
         const char* server = std::getenv("CUPS_SERVER");
-        ASSERT_NE(server, nullptr) << "run through ctest: the print system fixture sets CUPS_SERVER";
+        ASSERT_NE(server, nullptr)
+            << "run through ctest: the print system fixture sets CUPS_SERVER";
         spool = std::filesystem::path(server).parent_path().string() + "/out/job.ps";
         std::filesystem::remove(spool);
         NotFirstRun();
@@ -37,7 +38,7 @@ protected:
         App().Settings().nPrintLayout = 0;
         App().Settings().bSeparateAlphabetPages = 0;
     }
-    static app::CPrintController& Printing() { return Frame().Printing(); }
+    static print::CPrintController& Printing() { return Frame().Printing(); }
     // Waits for the print system to write the job out.
     bool Spooled() const {
         for (int i = 0; i < 600; ++i) {
@@ -69,7 +70,7 @@ TEST_F(PrintingTest, AGroupSelectedOpensTheDialogOnTheGroup) {
     ASSERT_TRUE(Tree().SelectItemData(group));
     Pump();
     wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_FILE_PRINT_FLOW),
-                  ExpectOptions([&](views::CDlgPrintTable& d) {
+                  ExpectOptions([&](print::CDlgPrintTable& d) {
                       EXPECT_TRUE(d.PrintGroup());
                       EXPECT_EQ(d.ListedSelection().size(),
                                 App().Doc().GroupMemberEntries(group).size());
@@ -80,10 +81,10 @@ TEST_F(PrintingTest, AGroupSelectedOpensTheDialogOnTheGroup) {
 TEST_F(PrintingTest, TheSampleBookPrintsAsItsPreviewShows) {
     std::vector<std::uint32_t> chosen;
     wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_FILE_PRINT_FLOW),
-                  ExpectOptions([&chosen](views::CDlgPrintTable& d) {
+                  ExpectOptions([&chosen](print::CDlgPrintTable& d) {
                       d.SelectAll();
                       chosen = d.ListedSelection();
-                      return d.Save() ? views::CDlgPrintTable::kPreview : wxID_CANCEL;
+                      return d.Save() ? print::CDlgPrintTable::kPreview : wxID_CANCEL;
                   }));
     wxPrintPreview* preview = Printing().OpenPreview();
     ASSERT_NE(preview, nullptr);
@@ -96,7 +97,7 @@ TEST_F(PrintingTest, TheSampleBookPrintsAsItsPreviewShows) {
             preview->GetFrame()->Close();
             Pump(10);
         },
-        ExpectOptions([&chosen](views::CDlgPrintTable& d) {
+        ExpectOptions([&chosen](print::CDlgPrintTable& d) {
             EXPECT_EQ(d.ListedSelection(), chosen);
             return wxID_CANCEL;
         }));
@@ -145,7 +146,7 @@ TEST_F(PrintingTest, MissingAddressesAreGivenOrLeftOut) {
     const std::uint32_t three = doc.AddEntry(std::move(c), false);
     doc.SetModifiedFlag(false);
     std::vector<std::uint32_t> told;
-    views::CDlgPrintEmptyRecipients dialog(&Frame(), doc, {one, two, three},
+    print::CDlgPrintEmptyRecipients dialog(&Frame(), doc, {one, two, three},
                                            [&told](std::uint32_t id) { told.push_back(id); });
     // One gets an address; two is ticked to print without; three is left out.
     dialog.Choose(0);

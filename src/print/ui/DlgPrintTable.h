@@ -23,7 +23,7 @@ class COBDoc;
 class CSettings;
 }  // namespace orbly
 
-namespace orbly::views {
+namespace orbly::print {
 
 class CDlgPrintTable final : public ui::CCSDialog {
 public:
@@ -145,4 +145,4 @@ private:
     wxTextCtrl* m_address = nullptr;
 };
 
-}  // namespace orbly::views
+}  // namespace orbly::print

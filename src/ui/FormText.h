@@ -6,7 +6,7 @@
 
 #include "ui/WxText.h"
 
-namespace orbly::views {
+namespace orbly::ui {
 
 // Multi-line text as the book stores it: every line break CR LF, however it was typed.
 inline std::string TypedLines(const wxString& typed) {
@@ -33,4 +33,4 @@ inline std::uint32_t FromClientData(void* data) {
     return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(data));
 }
 
-}  // namespace orbly::views
+}  // namespace orbly::ui

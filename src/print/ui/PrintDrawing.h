@@ -14,7 +14,7 @@
 
 #include "print/PrintSurface.h"
 
-namespace orbly::views {
+namespace orbly::print {
 
 class CGraphicsMeasurer final : public print::ITextMeasurer {
 public:
@@ -57,4 +57,4 @@ private:
 // The wx font for a font description, sized to draw right on a DC whose unit is one twip.
 wxFont TwipFont(const print::FontSpec& font, double screenPpi);
 
-}  // namespace orbly::views
+}  // namespace orbly::print

@@ -1,4 +1,4 @@
-#include "views/DlgPrintTable.h"
+#include "print/ui/DlgPrintTable.h"
 
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
@@ -25,11 +25,11 @@
 #include "print/PrintChoices.h"
 #include "ui/GroupBox.h"
 #include "ui/WxText.h"
-#include "views/ContactListCtrl.h"
-#include "views/FormText.h"
-#include "views/PictureButton.h"
+#include "ui/ContactListCtrl.h"
+#include "ui/FormText.h"
+#include "ui/PictureButton.h"
 
-namespace orbly::views {
+namespace orbly::print {
 namespace {
 
 constexpr const char* kLayouts[] = {"Tabular", "Cards", "Envelopes", "Mailing Labels"};
@@ -326,10 +326,10 @@ std::uint32_t CDlgPrintTable::ChosenGroup() const {
 }
 
 void CDlgPrintTable::ListContacts(std::uint32_t item) {
-    const exchange::CsvFields fields = FieldsOfBoxes(m_fields);
+    const exchange::CsvFields fields = ui::FieldsOfBoxes(m_fields);
     const bool isGroup = std::find(m_groupIds.begin(), m_groupIds.end(), item) != m_groupIds.end();
     const auto entries = exchange::ExportListEntries(m_doc, isGroup ? item : 0, fields);
-    m_listed = FillContactList(*m_list, entries, fields, 125, m_selection);
+    m_listed = ui::FillContactList(*m_list, entries, fields, 125, m_selection);
     // The row of the selection's last contact is scrolled into view.
     if (!m_selection.empty()) {
         const auto last = std::find(m_listed.begin(), m_listed.end(), m_selection.back());
@@ -383,18 +383,18 @@ void CDlgPrintTable::SetLayout(int layout) {
 }
 
 void CDlgPrintTable::SetField(int boxId, bool on) {
-    SetFieldBox(m_fields, boxId, on);
+    ui::SetFieldBox(m_fields, boxId, on);
     m_selection = ListedSelection();
     ListContacts(m_groupFlag->GetValue() ? ChosenGroup() : m_initialItem);
 }
 
 void CDlgPrintTable::SelectAll() {
-    SelectAllRows(*m_list);
+    ui::SelectAllRows(*m_list);
 }
 
 std::vector<std::uint32_t> CDlgPrintTable::ListedSelection() const {
     std::vector<std::uint32_t> ids;
-    for (const long row : SelectedRows(*m_list)) {
+    for (const long row : ui::SelectedRows(*m_list)) {
         ids.push_back(m_listed.at(static_cast<std::size_t>(row)));
     }
     return ids;
@@ -515,7 +515,7 @@ CDlgPrintEmptyRecipients::CDlgPrintEmptyRecipients(wxWindow* parent, COBDoc& doc
     m_address->Bind(wxEVT_TEXT,
                     [this](wxCommandEvent&) { m_saveButton->Enable(!m_address->IsEmpty()); });
     save->Bind(wxEVT_BUTTON,
-               [this](wxCommandEvent&) { SaveAddress(TypedLines(m_address->GetValue())); });
+               [this](wxCommandEvent&) { SaveAddress(ui::TypedLines(m_address->GetValue())); });
     all->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleAll(); });
     go->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); });
     cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); });
@@ -593,8 +593,8 @@ CDlgPRNCardLabels::CDlgPRNCardLabels(wxWindow* parent, CSettings& settings)
     }
     sizer->Add(grid, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(MakePictureButton(this, wxID_OK, "OK", kPictureOk), 0, wxRIGHT, 8);
-    buttons->Add(MakePictureButton(this, wxID_CANCEL, "Cancel", kPictureCancel));
+    buttons->Add(ui::MakePictureButton(this, wxID_OK, "OK", ui::kPictureOk), 0, wxRIGHT, 8);
+    buttons->Add(ui::MakePictureButton(this, wxID_CANCEL, "Cancel", ui::kPictureCancel));
     sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 10);
     SetSizerAndFit(sizer);
     Centre();
@@ -642,8 +642,8 @@ CPWUserInfo::CPWUserInfo(wxWindow* parent, CSettings& settings)
 
 void CPWUserInfo::Store() {
     m_settings.strUserName = ui::Typed(m_name->GetValue());
-    m_settings.strUserAddress = TypedLines(m_address->GetValue());
+    m_settings.strUserAddress = ui::TypedLines(m_address->GetValue());
     m_settings.Save();
 }
 
-}  // namespace orbly::views
+}  // namespace orbly::print

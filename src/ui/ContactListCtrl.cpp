@@ -1,4 +1,4 @@
-#include "views/ContactListCtrl.h"
+#include "ui/ContactListCtrl.h"
 
 #include <wx/checkbox.h>
 #include <wx/listctrl.h>
@@ -7,7 +7,7 @@
 
 #include "ui/WxText.h"
 
-namespace orbly::views {
+namespace orbly::ui {
 
 exchange::CsvFields FieldsOfBoxes(const std::vector<wxCheckBox*>& boxes) {
     exchange::CsvFields fields;
@@ -77,4 +77,4 @@ void SelectRowsOf(wxListCtrl& list, const std::vector<std::uint32_t>& listed,
     }
 }
 
-}  // namespace orbly::views
+}  // namespace orbly::ui

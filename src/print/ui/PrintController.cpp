@@ -1,4 +1,4 @@
-#include "app/PrintCommands.h"
+#include "print/ui/PrintController.h"
 
 #include <wx/printdlg.h>
 
@@ -8,10 +8,10 @@
 #include "core/OBDoc.h"
 #include "core/StringTable.h"
 #include "print/PrintChoices.h"
-#include "views/DlgPrintTable.h"
-#include "views/Printout.h"
+#include "print/ui/DlgPrintTable.h"
+#include "print/ui/Printout.h"
 
-namespace orbly::app {
+namespace orbly::print {
 namespace {
 
 // The preview window; closing it hands control back to the print flow.
@@ -44,11 +44,11 @@ void CPrintController::PrintFlow() {
         m_printGroup = initial.printGroup;
     }
     m_backFromPreview = false;
-    views::CDlgPrintTable dialog(&m_parent, context.doc, context.settings, item, m_selection,
+    print::CDlgPrintTable dialog(&m_parent, context.doc, context.settings, item, m_selection,
                                  m_printGroup, [this] { PageSetup(); },
-                                 [this] { return views::IsEnvelopePaper(m_data.GetPaperId()); });
+                                 [this] { return IsEnvelopePaper(m_data.GetPaperId()); });
     const int result = dialog.ShowModal();
-    if (result != views::CDlgPrintTable::kPreview && result != views::CDlgPrintTable::kPrint) {
+    if (result != print::CDlgPrintTable::kPreview && result != print::CDlgPrintTable::kPrint) {
         return;
     }
     m_selection = dialog.Selection();
@@ -56,7 +56,7 @@ void CPrintController::PrintFlow() {
     m_confirmed = true;
     // Addresses given in the missing-addresses dialog show in the windows.
     m_host.ShowChange(-1);
-    if (result == views::CDlgPrintTable::kPreview) {
+    if (result == print::CDlgPrintTable::kPreview) {
         Preview();
     } else {
         PrintConfirmed(true);
@@ -71,12 +71,12 @@ bool CPrintController::ReadyToPrint() {
         return false;
     }
     const print::PrintOptions options = print::PrintOptions::FromSettings(context.settings);
-    const print::TwipRect paper = views::PaperTwips(m_data);
+    const print::TwipRect paper = PaperTwips(m_data);
     if (print::CPrintWorks::WantsLandscape(options.layout, paper)) {
         context.ui.MessageBox(std::string(LoadString(StringId::EnvelopeLandscape)),
                               MsgIcon::Warning, MsgButtons::Ok);
     }
-    views::CGraphicsMeasurer measurer;
+    print::CGraphicsMeasurer measurer;
     print::CPrintWorks works(context.doc, options, m_selection);
     if (works.TblCalcMaxPages(measurer, paper) <= 0) {
         context.ui.MessageBox(std::string(LoadString(StringId::NothingToPrint)),
@@ -94,8 +94,8 @@ bool CPrintController::Preview() {
     const print::PrintOptions options = print::PrintOptions::FromSettings(context.settings);
     wxPrintDialogData dialogData(m_data);
     auto* preview =
-        new wxPrintPreview(new views::COBPrintout(context.doc, options, m_selection),
-                           new views::COBPrintout(context.doc, options, m_selection), &dialogData);
+        new wxPrintPreview(new print::COBPrintout(context.doc, options, m_selection),
+                           new print::COBPrintout(context.doc, options, m_selection), &dialogData);
     if (!preview->IsOk()) {
         delete preview;
         return false;
@@ -120,7 +120,7 @@ bool CPrintController::PrintConfirmed(bool prompt) {
     CommandContext context = m_host.Context({});
     wxPrintDialogData dialogData(m_data);
     wxPrinter printer(&dialogData);
-    views::COBPrintout printout(context.doc, print::PrintOptions::FromSettings(context.settings),
+    print::COBPrintout printout(context.doc, print::PrintOptions::FromSettings(context.settings),
                                 m_selection);
     const bool printed = printer.Print(&m_parent, &printout, prompt);
     if (printed) {
@@ -137,4 +137,4 @@ void CPrintController::PageSetup() {
     }
 }
 
-}  // namespace orbly::app
+}  // namespace orbly::print

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "views/Printout.h"
+#include "print/ui/Printout.h"
 
-namespace orbly::views {
+namespace orbly::print {
 namespace {
 
 TEST(Paper, EnvelopesAreToldFromSheets) {
@@ -25,4 +25,4 @@ TEST(Paper, EnvelopesAreToldFromSheets) {
 }
 
 }  // namespace
-}  // namespace orbly::views
+}  // namespace orbly::print

@@ -10,7 +10,7 @@
 class wxCheckBox;
 class wxListCtrl;
 
-namespace orbly::views {
+namespace orbly::ui {
 
 // The field boxes, in the order voice, fax, email, web, postal, notes, as fields to list.
 exchange::CsvFields FieldsOfBoxes(const std::vector<wxCheckBox*>& boxes);
@@ -32,4 +32,4 @@ void SelectAllRows(wxListCtrl& list);
 void SelectRowsOf(wxListCtrl& list, const std::vector<std::uint32_t>& listed,
                   const std::vector<std::uint32_t>& ids);
 
-}  // namespace orbly::views
+}  // namespace orbly::ui

@@ -15,7 +15,7 @@
 class wxWindow;
 class wxPrintPreview;
 
-namespace orbly::app {
+namespace orbly::print {
 
 class CPrintController {
 public:
@@ -52,4 +52,4 @@ private:
     wxPrintPreview* m_preview = nullptr;
 };
 
-}  // namespace orbly::app
+}  // namespace orbly::print

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "print/PrintWorks.h"
-#include "views/PrintDrawing.h"
+#include "print/ui/PrintDrawing.h"
 
-namespace orbly::views {
+namespace orbly::print {
 
 // Whether a paper is an envelope, by its name in the toolkit's paper table ("#10 Envelope",
 // "DL Envelope", "Japanese Envelope Kaku #2", ...). Unknown paper is not.
@@ -38,4 +38,4 @@ private:
     bool m_prepared = false;
 };
 
-}  // namespace orbly::views
+}  // namespace orbly::print

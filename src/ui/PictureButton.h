@@ -3,7 +3,7 @@
 
 #include <wx/button.h>
 
-namespace orbly::views {
+namespace orbly::ui {
 
 // Picture numbers of the dialogs' buttons.
 inline constexpr int kPictureOk = 1213;
@@ -20,4 +20,4 @@ wxButton* MakePictureButton(wxWindow* parent, int id, const wxString& label, int
 // A button showing only its picture; the label stays its name for screen readers.
 wxButton* MakePictureOnlyButton(wxWindow* parent, int id, const wxString& label, int picture);
 
-}  // namespace orbly::views
+}  // namespace orbly::ui

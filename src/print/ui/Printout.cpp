@@ -1,11 +1,11 @@
-#include "views/Printout.h"
+#include "print/ui/Printout.h"
 
 #include <wx/paper.h>
 
 #include <cstdlib>
 #include <string>
 
-namespace orbly::views {
+namespace orbly::print {
 
 namespace {
 constexpr double kTwipsPerMm = print::kTwipsPerInch / 25.4;
@@ -93,4 +93,4 @@ bool COBPrintout::OnPrintPage(int page) {
     return true;
 }
 
-}  // namespace orbly::views
+}  // namespace orbly::print

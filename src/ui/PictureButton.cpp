@@ -1,8 +1,8 @@
-#include "views/PictureButton.h"
+#include "ui/PictureButton.h"
 
 #include "ui/CommandImages.h"
 
-namespace orbly::views {
+namespace orbly::ui {
 
 wxButton* MakePictureButton(wxWindow* parent, int id, const wxString& label, int picture) {
     auto* button = new wxButton(parent, id, label);
@@ -16,4 +16,4 @@ wxButton* MakePictureOnlyButton(wxWindow* parent, int id, const wxString& label,
     return button;
 }
 
-}  // namespace orbly::views
+}  // namespace orbly::ui

@@ -1,11 +1,11 @@
-#include "views/PrintDrawing.h"
+#include "print/ui/PrintDrawing.h"
 
 #include <wx/brush.h>
 #include <wx/pen.h>
 
 #include "print/PrintSurface.h"
 
-namespace orbly::views {
+namespace orbly::print {
 namespace {
 
 wxString Wx(std::string_view text) {
@@ -136,4 +136,4 @@ void CDcSurface::FillRect(const print::TwipRect& rect, print::Colour colour) {
     m_dc.DrawRectangle(rect.left, rect.top, rect.Width(), rect.Height());
 }
 
-}  // namespace orbly::views
+}  // namespace orbly::print

@@ -10,13 +10,13 @@
 #include "core/OBDoc.h"
 #include "core/StringTable.h"
 #include "core/UndoCommands.h"
+#include "core/ViewList.h"
 #include "ui/FieldUndo.h"
 #include "ui/WxIds.h"
 #include "ui/WxText.h"
 #include "views/DlgDuplicates.h"
 #include "views/OBFormView.h"
 #include "views/OBTreeView.h"
-#include "views/OBView.h"
 
 namespace orbly::app {
 
@@ -68,7 +68,7 @@ void CMainFrame::UndoRedo(int command) {
             }
             // The directory is built again from the book, then shows the record the step was
             // about when it is still there.
-            m_app.Views().UpdateAllViews(nullptr, views::kHintRebuild);
+            m_app.Views().UpdateAllViews(nullptr, kHintRebuild);
             if ((IsContactId(*focus) && doc.GetEntry(*focus) != nullptr) ||
                 (IsGroupId(*focus) && doc.GetGroup(*focus) != nullptr)) {
                 m_app.Views().UpdateAllViews(nullptr, static_cast<long>(*focus));
@@ -112,7 +112,7 @@ void CMainFrame::FindDuplicates() {
     views::CDlgDuplicates dialog(this, m_app.Doc());
     dialog.ShowModal();
     if (dialog.MergedAny()) {
-        m_app.Views().UpdateAllViews(nullptr, views::kHintRebuild);
+        m_app.Views().UpdateAllViews(nullptr, kHintRebuild);
         if (m_app.Doc().GetEntry(dialog.LastKept()) != nullptr) {
             m_app.Views().UpdateAllViews(nullptr, static_cast<long>(dialog.LastKept()));
         }

@@ -11,7 +11,6 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
-#include "app/ExchangeDialogs.h"
 #include "app/Features.h"
 #include "app/FrameRules.h"
 #include "app/HelpWindow.h"
@@ -22,6 +21,7 @@
 #include "core/CommandIds.h"
 #include "core/HelpTopics.h"
 #include "core/OBDoc.h"
+#include "exchange/ui/ExchangeCommands.h"
 #include "platform/File.h"
 #include "platform/Shortcut.h"
 #include "print/ui/PrintController.h"
@@ -460,14 +460,14 @@ void CMainFrame::RegisterCommands() {
     pFormView->RegisterCommands(t);
     pTreeView->RegisterCommands(t);
     RegisterFeatureCommands(t, *this, [this] { ShowConfigSheet(ConfigSheet::Confirmations); });
-    RegisterExchangeCommands(t, *this, *this);
+    exchange::RegisterExchangeCommands(t, *this, *this);
     m_print = std::make_unique<print::CPrintController>(*this, *this);
     m_print->Register(t);
     m_sync = std::make_unique<sync::CSyncController>(
         *this, m_app.Doc(), m_app.Ui(),
         sync::CSyncController::Hooks{
             [this] { return ShowConfigSheet(ConfigSheet::General, ConfigPage::Sync); },
-            [this] { m_app.Views().UpdateAllViews(nullptr, views::kHintRebuild); }});
+            [this] { m_app.Views().UpdateAllViews(nullptr, kHintRebuild); }});
     m_sync->Register(t);
 }
 

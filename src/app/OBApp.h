@@ -12,9 +12,9 @@
 #include "app/RecentFileList.h"
 #include "app/StartupRules.h"
 #include "core/Settings.h"
+#include "core/ViewList.h"
 #include "core/WindowSettings.h"
 #include "platform/Profile.h"
-#include "views/OBView.h"
 
 class wxSingleInstanceChecker;
 
@@ -48,7 +48,7 @@ public:
     CSettings& Settings() { return *m_settings; }
     COBDoc& Doc() { return *m_doc; }
     IDocumentUi& Ui();
-    views::CViewList& Views() { return m_views; }
+    CViewList& Views() { return m_views; }
     const AppInfo& Info() const { return m_info; }
     platform::CProfile& Profile() { return *m_profile; }
     CWindowSettings& WindowStore() { return *m_windowSettings; }
@@ -75,7 +75,7 @@ private:
     std::unique_ptr<CWxDocumentUi> m_ui;
     std::unique_ptr<COBDoc> m_doc;
     std::unique_ptr<CHelpWindow> m_help;
-    views::CViewList m_views;
+    CViewList m_views;
     CRecentFileList m_recentFiles;
     AppInfo m_info;
     CMainFrame* m_frame = nullptr;  // owned by wx

@@ -75,6 +75,20 @@ void ImportNetscape(COBDoc& doc, IDocumentUi& ui) {
 
 }  // namespace
 
+bool ImportDroppedFiles(COBDoc& doc, const std::vector<std::string>& files) {
+    bool imported = false;
+    for (const std::string& file : files) {
+        if (IsVCardFileName(file)) {
+            const ImportReport report = ImportVcardFile(doc, doc.Ui(), file);
+            imported |= !report.added.empty() || !report.merged.empty();
+        }
+    }
+    if (imported) {
+        doc.CommitStep({StepKind::Import, {}});
+    }
+    return imported;
+}
+
 ImportReport ImportVcardFile(COBDoc& doc, IDocumentUi& ui, const std::string& path) {
     const auto read = ReadImportFile(ui, path);
     if (!read) {

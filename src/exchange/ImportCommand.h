@@ -33,6 +33,11 @@ bool RunImport(COBDoc& doc, IDocumentUi& ui, ImportSource source, ICsvImportPage
 // the cards added and merged. A file that is no vCard file is said so.
 ImportReport ImportVcardFile(COBDoc& doc, IDocumentUi& ui, const std::string& path);
 
+// Files dropped on the window: the vCard files among them (".vcf", any letter case) imported one
+// after the other as one step; other files are passed over. True when something was added or
+// merged (the views are then rebuilt).
+bool ImportDroppedFiles(COBDoc& doc, const std::vector<std::string>& files);
+
 // The CSV import of a file: the mapping page, the records read (with progress and Cancel for a
 // long file), the contacts page, the report of what will happen and its question, then the
 // contacts added and merged. Nothing changes until the user has said yes to the report.

@@ -21,12 +21,12 @@
 #include "core/OBDoc.h"
 #include "core/ProgramFiles.h"
 #include "core/TextCompare.h"
+#include "exchange/ui/ClipboardData.h"
 #include "ui/AutoCompleteCombo.h"
 #include "ui/CSDialog.h"
 #include "ui/CommandImages.h"
 #include "ui/FormText.h"
 #include "ui/WxText.h"
-#include "views/ClipboardData.h"
 #include "views/DlgSingleItemEdit.h"
 #include "views/FormTemplate.h"
 #include "views/OBTreeView.h"
@@ -75,7 +75,7 @@ public:
     }
     bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& files) override {
         wxBusyCursor wait;
-        ImportDroppedCards(m_doc, m_views, files);
+        exchange::ImportDroppedCards(m_doc, m_views, files);
         return true;
     }
 

@@ -20,9 +20,9 @@
 #include "core/CommandTable.h"
 #include "core/ContactForm.h"
 #include "core/EditCommands.h"
+#include "core/ViewList.h"
 #include "dialer/ui/DialController.h"
 #include "ui/FieldUndo.h"
-#include "views/OBView.h"
 
 class wxChoice;
 class wxListCtrl;

@@ -13,9 +13,9 @@
 #include "core/HelpTopics.h"
 #include "core/OBDoc.h"
 #include "exchange/ClipboardFormats.h"
+#include "exchange/ui/ClipboardData.h"
 #include "ui/WxIds.h"
 #include "ui/WxText.h"
-#include "views/ClipboardData.h"
 #include "views/DlgEditGroups.h"
 #include "views/MenuModelWx.h"
 
@@ -28,7 +28,7 @@ public:
     CTreeDropTarget(COBTreeView& tree, COBDoc& doc, IDocumentUi& ui)
         : m_tree(tree), m_doc(doc), m_ui(ui) {
         auto* data = new wxDataObjectComposite;
-        m_own = new wxCustomDataObject(OwnClipboardFormat());
+        m_own = new wxCustomDataObject(exchange::OwnClipboardFormat());
         m_files = new wxFileDataObject;
         data->Add(m_own, true);
         data->Add(m_files);
@@ -41,7 +41,7 @@ public:
             m_ui.ShowStatusMessage(std::string(LoadString(StringId::ImportByDrop)), false);
             return wxDragCopy;
         }
-        if (format != OwnClipboardFormat()) {
+        if (format != exchange::OwnClipboardFormat()) {
             return wxDragNone;
         }
         int flags = 0;
@@ -81,7 +81,7 @@ public:
             m_tree.DropFiles(m_files->GetFilenames());
             return wxDragCopy;
         }
-        const auto contact = ReadOwnFormat(m_own->GetData(), m_own->GetSize());
+        const auto contact = exchange::ReadOwnFormat(m_own->GetData(), m_own->GetSize());
         int flags = 0;
         const wxTreeItemId item = m_tree.HitTest(wxPoint(x, y), flags);
         Highlight(wxTreeItemId());
@@ -479,8 +479,8 @@ void COBTreeView::EditCopy() {
     }
     wxClipboardLocker lock;
     if (!!lock) {
-        wxTheClipboard->SetData(
-            MakeDataObject(exchange::ContactOffer(*contact, data, exchange::CopyFlags::AllFields)));
+        wxTheClipboard->SetData(exchange::MakeDataObject(
+            exchange::ContactOffer(*contact, data, exchange::CopyFlags::AllFields)));
     }
 }
 
@@ -493,7 +493,7 @@ void COBTreeView::EditPaste() {
     if (m_doc.GetGroup(group) == nullptr) {
         return;
     }
-    if (const auto contact = ReadOwnFormatFromClipboard()) {
+    if (const auto contact = exchange::ReadOwnFormatFromClipboard()) {
         m_doc.AddToGroup(*contact, group, true, false);
     }
     m_views.UpdateAllViews(this, static_cast<long>(group));
@@ -513,7 +513,7 @@ void COBTreeView::DropContactOnItem(std::uint32_t contact, const wxTreeItemId& t
 }
 
 void COBTreeView::DropFiles(const wxArrayString& files) {
-    ImportDroppedCards(m_doc, m_views, files);
+    exchange::ImportDroppedCards(m_doc, m_views, files);
 }
 
 void COBTreeView::OnBeginDrag(wxTreeEvent& event) {
@@ -532,10 +532,10 @@ void COBTreeView::OnBeginDrag(wxTreeEvent& event) {
     {
         wxClipboardLocker lock;
         if (!!lock) {
-            wxTheClipboard->SetData(MakeDataObject(offer));
+            wxTheClipboard->SetData(exchange::MakeDataObject(offer));
         }
     }
-    std::unique_ptr<wxDataObjectComposite> dragged(MakeDataObject(offer));
+    std::unique_ptr<wxDataObjectComposite> dragged(exchange::MakeDataObject(offer));
     wxDropSource source(*dragged, this);
     source.DoDragDrop(wxDrag_AllowMove);
 }

@@ -12,8 +12,8 @@
 
 #include "core/CommandTable.h"
 #include "core/ItemKind.h"
+#include "core/ViewList.h"
 #include "views/DirectoryTreeCtrl.h"
-#include "views/OBView.h"
 
 namespace orbly {
 class COBDoc;

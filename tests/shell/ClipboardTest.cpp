@@ -4,10 +4,10 @@
 #include <future>
 #include <memory>
 
+#include "exchange/ui/DlgExportOther.h"
 #include "platform/File.h"
 #include "shell/ShellFixture.h"
 #include "support/ProgramOutput.h"
-#include "views/DlgExportOther.h"
 
 namespace orbly::test {
 namespace {
@@ -44,7 +44,7 @@ TEST_F(ClipboardTest, CopiedRowsReachOtherProgramsWhole) {
     ASSERT_NE(a, 0u);
     ASSERT_NE(z, 0u);
 
-    views::CDlgExportOther dialog(&Frame(), doc, App().Settings());
+    exchange::CDlgExportOther dialog(&Frame(), doc, App().Settings());
     dialog.Select({a, z});
     dialog.Copy();
 

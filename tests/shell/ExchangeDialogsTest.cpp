@@ -7,24 +7,24 @@
 
 #include "core/CommandIds.h"
 #include "exchange/ExportCommand.h"
+#include "exchange/ui/CsvImportWizard.h"
+#include "exchange/ui/DlgExportOther.h"
+#include "exchange/ui/DlgImportExport.h"
 #include "platform/File.h"
 #include "platform/TextEncoding.h"
 #include "shell/DialogAnswers.h"
 #include "shell/ShellFixture.h"
 #include "support/ProgramOutput.h"
 #include "support/ScriptedUi.h"
-#include "views/CsvImportWizard.h"
-#include "views/DlgExportOther.h"
-#include "views/DlgImportExport.h"
 
 namespace orbly::test {
 namespace {
 
-using ExpectImport = ExpectDoing<views::CDlgImport>;
-using ExpectExport = ExpectDoing<views::CDlgExport>;
-using ExpectMapping = ExpectDoing<views::CCsvMappingWizard>;
-using ExpectField = ExpectDoing<views::CDlgImportCSVSelField>;
-using ExpectContacts = ExpectDoing<views::CCsvContactsWizard>;
+using ExpectImport = ExpectDoing<exchange::CDlgImport>;
+using ExpectExport = ExpectDoing<exchange::CDlgExport>;
+using ExpectMapping = ExpectDoing<exchange::CCsvMappingWizard>;
+using ExpectField = ExpectDoing<exchange::CDlgImportCSVSelField>;
+using ExpectContacts = ExpectDoing<exchange::CCsvContactsWizard>;
 using ExpectMessage = ExpectDoing<wxMessageDialog>;
 
 long RowOf(wxListCtrl& list, const wxString& text) {
@@ -53,12 +53,12 @@ protected:
 TEST_F(ExchangeDialogsTest, ARealCsvExportGoesThroughTheWizardAsTheReportSays) {
     const std::size_t before = Doc().Contacts().Count();
     wxString report;
-    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_IMPORT), ExpectImport([](views::CDlgImport& d) {
+    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_IMPORT), ExpectImport([](exchange::CDlgImport& d) {
                       d.SetChoice(1);  // "Comma Separated File (CSV Format)"
                       return wxID_OK;
                   }),
                   wxExpectModal<wxFileDialog>(ThunderbirdCsv()),
-                  ExpectMapping([](views::CCsvMappingWizard& w) {
+                  ExpectMapping([](exchange::CCsvMappingWizard& w) {
                       wxListCtrl& list = w.List();
                       // "Custom 1" has no proposal: Change Mapping sends it to the phones and
                       // ticks it.
@@ -74,11 +74,11 @@ TEST_F(ExchangeDialogsTest, ARealCsvExportGoesThroughTheWizardAsTheReportSays) {
                       w.Tick(static_cast<std::size_t>(email), false);
                       return wxID_OK;
                   }),
-                  ExpectField([](views::CDlgImportCSVSelField& d) {
+                  ExpectField([](exchange::CDlgImportCSVSelField& d) {
                       d.Choose(exchange::CsvTarget::Phone);
                       return wxID_OK;
                   }),
-                  ExpectContacts([](views::CCsvContactsWizard& w) {
+                  ExpectContacts([](exchange::CCsvContactsWizard& w) {
                       EXPECT_EQ(w.List().GetItemCount(), 2);
                       EXPECT_TRUE(w.Merge().GetValue());
                       w.List().CheckItem(RowOf(w.List(), "contact number one"), false);
@@ -108,18 +108,18 @@ TEST_F(ExchangeDialogsTest, ARealCsvExportGoesThroughTheWizardAsTheReportSays) {
 
 TEST_F(ExchangeDialogsTest, CancellingTheWizardChangesNothing) {
     const std::size_t before = Doc().Contacts().Count();
-    const auto chooseCsv = ExpectImport([](views::CDlgImport& d) {
+    const auto chooseCsv = ExpectImport([](exchange::CDlgImport& d) {
         d.SetChoice(1);
         return wxID_OK;
     });
     // Cancel on the mapping page, then on the contacts page.
     wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_IMPORT), chooseCsv,
                   wxExpectModal<wxFileDialog>(ThunderbirdCsv()),
-                  ExpectMapping([](views::CCsvMappingWizard&) { return wxID_CANCEL; }));
+                  ExpectMapping([](exchange::CCsvMappingWizard&) { return wxID_CANCEL; }));
     wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_IMPORT), chooseCsv,
                   wxExpectModal<wxFileDialog>(ThunderbirdCsv()),
-                  ExpectMapping([](views::CCsvMappingWizard&) { return wxID_OK; }),
-                  ExpectContacts([](views::CCsvContactsWizard&) { return wxID_CANCEL; }));
+                  ExpectMapping([](exchange::CCsvMappingWizard&) { return wxID_OK; }),
+                  ExpectContacts([](exchange::CCsvContactsWizard&) { return wxID_CANCEL; }));
     EXPECT_EQ(Doc().Contacts().Count(), before);
     EXPECT_FALSE(Doc().IsModified());
 }
@@ -134,7 +134,7 @@ TEST_F(ExchangeDialogsTest, VcardAndBookImportsReportFirst) {
     const auto importFrom = [this](int choice, const std::string& file, int answer) {
         wxString report;
         wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_IMPORT),
-                      ExpectImport([choice](views::CDlgImport& d) {
+                      ExpectImport([choice](exchange::CDlgImport& d) {
                           d.SetChoice(choice);
                           return wxID_OK;
                       }),
@@ -171,7 +171,7 @@ TEST_F(ExchangeDialogsTest, VcardAndBookImportsReportFirst) {
 TEST_F(ExchangeDialogsTest, EveryExportChoiceWritesAFileAnotherProgramReads) {
     const auto exportAs = [this](int choice, const std::string& typed) {
         wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_EXPORT),
-                      ExpectExport([choice](views::CDlgExport& d) {
+                      ExpectExport([choice](exchange::CDlgExport& d) {
                           d.SetChoice(choice);
                           return wxID_OK;
                       }),
@@ -206,7 +206,7 @@ TEST_F(ExchangeDialogsTest, EveryExportChoiceWritesAFileAnotherProgramReads) {
 
     // "MS Word, Excel format" only tells where the drag and drop is.
     wxString told;
-    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_EXPORT), ExpectExport([](views::CDlgExport& d) {
+    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_EXPORT), ExpectExport([](exchange::CDlgExport& d) {
                       d.SetChoice(2);
                       return wxID_OK;
                   }),
@@ -221,7 +221,7 @@ TEST_F(ExchangeDialogsTest, AnUnwritableTargetSaysSoAndNothingElse) {
     platform::WriteWholeFile(dir.File("file"), "");
     wxString told;
     int messages = 0;
-    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_EXPORT), ExpectExport([](views::CDlgExport& d) {
+    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_EXPORT), ExpectExport([](exchange::CDlgExport& d) {
                       d.SetChoice(3);
                       return wxID_OK;
                   }),
@@ -240,18 +240,18 @@ TEST_F(ExchangeDialogsTest, AnUnwritableTargetSaysSoAndNothingElse) {
 TEST_F(ExchangeDialogsTest, ExportSelectedListsChoosesAndSaves) {
     // From the directory's menu with a group selected: the group's members are listed.
     const std::uint32_t group = Doc().Groups().Ids().front();
-    views::CDlgExportOther fromGroup(&Frame(), Doc(), App().Settings(), group);
+    exchange::CDlgExportOther fromGroup(&Frame(), Doc(), App().Settings(), group);
     auto* groupFlag =
-        static_cast<wxCheckBox*>(fromGroup.FindWindow(views::CDlgExportOther::kGroupFlag));
+        static_cast<wxCheckBox*>(fromGroup.FindWindow(exchange::CDlgExportOther::kGroupFlag));
     EXPECT_TRUE(groupFlag->GetValue());
     EXPECT_EQ(static_cast<std::size_t>(fromGroup.List().GetItemCount()),
               Doc().GroupMemberEntries(group).size());
 
     // With a contact preset, it is selected; the selection survives a change of columns.
-    views::CDlgExportOther dialog(&Frame(), Doc(), App().Settings(), 101u);
+    exchange::CDlgExportOther dialog(&Frame(), Doc(), App().Settings(), 101u);
     EXPECT_EQ(dialog.SelectedIds(), std::vector<std::uint32_t>{101u});
     const int columns = dialog.List().GetColumnCount();
-    dialog.SetField(views::CDlgExportOther::kNotes, false);
+    dialog.SetField(exchange::CDlgExportOther::kNotes, false);
     EXPECT_EQ(dialog.List().GetColumnCount(), columns - 1);
     EXPECT_EQ(dialog.SelectedIds(), std::vector<std::uint32_t>{101u});
 

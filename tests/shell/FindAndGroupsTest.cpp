@@ -61,7 +61,7 @@ TEST_F(FindAndGroupsTest, FindNextGoesThroughSameNamesAndStartsOverAfterTheLast)
     wxTEST_DIALOG(second = Doc().AddEntry(std::move(twin), false),
                   wxExpectDismissableModal<views::CDlgEntryExists>(wxID_YES));
     ASSERT_NE(second, 0u);
-    App().Views().UpdateAllViews(nullptr, views::kHintRebuild);
+    App().Views().UpdateAllViews(nullptr, kHintRebuild);
     views::CDlgFind find(&Frame(), *Frame().FormView(), App().Settings());
     find.ChooseField(FindField::Name);
     find.SetSearchText("CHEN wei");

@@ -1,4 +1,4 @@
-#include "views/DlgExportOther.h"
+#include "exchange/ui/DlgExportOther.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -17,9 +17,9 @@
 #include "ui/GroupBox.h"
 #include "ui/PictureButton.h"
 #include "ui/WxText.h"
-#include "views/ClipboardData.h"
+#include "exchange/ui/ClipboardData.h"
 
-namespace orbly::views {
+namespace orbly::exchange {
 namespace {
 
 struct FieldBox {
@@ -259,4 +259,4 @@ void CDlgExportOther::KeepFields() {
     m_settings.Save();
 }
 
-}  // namespace orbly::views
+}  // namespace orbly::exchange

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "exchange/ClipboardFormats.h"
-#include "views/OBView.h"
+#include "core/ViewList.h"
 
 class wxArrayString;
 
@@ -17,7 +17,7 @@ namespace orbly {
 class COBDoc;
 }
 
-namespace orbly::views {
+namespace orbly::exchange {
 
 // Imports the visiting cards (".vcf", any letter case) among dropped files; other files are
 // ignored. The views are rebuilt when something was imported.
@@ -33,4 +33,4 @@ std::optional<std::uint32_t> ReadOwnFormat(const void* data, std::size_t size);
 // The identifier on the clipboard, when it holds the own format.
 std::optional<std::uint32_t> ReadOwnFormatFromClipboard();
 
-}  // namespace orbly::views
+}  // namespace orbly::exchange

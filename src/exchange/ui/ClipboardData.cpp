@@ -1,4 +1,4 @@
-#include "views/ClipboardData.h"
+#include "exchange/ui/ClipboardData.h"
 
 #include <wx/arrstr.h>
 #include <wx/clipbrd.h>
@@ -7,10 +7,9 @@
 #include <string>
 
 #include "exchange/ImportCommand.h"
-#include "exchange/VcardImport.h"
 #include "ui/WxText.h"
 
-namespace orbly::views {
+namespace orbly::exchange {
 namespace {
 
 wxCustomDataObject* Custom(const wxDataFormat& format, const std::string& bytes) {
@@ -22,16 +21,11 @@ wxCustomDataObject* Custom(const wxDataFormat& format, const std::string& bytes)
 }  // namespace
 
 void ImportDroppedCards(COBDoc& doc, CViewList& views, const wxArrayString& files) {
-    bool imported = false;
+    std::vector<std::string> paths;
     for (const wxString& file : files) {
-        if (exchange::IsVCardFileName(file.utf8_string())) {
-            const exchange::ImportReport report =
-                exchange::ImportVcardFile(doc, doc.Ui(), file.utf8_string());
-            imported |= !report.added.empty() || !report.merged.empty();
-        }
+        paths.push_back(file.utf8_string());
     }
-    if (imported) {
-        doc.CommitStep({StepKind::Import, {}});
+    if (exchange::ImportDroppedFiles(doc, paths)) {
         views.UpdateAllViews(nullptr, kHintRebuild);
     }
 }
@@ -83,4 +77,4 @@ std::optional<std::uint32_t> ReadOwnFormatFromClipboard() {
     return ReadOwnFormat(own.GetData(), own.GetSize());
 }
 
-}  // namespace orbly::views
+}  // namespace orbly::exchange

@@ -10,7 +10,7 @@
 
 class wxRadioButton;
 
-namespace orbly::views {
+namespace orbly::exchange {
 
 // One choice: its control id, label and tooltip ("" for none).
 struct RadioChoice {
@@ -47,4 +47,4 @@ public:
     exchange::ExportChoice Format() const { return static_cast<exchange::ExportChoice>(Choice()); }
 };
 
-}  // namespace orbly::views
+}  // namespace orbly::exchange

@@ -14,7 +14,7 @@ class wxCheckBox;
 class wxChoice;
 class wxListCtrl;
 
-namespace orbly::views {
+namespace orbly::exchange {
 
 // "Select field": which field a column goes to.
 class CDlgImportCSVSelField final : public ui::CCSDialog {
@@ -75,4 +75,4 @@ private:
     wxWindow* m_parent;
 };
 
-}  // namespace orbly::views
+}  // namespace orbly::exchange

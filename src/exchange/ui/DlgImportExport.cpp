@@ -1,4 +1,4 @@
-#include "views/DlgImportExport.h"
+#include "exchange/ui/DlgImportExport.h"
 
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -6,7 +6,7 @@
 
 #include "ui/PictureButton.h"
 
-namespace orbly::views {
+namespace orbly::exchange {
 
 CDlgRadioChoice::CDlgRadioChoice(wxWindow* parent, const wxString& title,
                                  std::vector<RadioChoice> choices, RadioChoice ok,
@@ -85,4 +85,4 @@ CDlgExport::CDlgExport(wxWindow* parent)
            {kVcard, "&vCard format (*.vcf)", "Export Orbly Address Book as vCards"}},
           {kOk, "Ok", "Click to close this dialog"}, {kCancel, "Cancel", ""}) {}
 
-}  // namespace orbly::views
+}  // namespace orbly::exchange

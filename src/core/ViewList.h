@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace orbly::views {
+namespace orbly {
 
 inline constexpr long kHintRebuild = -1;
 
@@ -44,4 +44,4 @@ private:
     std::vector<COBView*> m_views;
 };
 
-}  // namespace orbly::views
+}  // namespace orbly

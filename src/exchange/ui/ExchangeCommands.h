@@ -6,10 +6,10 @@
 
 class wxWindow;
 
-namespace orbly::app {
+namespace orbly::exchange {
 
 // File | Import ... (33021), File | Export ... (33020), Export Selected entries... (33028) and
 // the directory's Export (33089, with the selected item chosen in the list).
 void RegisterExchangeCommands(CCommandTable& commands, ICommandHost& host, wxWindow& parent);
 
-}  // namespace orbly::app
+}  // namespace orbly::exchange

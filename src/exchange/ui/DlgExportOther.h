@@ -20,7 +20,7 @@ class COBDoc;
 class CSettings;
 }  // namespace orbly
 
-namespace orbly::views {
+namespace orbly::exchange {
 
 class CDlgExportOther final : public ui::CCSDialog {
 public:
@@ -70,4 +70,4 @@ private:
     std::vector<std::uint32_t> m_listed;               // their identifiers
 };
 
-}  // namespace orbly::views
+}  // namespace orbly::exchange

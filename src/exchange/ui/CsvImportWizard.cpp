@@ -1,4 +1,4 @@
-#include "views/CsvImportWizard.h"
+#include "exchange/ui/CsvImportWizard.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -12,7 +12,7 @@
 #include "ui/PictureButton.h"
 #include "ui/WxText.h"
 
-namespace orbly::views {
+namespace orbly::exchange {
 namespace {
 
 wxBitmap WizardPicture() {
@@ -210,4 +210,4 @@ bool CWxCsvImportPages::ChooseContacts(std::vector<exchange::ContactRow>& rows, 
     return wizard.Run();
 }
 
-}  // namespace orbly::views
+}  // namespace orbly::exchange

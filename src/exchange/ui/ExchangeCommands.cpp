@@ -1,4 +1,4 @@
-#include "app/ExchangeDialogs.h"
+#include "exchange/ui/ExchangeCommands.h"
 
 #include <wx/utils.h>
 
@@ -6,21 +6,21 @@
 #include "core/OBDoc.h"
 #include "exchange/ExportCommand.h"
 #include "exchange/ImportCommand.h"
-#include "views/CsvImportWizard.h"
-#include "views/DlgExportOther.h"
-#include "views/DlgImportExport.h"
-#include "views/OBView.h"
+#include "exchange/ui/CsvImportWizard.h"
+#include "exchange/ui/DlgExportOther.h"
+#include "exchange/ui/DlgImportExport.h"
+#include "core/ViewList.h"
 
-namespace orbly::app {
+namespace orbly::exchange {
 
 void RegisterExchangeCommands(CCommandTable& commands, ICommandHost& host, wxWindow& parent) {
     commands.Add(cmd::ID_IMPORT, [&host, &parent](int) {
-        views::CDlgImport dialog(&parent);
+        exchange::CDlgImport dialog(&parent);
         if (dialog.ShowModal() != wxID_OK) {
             return;
         }
         const CommandContext context = host.Context({});
-        views::CWxCsvImportPages pages(&parent);
+        exchange::CWxCsvImportPages pages(&parent);
         bool rebuild = false;
         {
             // Reading another program's address book can take a moment.
@@ -31,11 +31,11 @@ void RegisterExchangeCommands(CCommandTable& commands, ICommandHost& host, wxWin
             rebuild = exchange::RunImport(context.doc, context.ui, dialog.Source(), pages);
         }
         if (rebuild) {
-            host.ShowChange(views::kHintRebuild);
+            host.ShowChange(kHintRebuild);
         }
     });
     commands.Add(cmd::ID_EXPORT, [&host, &parent](int) {
-        views::CDlgExport dialog(&parent);
+        exchange::CDlgExport dialog(&parent);
         if (dialog.ShowModal() == wxID_OK) {
             const CommandContext context = host.Context({});
             exchange::RunExport(context.doc, context.ui, dialog.Format());
@@ -45,11 +45,11 @@ void RegisterExchangeCommands(CCommandTable& commands, ICommandHost& host, wxWin
         const CommandContext context = host.Context({});
         const std::optional<std::uint32_t> preset =
             command == cmd::ID_EXPORT_CONTEXT ? context.selection : std::nullopt;
-        views::CDlgExportOther dialog(&parent, context.doc, context.settings, preset);
+        exchange::CDlgExportOther dialog(&parent, context.doc, context.settings, preset);
         dialog.ShowModal();
     };
     commands.Add(cmd::ID_EXPORT_SELECTED, exportSelected);
     commands.Add(cmd::ID_EXPORT_CONTEXT, exportSelected);
 }
 
-}  // namespace orbly::app
+}  // namespace orbly::exchange

@@ -15,16 +15,16 @@ allowed() {
     platform) echo "platform" ;;
     core) echo "core platform" ;;
     exchange | print | assist | banner | dialer) echo "$1 core platform" ;;
-    dialer/ui | banner/ui) echo "$1 ${1%/ui} ui core platform" ;;
+    dialer/ui | banner/ui | assist/ui) echo "$1 ${1%/ui} ui core platform" ;;
     print/ui) echo "print/ui print ui exchange core platform" ;;
     exchange/ui) echo "exchange/ui exchange ui core platform" ;;
     sync/ui) echo "sync/ui sync exchange ui core platform" ;;
     sync) echo "sync exchange core platform" ;;
     cli) echo "cli sync exchange print assist banner core platform" ;;
     ui) echo "ui sync exchange print assist banner core platform" ;;
-    views) echo "views exchange/ui print/ui sync/ui banner/ui dialer/ui dialer ui sync exchange print assist banner core platform" ;;
-    wizard) echo "wizard exchange/ui print/ui sync/ui banner/ui views dialer/ui dialer ui sync exchange print assist banner core platform" ;;
-    app) echo "app exchange/ui print/ui sync/ui banner/ui wizard views dialer/ui dialer ui sync exchange print assist banner core platform" ;;
+    views) echo "views assist/ui exchange/ui print/ui sync/ui banner/ui dialer/ui dialer ui sync exchange print assist banner core platform" ;;
+    wizard) echo "wizard assist/ui exchange/ui print/ui sync/ui banner/ui views dialer/ui dialer ui sync exchange print assist banner core platform" ;;
+    app) echo "app assist/ui exchange/ui print/ui sync/ui banner/ui wizard views dialer/ui dialer ui sync exchange print assist banner core platform" ;;
     setup) echo "setup ui platform" ;;
     *) echo "" ;;
   esac

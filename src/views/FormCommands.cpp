@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "assist/ui/AssistantController.h"
 #include "core/CommandIds.h"
 #include "core/DirectoryMenus.h"
 #include "core/DocumentUi.h"
@@ -34,7 +35,7 @@ void COBFormView::RegisterCommands(CCommandTable& commands) {
     using namespace cmd;
     EnableButtonsAsCommands(commands);
     m_dial->Register(commands);
-    RegisterAssistantCommands(commands);
+    m_assistants->Register(commands);
     commands.Add(ID_NEW_CONTACT, [this](int) { OnCommandNew(); });
     commands.Add(ID_FIND, [this](int) { OnCommandFind(); });
     commands.Add(

@@ -13,6 +13,7 @@
 #include <array>
 #include <span>
 
+#include "assist/ui/AssistantController.h"
 #include "banner/ui/BannerController.h"
 #include "banner/ui/URLButton.h"
 #include "core/CommandIds.h"
@@ -93,6 +94,9 @@ COBFormView::COBFormView(wxWindow* parent, COBDoc& doc, CViewList& views, IDocum
       m_views(views),
       m_ui(ui),
       m_dial(std::make_unique<dialer::CDialController>(*this)),
+      m_assistants(std::make_unique<assist::CAssistantController>(
+          *this, [this](const CommandArgs& args) { return BuildContext(args); },
+          GetFullPath("Tmplates"))),
       m_banner(std::make_unique<banner::CBannerController>(ui)) {
     CreateControls();
     BindControls();

@@ -40,6 +40,9 @@ namespace orbly {
 class CSettings;
 }
 
+namespace orbly::assist {
+class CAssistantController;
+}
 namespace orbly::banner {
 class CBannerController;
 class CURLButton;
@@ -98,8 +101,6 @@ public:
     const FormFields& ReadFields() override;
     bool ShowsGroup() const override { return m_groupMode; }
     void ShowNumber(FieldType type, const std::string& number) override;
-    // Write Letter (33040): the sender dialog, then the letter opened in the word processor.
-    void OnCommandWriteLetter(const CommandArgs& args);
     CSettings& Settings() override;
 
     // The Find dialog's search: the index of contacts, and the next match shown.
@@ -139,7 +140,6 @@ private:
     void BindControls();
     // The action buttons (dial, fax, email, web, letter) are enabled as the commands they run.
     void EnableButtonsAsCommands(const CCommandTable& commands);
-    void RegisterAssistantCommands(CCommandTable& commands);
     // Tab and Shift+Tab within the fields go to the next or previous field in the form's order
     // (name, voice, fax, email, web address, address, notes), past the buttons and the address
     // chooser; false when the focus is not in a field or leaves the last one.
@@ -187,6 +187,7 @@ private:
     bool m_groupMode = false;
     bool m_firstUpdateDone = false;
     std::unique_ptr<dialer::CDialController> m_dial;
+    std::unique_ptr<assist::CAssistantController> m_assistants;
     std::unique_ptr<banner::CBannerController> m_banner;
     // Design widths of the controls that follow the form's width, recorded at the first resize.
     std::map<int, int> m_designWidths;

@@ -3,10 +3,10 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 
+#include "assist/ui/DlgUserInfo.h"
 #include "shell/ShellFixture.h"
 #include "support/RecordingHandler.h"
 #include "support/WindowWatcher.h"
-#include "views/DlgUserInfo.h"
 
 namespace orbly::test {
 namespace {
@@ -32,21 +32,21 @@ TEST_F(ShellTest, WriteLetterFillsATemplateAndOpensTheWordProcessor) {
 
     std::string chosen;
     CWindowWatcher sender([&chosen] {
-        auto* dialog = ShownWindow<views::CDlgUserInfo>();
+        auto* dialog = ShownWindow<assist::CDlgUserInfo>();
         if (dialog == nullptr || !dialog->IsModal()) {
             return false;
         }
-        chosen = static_cast<wxChoice*>(dialog->FindWindow(views::CDlgUserInfo::kTemplate))
+        chosen = static_cast<wxChoice*>(dialog->FindWindow(assist::CDlgUserInfo::kTemplate))
                      ->GetStringSelection()
                      .utf8_string();
         for (const auto& [id, text] : std::vector<std::pair<int, const char*>>{
-                 {views::CDlgUserInfo::kName, "Sam Sender"},
-                 {views::CDlgUserInfo::kAddress, "1 High Street\nTown"},
-                 {views::CDlgUserInfo::kVoice, "555 0100"},
-                 {views::CDlgUserInfo::kEmails, "sam@example.org"}}) {
+                 {assist::CDlgUserInfo::kName, "Sam Sender"},
+                 {assist::CDlgUserInfo::kAddress, "1 High Street\nTown"},
+                 {assist::CDlgUserInfo::kVoice, "555 0100"},
+                 {assist::CDlgUserInfo::kEmails, "sam@example.org"}}) {
             static_cast<wxTextCtrl*>(dialog->FindWindow(id))->SetValue(text);
         }
-        Click(dialog->FindWindow(views::CDlgUserInfo::kOk));
+        Click(dialog->FindWindow(assist::CDlgUserInfo::kOk));
         return true;
     });
     EXPECT_TRUE(Frame().ExecuteCommand(cmd::ID_WRITE_LETTER));

@@ -15,7 +15,7 @@ class CSettings;
 class IDocumentUi;
 }  // namespace orbly
 
-namespace orbly::views {
+namespace orbly::assist {
 
 class CDlgUserInfo final : public ui::CCSDialog {
 public:
@@ -56,4 +56,4 @@ private:
     wxButton* m_cancel = nullptr;
 };
 
-}  // namespace orbly::views
+}  // namespace orbly::assist

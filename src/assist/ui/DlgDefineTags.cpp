@@ -1,4 +1,4 @@
-#include "views/DlgDefineTags.h"
+#include "assist/ui/DlgDefineTags.h"
 
 #include <wx/button.h>
 #include <wx/clipbrd.h>
@@ -16,7 +16,7 @@
 #include "platform/File.h"
 #include "ui/WxText.h"
 
-namespace orbly::views {
+namespace orbly::assist {
 
 CDlgDefineTags::CDlgDefineTags(wxWindow* parent, IDocumentUi& ui, CSettings& settings)
     : ui::CCSDialog(parent, "Define Letter Template Tags"),
@@ -146,4 +146,4 @@ void CDlgDefineTags::OnOk() {
     EndModal(wxID_OK);
 }
 
-}  // namespace orbly::views
+}  // namespace orbly::assist

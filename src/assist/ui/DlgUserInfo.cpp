@@ -1,4 +1,4 @@
-#include "views/DlgUserInfo.h"
+#include "assist/ui/DlgUserInfo.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -17,9 +17,9 @@
 #include "ui/FormText.h"
 #include "ui/GroupBox.h"
 #include "ui/WxText.h"
-#include "views/DlgDefineTags.h"
+#include "assist/ui/DlgDefineTags.h"
 
-namespace orbly::views {
+namespace orbly::assist {
 
 CDlgUserInfo::CDlgUserInfo(wxWindow* parent, IDocumentUi& ui, CSettings& settings,
                            std::string templateFolder)
@@ -161,4 +161,4 @@ void CDlgUserInfo::CreateTooltips() {
     m_emails->SetToolTip(ui::Text(StringId::UserInfoEmailTip));
 }
 
-}  // namespace orbly::views
+}  // namespace orbly::assist

@@ -16,7 +16,7 @@ class CSettings;
 class IDocumentUi;
 }  // namespace orbly
 
-namespace orbly::views {
+namespace orbly::assist {
 
 class CDlgDefineTags final : public ui::CCSDialog {
 public:
@@ -47,4 +47,4 @@ private:
     wxTextCtrl* m_value = nullptr;
 };
 
-}  // namespace orbly::views
+}  // namespace orbly::assist

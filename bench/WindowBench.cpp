@@ -33,7 +33,7 @@ using namespace orbly;
 namespace fs = std::filesystem;
 
 app::COBApp& App() {
-    return app::COBApp::Get();
+    return (*static_cast<app::COBApp*>(wxTheApp));
 }
 
 void Pump() {

@@ -66,10 +66,10 @@ void CMainFrame::OnTabSelected(int index) {
     settings.nActiveView = index;
     settings.Save();
     ShowStatusMsg(InfoFor(AssistantForMode(index)).modeTip, true);
-    if (bTabSelectedOnce) {
+    if (m_tabSelectedOnce) {
         pTreeView->Refresh();
     }
-    bTabSelectedOnce = true;
+    m_tabSelectedOnce = true;
 }
 
 void CMainFrame::SetTabAlignment(int command) {

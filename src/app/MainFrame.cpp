@@ -36,8 +36,6 @@
 
 namespace orbly::app {
 
-bool bTabSelectedOnce = false;
-
 namespace {
 
 using ui::Text;

@@ -43,10 +43,6 @@ namespace orbly::app {
 class COBApp;
 class CTrayIcon;
 
-// Whether the tab window has reported a selection since the program started: the first one
-// (at start-up) does not rebuild the directory.
-extern bool bTabSelectedOnce;
-
 class CMainFrame final : public wxFrame, public ICommandHost {
 public:
     explicit CMainFrame(COBApp& app);
@@ -59,6 +55,7 @@ public:
     // Runs a command as its menu item does; false when it is not handled or disabled.
     bool ExecuteCommand(int command);
     print::CPrintController& Printing() { return *m_print; }
+    bool TabSelectedOnce() const { return m_tabSelectedOnce; }
     // Queues a command; it runs after the current event.
     void PostCommand(int command);
     CommandState GetCommandState(int command) const { return m_commands.State(command); }
@@ -156,6 +153,9 @@ private:
     std::unique_ptr<print::CPrintController>
         m_print;                                    // printing, with the printer and paper chosen
     std::unique_ptr<sync::CSyncController> m_sync;  // sharing the book
+    // Whether the tab window has reported a selection: the first one (at start-up) does not
+    // rebuild the directory.
+    bool m_tabSelectedOnce = false;
     ui::CTabWindow* m_tabs = nullptr;
     wxSplitterWindow* m_splitter = nullptr;
     views::COBTreeView* pTreeView = nullptr;

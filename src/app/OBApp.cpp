@@ -34,10 +34,6 @@ constexpr int kSplashMs = 1000;
 COBApp::COBApp() = default;
 COBApp::~COBApp() = default;
 
-COBApp& COBApp::Get() {
-    return *static_cast<COBApp*>(wxTheApp);
-}
-
 IDocumentUi& COBApp::Ui() {
     return *m_ui;
 }

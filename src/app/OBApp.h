@@ -33,9 +33,6 @@ public:
     COBApp();
     ~COBApp() override;
 
-    // The running application object.
-    static COBApp& Get();
-
     // The framework's start and end: start-up with the process's command line, shutdown.
     bool OnInit() override;
     int OnExit() override;

@@ -21,10 +21,9 @@ std::string SelfExecutable() {
     return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : std::string();
 }
 
-bool g_uninstall = false;
-
 class CSetupApp final : public wxApp {
 public:
+    explicit CSetupApp(bool uninstall) : m_uninstall(uninstall) {}
     bool OnInit() override {
         SetAppName("OBInstall");
         return true;
@@ -33,14 +32,15 @@ public:
     int OnRun() override {
         orbly::setup::CWxSetupUi ui;
         orbly::setup::RunSetup(orbly::setup::SetupFolders::ForUser(SelfExecutable()), ui,
-                               g_uninstall);
+                               m_uninstall);
         return 0;
     }
+
+private:
+    bool m_uninstall;
 };
 
 }  // namespace
-
-wxIMPLEMENT_APP_NO_MAIN(CSetupApp);
 
 int main(int argc, char** argv) {
     using namespace orbly::setup;
@@ -50,12 +50,11 @@ int main(int argc, char** argv) {
         return options ? 0 : 2;
     }
     if (options->unattended) {
-        // No window: wx's base library, when something starts it, gets a console application
-        // instead of the wizard's, which would need a display.
-        wxApp::SetInitializerFunction(nullptr);
+        // No window and no wizard application: wx's base library, when something starts it,
+        // makes a console application of its own, which needs no display.
         return RunUnattended(SetupFolders::ForUser(SelfExecutable()), *options, std::cerr);
     }
-    g_uninstall = options->uninstall;
+    wxApp::SetInstance(new CSetupApp(options->uninstall));  // wx owns it
     // The wizard's windows only; GTK's own options are not taken.
     int wxArgc = 1;
     return wxEntry(wxArgc, argv);

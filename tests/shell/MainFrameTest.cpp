@@ -125,7 +125,7 @@ TEST_F(MainFrameTest, PrefixesAndPostfixesAreGreyedForNamesAsEntered) {
 TEST_F(MainFrameTest, OnlyTabChangesAfterStartUpRebuildTheDirectory) {
     // Start-up activated the saved tab once: the directory was built by the book's first
     // update alone.
-    EXPECT_TRUE(app::bTabSelectedOnce);
+    EXPECT_TRUE(Frame().TabSelectedOnce());
     const int builds = Tree().RefreshCount();
     EXPECT_EQ(builds, 1);
 
@@ -294,21 +294,21 @@ TEST_F(MainFrameTest, MissingHelperFilesAreReported) {
 TEST_F(MainFrameTest, SoundsOffOffersTheConfirmationsBack) {
     App().Settings().bConfirmUpdate = 0;
     // "Yes" opens the confirmations, where the user ticks the one that was off.
-    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_SOUNDS_OFF),
-                  wxExpectModal<wxMessageDialog>(wxID_YES),
-                  ExpectDoing<wizard::CConfigSheet>([](wizard::CConfigSheet& sheet) {
-                      EXPECT_EQ(sheet.Kind(), ConfigSheet::Confirmations);
-                      EXPECT_EQ(sheet.GetTitle(), "Confirmation dialogs");
-                      auto* update = wxDynamicCast(
-                          sheet.FindWindow(wizard::CWizConfigGeneral::kConfirmUpdate), wxCheckBox);
-                      EXPECT_FALSE(update->GetValue());
-                      // The sounds are already off on the page.
-                      EXPECT_TRUE(wxDynamicCast(
-                          sheet.FindWindow(wizard::CWizConfigGeneral::kSoundsOff), wxCheckBox)
-                                      ->GetValue());
-                      update->SetValue(true);
-                      return sheet.LeaveActivePage() ? wxID_OK : wxID_CANCEL;
-                  }));
+    wxTEST_DIALOG(
+        Frame().ExecuteCommand(cmd::ID_SOUNDS_OFF), wxExpectModal<wxMessageDialog>(wxID_YES),
+        ExpectDoing<wizard::CConfigSheet>([](wizard::CConfigSheet& sheet) {
+            EXPECT_EQ(sheet.Kind(), ConfigSheet::Confirmations);
+            EXPECT_EQ(sheet.GetTitle(), "Confirmation dialogs");
+            auto* update = wxDynamicCast(
+                sheet.FindWindow(wizard::CWizConfigGeneral::kConfirmUpdate), wxCheckBox);
+            EXPECT_FALSE(update->GetValue());
+            // The sounds are already off on the page.
+            EXPECT_TRUE(
+                wxDynamicCast(sheet.FindWindow(wizard::CWizConfigGeneral::kSoundsOff), wxCheckBox)
+                    ->GetValue());
+            update->SetValue(true);
+            return sheet.LeaveActivePage() ? wxID_OK : wxID_CANCEL;
+        }));
     const CSettings saved = SavedOptions();
     EXPECT_EQ(saved.bSoundsOff, 1);
     EXPECT_EQ(saved.bConfirmUpdate, 1);

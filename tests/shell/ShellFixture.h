@@ -44,11 +44,10 @@ protected:
         }
         env.Set("ORBLY_PROGRAM_DIR", program);
         platform::MakeDirectories(platform::ConfigDirectory());
-        app::bTabSelectedOnce = false;
     }
     ~ShellTest() override { Stop(); }
 
-    static app::COBApp& App() { return app::COBApp::Get(); }
+    static app::COBApp& App() { return *static_cast<app::COBApp*>(wxTheApp); }
     static app::CMainFrame& Frame() { return *App().Frame(); }
     static views::COBTreeView& Tree() { return *Frame().TreeView(); }
 
@@ -91,8 +90,7 @@ protected:
         };
         if (firstRun) {
             // The disclaimer, then the configuration wizard, which is cancelled.
-            wxTEST_DIALOG(startAndSettle(),
-                          wxExpectDismissableModal<app::CDlgDisclaimer>(wxID_OK),
+            wxTEST_DIALOG(startAndSettle(), wxExpectDismissableModal<app::CDlgDisclaimer>(wxID_OK),
                           ExpectDoing<wizard::CConfigSheet>([this](wizard::CConfigSheet& sheet) {
                               firstRunSheet = sheet.Kind();
                               return wxID_CANCEL;

@@ -20,8 +20,9 @@ namespace orbly::test {
 namespace {
 
 bool TreeShows(std::uint32_t contact) {
-    views::CDirectoryTreeCtrl tree(*app::COBApp::Get().Frame()->TreeView());
-    return app::COBApp::Get().Doc().GetHandleFromItemData(tree, contact) != 0;
+    app::COBApp& app = *static_cast<app::COBApp*>(wxTheApp);
+    views::CDirectoryTreeCtrl tree(*app.Frame()->TreeView());
+    return app.Doc().GetHandleFromItemData(tree, contact) != 0;
 }
 
 TEST_F(ShellTest, FirstRunOpensTheSampleBookAndDoesTheFirstRunSteps) {

@@ -11,9 +11,6 @@
 namespace orbly::banner {
 namespace {
 
-// A tick that comes while another banner's tick is being handled does nothing.
-bool g_rotating = false;
-
 wxImage ToImage(const ui::CDecodedImage& decoded) {
     wxImage image(decoded.width, decoded.height, false);
     std::copy(decoded.rgb.begin(), decoded.rgb.end(), image.GetData());
@@ -29,7 +26,8 @@ CURLButton::CURLButton(wxWindow* parent, int id, const wxPoint& pos, const wxSiz
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetCursor(wxCursor(wxCURSOR_HAND));
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) { OnPaint(); });
-    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Rotate(); }, kRotationTimer);
+    Bind(
+        wxEVT_TIMER, [this](wxTimerEvent&) { Rotate(); }, kRotationTimer);
     Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) { Click(); });
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         if (m_marquee != nullptr) {
@@ -78,10 +76,10 @@ void CURLButton::ShowExpired() {
 }
 
 void CURLButton::Rotate() {
-    if (g_rotating) {
+    if (m_rotating) {
         return;
     }
-    g_rotating = true;
+    m_rotating = true;
     if (const auto step = m_rotation.Next(m_picturePath)) {
         if (step->loadPicture) {
             m_picture = wxImage();
@@ -96,7 +94,7 @@ void CURLButton::Rotate() {
         m_address = step->address;
         SetToolTip(ui::Utf8(m_address));
     }
-    g_rotating = false;
+    m_rotating = false;
 }
 
 void CURLButton::Click() {
@@ -115,8 +113,8 @@ void CURLButton::OnPaint() {
         return;
     }
     // The banner's own picture, also when a picture was dropped.
-    dc.DrawBitmap(ui::PictureBitmap(kBannerBitmap, wxSize(std::max(1, size.x), std::max(1, size.y))),
-                  0, 0);
+    dc.DrawBitmap(
+        ui::PictureBitmap(kBannerBitmap, wxSize(std::max(1, size.x), std::max(1, size.y))), 0, 0);
 }
 
 }  // namespace orbly::banner

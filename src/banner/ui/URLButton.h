@@ -59,6 +59,7 @@ private:
     std::string m_address;
     int m_bitmap = 0;
     ui::CMarquee* m_marquee = nullptr;
+    bool m_rotating = false;  // a step runs: a timer event inside it waits for the next
 };
 
 }  // namespace orbly::banner

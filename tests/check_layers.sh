@@ -14,7 +14,7 @@ allowed() {
   case "$1" in
     platform) echo "platform" ;;
     core) echo "core platform" ;;
-    exchange | print | assist | banner | dialer) echo "$1 core platform" ;;
+    exchange | print | assist | banner | dialer | options) echo "$1 core platform" ;;
     dialer/ui | banner/ui | assist/ui) echo "$1 ${1%/ui} ui core platform" ;;
     print/ui) echo "print/ui print ui exchange core platform" ;;
     exchange/ui) echo "exchange/ui exchange ui core platform" ;;
@@ -23,8 +23,8 @@ allowed() {
     cli) echo "cli sync exchange print assist banner core platform" ;;
     ui) echo "ui sync exchange print assist banner core platform" ;;
     views) echo "views assist/ui exchange/ui print/ui sync/ui banner/ui dialer/ui dialer ui sync exchange print assist banner core platform" ;;
-    wizard) echo "wizard assist/ui exchange/ui print/ui sync/ui banner/ui views dialer/ui dialer ui sync exchange print assist banner core platform" ;;
-    app) echo "app assist/ui exchange/ui print/ui sync/ui banner/ui wizard views dialer/ui dialer ui sync exchange print assist banner core platform" ;;
+    options/ui) echo "options/ui options assist/ui exchange/ui print/ui sync/ui banner/ui views dialer/ui dialer ui sync exchange print assist banner core platform" ;;
+    app) echo "app assist/ui exchange/ui print/ui sync/ui banner/ui options/ui options views dialer/ui dialer ui sync exchange print assist banner core platform" ;;
     setup) echo "setup ui platform" ;;
     *) echo "" ;;
   esac
@@ -50,7 +50,7 @@ while IFS= read -r -d '' file; do
     elif [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<(wx/[^>]*)\> ]]; then
       header=${BASH_REMATCH[1]}
       case "$layer" in
-        core | exchange | print | assist | banner | dialer | sync | cli)
+        core | exchange | print | assist | banner | dialer | options | sync | cli)
           echo "$rel:$number: $layer uses no wxWidgets: $text"
           status=1 ;;
         platform)

@@ -398,10 +398,12 @@ void CMainFrame::RegisterCommands() {
         ID_AUTOSTART, [this](int) { ToggleAutostart(); },
         [this, checked](int) { return checked(platform::FileExists(StartupLinkFile())); });
     t.Add(ID_LETTER_TEMPLATES, [this](int) { DefineLetterTemplates(); });
-    t.Add(ID_CONFIG_WIZARD, [this](int) { ShowConfigSheet(ConfigSheet::Wizard); });
-    t.Add(ID_MAIL_BROWSER_OPTIONS, [this](int) { ShowConfigSheet(ConfigSheet::MailAndBrowser); });
-    t.Add(ID_WORD_PROCESSOR_OPTIONS, [this](int) { ShowConfigSheet(ConfigSheet::WordProcessor); });
-    t.Add(ID_GENERAL_OPTIONS, [this](int) { ShowConfigSheet(ConfigSheet::General); });
+    t.Add(ID_CONFIG_WIZARD, [this](int) { ShowConfigSheet(options::ConfigSheet::Wizard); });
+    t.Add(ID_MAIL_BROWSER_OPTIONS,
+          [this](int) { ShowConfigSheet(options::ConfigSheet::MailAndBrowser); });
+    t.Add(ID_WORD_PROCESSOR_OPTIONS,
+          [this](int) { ShowConfigSheet(options::ConfigSheet::WordProcessor); });
+    t.Add(ID_GENERAL_OPTIONS, [this](int) { ShowConfigSheet(options::ConfigSheet::General); });
     t.Add(
         ID_PREFIX_POSTFIX, [this](int) { DefinePrefixPostfix(); },
         [&settings](int) {
@@ -457,14 +459,17 @@ void CMainFrame::RegisterCommands() {
     // The views' own commands come after the frame's, then the features'.
     pFormView->RegisterCommands(t);
     pTreeView->RegisterCommands(t);
-    RegisterFeatureCommands(t, *this, [this] { ShowConfigSheet(ConfigSheet::Confirmations); });
+    RegisterFeatureCommands(t, *this,
+                            [this] { ShowConfigSheet(options::ConfigSheet::Confirmations); });
     exchange::RegisterExchangeCommands(t, *this, *this);
     m_print = std::make_unique<print::CPrintController>(*this, *this);
     m_print->Register(t);
     m_sync = std::make_unique<sync::CSyncController>(
         *this, m_app.Doc(), m_app.Ui(),
         sync::CSyncController::Hooks{
-            [this] { return ShowConfigSheet(ConfigSheet::General, ConfigPage::Sync); },
+            [this] {
+                return ShowConfigSheet(options::ConfigSheet::General, options::ConfigPage::Sync);
+            },
             [this] { m_app.Views().UpdateAllViews(nullptr, kHintRebuild); }});
     m_sync->Register(t);
 }

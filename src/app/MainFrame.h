@@ -14,10 +14,10 @@
 
 #include "core/CommandHost.h"
 #include "core/CommandTable.h"
-#include "core/ConfigSheets.h"
-#include "core/OptionPages.h"
 #include "core/StringTable.h"
 #include "core/UndoCommands.h"
+#include "options/ConfigSheets.h"
+#include "options/OptionPages.h"
 
 class wxSplitterWindow;
 class wxTextEntry;
@@ -115,9 +115,10 @@ private:
     // Shows an option sheet or the wizard (a sheet opened on its page `first` when given); after
     // OK or Finish takes the pages' values and brings the windows in line with them. False after
     // Cancel.
-    bool ShowConfigSheet(ConfigSheet sheet, std::optional<ConfigPage> first = std::nullopt);
+    bool ShowConfigSheet(options::ConfigSheet sheet,
+                         std::optional<options::ConfigPage> first = std::nullopt);
     // The autostart link as the General page creates and deletes it.
-    AutostartLink Autostart();
+    options::AutostartLink Autostart();
     void ViewLog();
     void HideToTray();
     void OpenFromTray();

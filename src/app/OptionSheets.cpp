@@ -7,55 +7,57 @@
 #include "core/ProgramFacts.h"
 #include "core/ProgramFiles.h"
 #include "core/Settings.h"
+#include "options/ui/ConfigSheet.h"
 #include "platform/File.h"
 #include "platform/Paths.h"
 #include "sync/ui/SyncController.h"
 #include "ui/TabWindow.h"
 #include "views/OBFormView.h"
 #include "views/OBTreeView.h"
-#include "wizard/ConfigSheet.h"
 
 namespace orbly::app {
 
-AutostartLink CMainFrame::Autostart() {
-    return AutostartLink{[this] {
-                             const std::string link = StartupLinkFile();
-                             return !link.empty() && platform::FileExists(link);
-                         },
-                         [this] {
-                             CreateShortcut(m_app.Info(), m_app.Ui(),
-                                            platform::ProgramFile("orbly"), GetAppDirectory());
-                         },
-                         [this] { platform::RemoveFile(StartupLinkFile()); }};
+options::AutostartLink CMainFrame::Autostart() {
+    return options::AutostartLink{[this] {
+                                      const std::string link = StartupLinkFile();
+                                      return !link.empty() && platform::FileExists(link);
+                                  },
+                                  [this] {
+                                      CreateShortcut(m_app.Info(), m_app.Ui(),
+                                                     platform::ProgramFile("orbly"),
+                                                     GetAppDirectory());
+                                  },
+                                  [this] { platform::RemoveFile(StartupLinkFile()); }};
 }
 
-bool CMainFrame::ShowConfigSheet(ConfigSheet kind, std::optional<ConfigPage> first) {
+bool CMainFrame::ShowConfigSheet(options::ConfigSheet kind,
+                                 std::optional<options::ConfigPage> first) {
     CSettings& settings = m_app.Settings();
     const CRegistryProgramFacts facts;
-    const wizard::SyncPageLink syncLink{m_app.Doc().GetPathName(),
-                                        [this](const std::string& url, const std::string& user) {
-                                            return m_sync->Passwords().Known(url, user);
-                                        }};
-    wizard::CConfigSheet sheet(this, kind, settings, facts, m_app.Ui(), Autostart(), syncLink);
+    const options::SyncPageLink syncLink{m_app.Doc().GetPathName(),
+                                         [this](const std::string& url, const std::string& user) {
+                                             return m_sync->Passwords().Known(url, user);
+                                         }};
+    options::CConfigSheet sheet(this, kind, settings, facts, m_app.Ui(), Autostart(), syncLink);
     if (first) {
         sheet.StartOn(*first);
     }
     if (sheet.ShowModal() != wxID_OK) {
         return false;
     }
-    if (const auto* page = sheet.Find<wizard::CWizConfigSync>();
+    if (const auto* page = sheet.Find<options::CWizConfigSync>();
         page != nullptr && page->Usable() && page->Changed()) {
-        const wizard::SyncPageValues values = page->Values();
+        const options::SyncPageValues values = page->Values();
         sync::TakeAccount(m_app.Doc().GetPathName(), values.settings, values.password,
                           m_sync->Passwords(), m_app.Ui());
     }
     const CSettings before = settings;
     sheet.GetValues(settings);
-    const SheetEffects effects = EffectsOf(before, settings);
+    const options::SheetEffects effects = options::EffectsOf(before, settings);
     if (effects.rebuildAutosave) {
         pTreeView->ConstructAutosaveMechanism();
     }
-    if (LayoutOf(kind).savesAtOnce) {
+    if (options::LayoutOf(kind).savesAtOnce) {
         settings.Save();
     }
     if (effects.listsChanged) {
@@ -66,7 +68,7 @@ bool CMainFrame::ShowConfigSheet(ConfigSheet kind, std::optional<ConfigPage> fir
         pTreeView->Refresh();
         pFormView->Refresh(pTreeView->GetCurSelItemData());
     }
-    if (kind == ConfigSheet::Wizard) {
+    if (kind == options::ConfigSheet::Wizard) {
         m_tabs->ActivateTab(settings.nActiveView);
     }
     return true;

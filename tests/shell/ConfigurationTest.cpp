@@ -3,6 +3,12 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include "options/ui/BrowseForProgram.h"
+#include "options/ui/ConfigSheet.h"
+#include "options/ui/WizConfigBrowser.h"
+#include "options/ui/WizConfigGeneral.h"
+#include "options/ui/WizConfigView.h"
+#include "options/ui/WizConfigWordProc.h"
 #include "platform/File.h"
 #include "platform/Shortcut.h"
 #include "shell/DialogAnswers.h"
@@ -10,18 +16,12 @@
 #include "support/WindowWatcher.h"
 #include "views/DirectoryTreeCtrl.h"
 #include "views/DlgPrefixPostfix.h"
-#include "wizard/ConfigSheet.h"
-#include "wizard/BrowseForProgram.h"
-#include "wizard/WizConfigBrowser.h"
-#include "wizard/WizConfigGeneral.h"
-#include "wizard/WizConfigView.h"
-#include "wizard/WizConfigWordProc.h"
 
 namespace orbly::test {
 namespace {
 
-using wizard::CCSPropertySheet;
-using wizard::CConfigSheet;
+using options::CConfigSheet;
+using options::CCSPropertySheet;
 
 class ConfigurationTest : public ShellTest {
 protected:
@@ -65,30 +65,28 @@ protected:
 TEST_F(ConfigurationTest, TheWizardsButtonsFollowThePagesAndCancelChangesNothing) {
     const std::string before = OptionsBytes();
     const CSettings inMemory = App().Settings();
-    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_CONFIG_WIZARD),
-                  ExpectDoing<CConfigSheet>([](CConfigSheet& sheet) {
-                      EXPECT_EQ(sheet.GetTitle(), "Configuration");
-                      EXPECT_EQ(sheet.PageCount(), 5u);
-                      std::vector<std::string> seen{Buttons(sheet)};
-                      for (int i = 0; i < 4; ++i) {
-                          sheet.Move(1);
-                          seen.push_back(Buttons(sheet));
-                      }
-                      EXPECT_EQ(sheet.ActiveIndex(), 4u);
-                      sheet.Move(-1);
-                      seen.push_back(Buttons(sheet));
-                      sheet.Move(-4);  // no such page: nothing happens
-                      EXPECT_EQ(sheet.ActiveIndex(), 3u);
-                      EXPECT_EQ(seen, (std::vector<std::string>{"N", "BN", "BN", "BN", "BF",
-                                                                 "BN"}));
-                      // Choices made and then cancelled.
-                      Find<wxRadioButton>(sheet, wizard::CWizConfigView::kFamilyName)
-                          ->SetValue(true);
-                      Find<wxCheckBox>(sheet, wizard::CWizConfigGeneral::kSoundsOff)
-                          ->SetValue(true);
-                      EXPECT_TRUE(sheet.LeaveActivePage());
-                      return wxID_CANCEL;
-                  }));
+    wxTEST_DIALOG(
+        Frame().ExecuteCommand(cmd::ID_CONFIG_WIZARD),
+        ExpectDoing<CConfigSheet>([](CConfigSheet& sheet) {
+            EXPECT_EQ(sheet.GetTitle(), "Configuration");
+            EXPECT_EQ(sheet.PageCount(), 5u);
+            std::vector<std::string> seen{Buttons(sheet)};
+            for (int i = 0; i < 4; ++i) {
+                sheet.Move(1);
+                seen.push_back(Buttons(sheet));
+            }
+            EXPECT_EQ(sheet.ActiveIndex(), 4u);
+            sheet.Move(-1);
+            seen.push_back(Buttons(sheet));
+            sheet.Move(-4);  // no such page: nothing happens
+            EXPECT_EQ(sheet.ActiveIndex(), 3u);
+            EXPECT_EQ(seen, (std::vector<std::string>{"N", "BN", "BN", "BN", "BF", "BN"}));
+            // Choices made and then cancelled.
+            Find<wxRadioButton>(sheet, options::CWizConfigView::kFamilyName)->SetValue(true);
+            Find<wxCheckBox>(sheet, options::CWizConfigGeneral::kSoundsOff)->SetValue(true);
+            EXPECT_TRUE(sheet.LeaveActivePage());
+            return wxID_CANCEL;
+        }));
     EXPECT_EQ(OptionsBytes(), before);
     EXPECT_EQ(App().Settings().nOrganizeBy, inMemory.nOrganizeBy);
     EXPECT_EQ(App().Settings().bSoundsOff, inMemory.bSoundsOff);
@@ -111,18 +109,18 @@ TEST_F(ConfigurationTest, FinishSavesTheOptionsAndAppliesThem) {
         Frame().ExecuteCommand(cmd::ID_CONFIG_WIZARD),
         ExpectDoing<CConfigSheet>([&browser](CConfigSheet& sheet) {
             sheet.Move(1);  // Browser: a program of the user's own
-            auto* page = sheet.Find<wizard::CWizConfigBrowser>();
+            auto* page = sheet.Find<options::CWizConfigBrowser>();
             page->Choose(3);
-            Find<wxTextCtrl>(sheet, wizard::CWizConfigBrowser::kPath)
+            Find<wxTextCtrl>(sheet, options::CWizConfigBrowser::kPath)
                 ->ChangeValue(wxString::FromUTF8(browser));
             sheet.Move(1);
             sheet.Move(1);  // View: by family name, and a prefix more
-            Find<wxRadioButton>(sheet, wizard::CWizConfigView::kFamilyName)->SetValue(true);
-            Click(sheet.FindWindow(wizard::CWizConfigView::kDefine));
+            Find<wxRadioButton>(sheet, options::CWizConfigView::kFamilyName)->SetValue(true);
+            Click(sheet.FindWindow(options::CWizConfigView::kDefine));
             sheet.Move(1);  // General: autosave on, no autostart
             EXPECT_EQ(sheet.ActiveIndex(), 4u);
-            Find<wxCheckBox>(sheet, wizard::CWizConfigGeneral::kAutoSave)->SetValue(true);
-            Find<wxCheckBox>(sheet, wizard::CWizConfigGeneral::kAutostart)->SetValue(false);
+            Find<wxCheckBox>(sheet, options::CWizConfigGeneral::kAutoSave)->SetValue(true);
+            Find<wxCheckBox>(sheet, options::CWizConfigGeneral::kAutostart)->SetValue(false);
             return sheet.LeaveActivePage() ? wxID_OK : wxID_CANCEL;
         }),
         ExpectDoing<views::CDlgPrefixPostfix>([](views::CDlgPrefixPostfix& dialog) {
@@ -151,8 +149,8 @@ TEST_F(ConfigurationTest, TheMailAndBrowserSheetSavesAndTheWordProcessorSheetDoe
                   ExpectDoing<CConfigSheet>([&browser](CConfigSheet& sheet) {
                       EXPECT_EQ(sheet.GetTitle(), "Choose Word Processor");
                       EXPECT_FALSE(sheet.IsWizard());
-                      sheet.Find<wizard::CWizConfigWordProc>()->Choose(1);
-                      Find<wxTextCtrl>(sheet, wizard::CWizConfigWordProc::kPath)
+                      sheet.Find<options::CWizConfigWordProc>()->Choose(1);
+                      Find<wxTextCtrl>(sheet, options::CWizConfigWordProc::kPath)
                           ->ChangeValue(wxString::FromUTF8(browser));
                       return sheet.LeaveActivePage() ? wxID_OK : wxID_CANCEL;
                   }));
@@ -165,8 +163,8 @@ TEST_F(ConfigurationTest, TheMailAndBrowserSheetSavesAndTheWordProcessorSheetDoe
                       EXPECT_EQ(sheet.GetTitle(), "Email and Browser configuration");
                       EXPECT_EQ(sheet.PageCount(), 2u);
                       sheet.Move(1);
-                      sheet.Find<wizard::CWizConfigBrowser>()->Choose(3);
-                      Find<wxTextCtrl>(sheet, wizard::CWizConfigBrowser::kPath)
+                      sheet.Find<options::CWizConfigBrowser>()->Choose(3);
+                      Find<wxTextCtrl>(sheet, options::CWizConfigBrowser::kPath)
                           ->ChangeValue(wxString::FromUTF8(browser));
                       return sheet.LeaveActivePage() ? wxID_OK : wxID_CANCEL;
                   }));
@@ -184,14 +182,14 @@ TEST_F(ConfigurationTest, BrowseForProgramStartsInTheTypedFolderAndFillsThePath)
     wxTEST_DIALOG(
         Frame().ExecuteCommand(cmd::ID_WORD_PROCESSOR_OPTIONS),
         ExpectDoing<CConfigSheet>([&](CConfigSheet& sheet) {
-            sheet.Find<wizard::CWizConfigWordProc>()->Choose(1);
-            auto* path = Find<wxTextCtrl>(sheet, wizard::CWizConfigWordProc::kPath);
+            sheet.Find<options::CWizConfigWordProc>()->Choose(1);
+            auto* path = Find<wxTextCtrl>(sheet, options::CWizConfigWordProc::kPath);
             path->ChangeValue(wxString::FromUTF8(typed));
-            Click(sheet.FindWindow(wizard::CWizConfigWordProc::kBrowse));
+            Click(sheet.FindWindow(options::CWizConfigWordProc::kBrowse));
             shown = path->GetValue();
             return wxID_CANCEL;
         }),
-        ExpectDoing<wizard::CSpecialFileDialog>([&](wizard::CSpecialFileDialog& browse) {
+        ExpectDoing<options::CSpecialFileDialog>([&](options::CSpecialFileDialog& browse) {
             EXPECT_EQ(browse.GetMessage(), "Browse for Program");
             EXPECT_EQ(browse.GetDirectory().utf8_string(), folder);
             EXPECT_TRUE(browse.HasFlag(wxFD_FILE_MUST_EXIST));
@@ -205,7 +203,7 @@ TEST_F(ConfigurationTest, LeavingAPageWithABadPathSaysWhyAndStays) {
     wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_MAIL_BROWSER_OPTIONS),
                   ExpectDoing<CConfigSheet>([](CConfigSheet& sheet) {
                       sheet.Move(1);
-                      sheet.Find<wizard::CWizConfigBrowser>()->Choose(3);
+                      sheet.Find<options::CWizConfigBrowser>()->Choose(3);
                       EXPECT_FALSE(sheet.LeaveActivePage());  // 43114
                       EXPECT_EQ(sheet.ActiveIndex(), 1u);
                       return wxID_CANCEL;

@@ -6,11 +6,11 @@
 #include "core/CommandIds.h"
 #include "core/OBDoc.h"
 #include "core/ProgramFacts.h"
+#include "options/ui/ConfigSheet.h"
+#include "options/ui/WizConfigGeneral.h"
 #include "shell/ShellFixture.h"
 #include "ui/AutoCompleteCombo.h"
 #include "views/FormTemplate.h"
-#include "wizard/ConfigSheet.h"
-#include "wizard/WizConfigGeneral.h"
 
 namespace orbly::test {
 namespace {
@@ -97,35 +97,35 @@ TEST_F(KeyboardTest, TabReachesTheControlsInsideAnOptionPagesOutline) {
     // The controls of an option page sit inside its group outline; Tab goes from one to the
     // next there, so typing after each Tab fills the next field.
     const CRegistryProgramFacts facts;
-    const AutostartLink noLink{[] { return false; }, [] {}, [] {}};
-    auto* sheet = new wizard::CConfigSheet(&Frame(), ConfigSheet::General, App().Settings(), facts,
-                                           App().Ui(), noLink,
-                                           wizard::SyncPageLink{App().Doc().GetPathName(), {}});
-    sheet->StartOn(ConfigPage::Sync);
+    const options::AutostartLink noLink{[] { return false; }, [] {}, [] {}};
+    auto* sheet = new options::CConfigSheet(&Frame(), options::ConfigSheet::General,
+                                            App().Settings(), facts, App().Ui(), noLink,
+                                            options::SyncPageLink{App().Doc().GetPathName(), {}});
+    sheet->StartOn(options::ConfigPage::Sync);
     sheet->Start();
     sheet->Show();
     Pump();
-    auto* page = sheet->Find<wizard::CWizConfigSync>();
+    auto* page = sheet->Find<options::CWizConfigSync>();
     ASSERT_EQ(sheet->ActivePage(), page);
-    sheet->FindWindow(wizard::CWizConfigSync::kServer)->SetFocus();
+    sheet->FindWindow(options::CWizConfigSync::kServer)->SetFocus();
     Pump();
     Keys("https://dav.example.org/");
     Key(WXK_TAB);
     Keys("ann");
     Key(WXK_TAB);
     Keys("pw");
-    const wizard::SyncPageValues values = page->Values();
+    const options::SyncPageValues values = page->Values();
     EXPECT_EQ(values.settings.url, "https://dav.example.org/");
     EXPECT_EQ(values.settings.user, "ann");
     EXPECT_EQ(values.password, "pw");
 
     sheet->Move(-1);  // General: from the first tick box to the next
     Pump();
-    sheet->FindWindow(wizard::CWizConfigGeneral::kAutoSave)->SetFocus();
+    sheet->FindWindow(options::CWizConfigGeneral::kAutoSave)->SetFocus();
     Pump();
     Key(WXK_TAB);
     ASSERT_NE(wxWindow::FindFocus(), nullptr);
-    EXPECT_EQ(wxWindow::FindFocus()->GetId(), wizard::CWizConfigGeneral::kAutostart);
+    EXPECT_EQ(wxWindow::FindFocus()->GetId(), options::CWizConfigGeneral::kAutostart);
     sheet->Destroy();
     Pump();
 }

@@ -13,6 +13,8 @@
 #include "app/HelpWindow.h"
 #include "app/MenuLayout.h"
 #include "core/Assistants.h"
+#include "options/ui/ConfigSheet.h"
+#include "options/ui/WizConfigGeneral.h"
 #include "platform/File.h"
 #include "platform/Shortcut.h"
 #include "shell/DialogAnswers.h"
@@ -23,8 +25,6 @@
 #include "views/DirectoryTreeCtrl.h"
 #include "views/DlgConfirmSave.h"
 #include "views/FormTemplate.h"
-#include "wizard/ConfigSheet.h"
-#include "wizard/WizConfigGeneral.h"
 
 namespace orbly::test {
 namespace {
@@ -296,15 +296,15 @@ TEST_F(MainFrameTest, SoundsOffOffersTheConfirmationsBack) {
     // "Yes" opens the confirmations, where the user ticks the one that was off.
     wxTEST_DIALOG(
         Frame().ExecuteCommand(cmd::ID_SOUNDS_OFF), wxExpectModal<wxMessageDialog>(wxID_YES),
-        ExpectDoing<wizard::CConfigSheet>([](wizard::CConfigSheet& sheet) {
-            EXPECT_EQ(sheet.Kind(), ConfigSheet::Confirmations);
+        ExpectDoing<options::CConfigSheet>([](options::CConfigSheet& sheet) {
+            EXPECT_EQ(sheet.Kind(), options::ConfigSheet::Confirmations);
             EXPECT_EQ(sheet.GetTitle(), "Confirmation dialogs");
             auto* update = wxDynamicCast(
-                sheet.FindWindow(wizard::CWizConfigGeneral::kConfirmUpdate), wxCheckBox);
+                sheet.FindWindow(options::CWizConfigGeneral::kConfirmUpdate), wxCheckBox);
             EXPECT_FALSE(update->GetValue());
             // The sounds are already off on the page.
             EXPECT_TRUE(
-                wxDynamicCast(sheet.FindWindow(wizard::CWizConfigGeneral::kSoundsOff), wxCheckBox)
+                wxDynamicCast(sheet.FindWindow(options::CWizConfigGeneral::kSoundsOff), wxCheckBox)
                     ->GetValue());
             update->SetValue(true);
             return sheet.LeaveActivePage() ? wxID_OK : wxID_CANCEL;

@@ -17,6 +17,7 @@
 #include "core/CommandIds.h"
 #include "core/OBDoc.h"
 #include "core/WindowSettings.h"
+#include "options/ui/ConfigSheet.h"
 #include "platform/Paths.h"
 #include "platform/Profile.h"
 #include "shell/DialogAnswers.h"
@@ -24,7 +25,6 @@
 #include "support/TempDir.h"
 #include "views/OBFormView.h"
 #include "views/OBTreeView.h"
-#include "wizard/ConfigSheet.h"
 
 namespace orbly::test {
 
@@ -91,7 +91,7 @@ protected:
         if (firstRun) {
             // The disclaimer, then the configuration wizard, which is cancelled.
             wxTEST_DIALOG(startAndSettle(), wxExpectDismissableModal<app::CDlgDisclaimer>(wxID_OK),
-                          ExpectDoing<wizard::CConfigSheet>([this](wizard::CConfigSheet& sheet) {
+                          ExpectDoing<options::CConfigSheet>([this](options::CConfigSheet& sheet) {
                               firstRunSheet = sheet.Kind();
                               return wxID_CANCEL;
                           }));
@@ -135,7 +135,7 @@ protected:
     ScopedEnv env;
     std::string program;
     bool started = false;
-    std::optional<ConfigSheet> firstRunSheet;  // the sheet a first run opened by itself
+    std::optional<options::ConfigSheet> firstRunSheet;  // the sheet a first run opened by itself
 };
 
 }  // namespace orbly::test

@@ -35,7 +35,7 @@ TEST_F(ShellTest, FirstRunOpensTheSampleBookAndDoesTheFirstRunSteps) {
     const app::AppInfo& info = App().Info();
     EXPECT_TRUE(platform::FileExists(platform::CShortcut::DesktopFileName(info.strStartupLink)));
     EXPECT_TRUE(platform::FileExists(platform::CShortcut::DesktopFileName(info.strProgramsLink)));
-    EXPECT_EQ(firstRunSheet, ConfigSheet::Wizard);  // after the disclaimer
+    EXPECT_EQ(firstRunSheet, options::ConfigSheet::Wizard);  // after the disclaimer
 }
 
 TEST_F(ShellTest, TheBannerShowsTheShippedAdvertisementsOrTheExpiredState) {

@@ -6,6 +6,7 @@
 #include <wx/textctrl.h>
 
 #include "core/CommandIds.h"
+#include "options/ui/ConfigSheet.h"
 #include "shell/DialogAnswers.h"
 #include "shell/ShellFixture.h"
 #include "support/DavServer.h"
@@ -13,13 +14,12 @@
 #include "sync/SyncSession.h"
 #include "sync/SyncState.h"
 #include "sync/ui/DlgSyncLogin.h"
-#include "wizard/ConfigSheet.h"
 
 namespace orbly::test {
 namespace {
 
-using wizard::CConfigSheet;
-using wizard::CWizConfigSync;
+using options::CConfigSheet;
+using options::CWizConfigSync;
 
 constexpr const char* kPassword = "Window-Sync-Pass-4k2";
 

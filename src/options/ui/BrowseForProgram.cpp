@@ -1,9 +1,9 @@
-#include "wizard/BrowseForProgram.h"
+#include "options/ui/BrowseForProgram.h"
 
 #include "ui/ChosenFile.h"
 #include "ui/WxText.h"
 
-namespace orbly::wizard {
+namespace orbly::options {
 
 CSpecialFileDialog::CSpecialFileDialog(wxWindow* parent, const ProgramBrowse& browse,
                                        const std::string& typedPath)
@@ -24,4 +24,4 @@ std::optional<std::string> BrowseForProgram(wxWindow* parent, const ProgramBrows
     return chosen;
 }
 
-}  // namespace orbly::wizard
+}  // namespace orbly::options

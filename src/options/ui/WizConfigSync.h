@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "sync/AccountSettings.h"
-#include "wizard/ConfigPage.h"
+#include "options/ui/ConfigPage.h"
 
 class wxCheckBox;
 class wxChoice;
 class wxTextCtrl;
 
-namespace orbly::wizard {
+namespace orbly::options {
 
 // What the page needs from the program.
 struct SyncPageLink {
@@ -72,4 +72,4 @@ private:
     wxCheckBox* m_automatic = nullptr;
 };
 
-}  // namespace orbly::wizard
+}  // namespace orbly::options

@@ -3,10 +3,10 @@
 
 #include <array>
 
-#include "core/OptionPages.h"
-#include "wizard/ConfigPage.h"
+#include "options/OptionPages.h"
+#include "options/ui/ConfigPage.h"
 
-namespace orbly::wizard {
+namespace orbly::options {
 
 class CWizConfigMail final : public CConfigPage {
 public:
@@ -39,4 +39,4 @@ private:
     PathRow m_path{};
 };
 
-}  // namespace orbly::wizard
+}  // namespace orbly::options

@@ -1,4 +1,4 @@
-#include "wizard/WizConfigGeneral.h"
+#include "options/ui/WizConfigGeneral.h"
 
 #include <wx/checkbox.h>
 #include <wx/statbox.h>
@@ -6,7 +6,7 @@
 #include "ui/GroupBox.h"
 #include "ui/WxText.h"
 
-namespace orbly::wizard {
+namespace orbly::options {
 
 CWizConfigGeneral::CWizConfigGeneral(CCSPropertySheet& sheet, const CSettings& settings,
                                      AutostartLink link)
@@ -54,4 +54,4 @@ void CWizConfigGeneral::GetValues(CSettings& settings) {
     GeneralPageValues(m_page, settings, m_link);
 }
 
-}  // namespace orbly::wizard
+}  // namespace orbly::options

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "core/ConfigSheets.h"
-#include "core/OptionPages.h"
+#include "options/ConfigSheets.h"
+#include "options/OptionPages.h"
 #include "core/Settings.h"
 #include "core/StringTable.h"
 #include "support/RecordingHandler.h"
@@ -11,7 +11,7 @@
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 
-namespace orbly {
+namespace orbly::options {
 namespace {
 
 // The programs a machine has, as a table.
@@ -450,4 +450,4 @@ TEST_F(OptionPages, TheDesktopsMailAndWebProgramsComeThroughTheRegistry) {
 }
 
 }  // namespace
-}  // namespace orbly
+}  // namespace orbly::options

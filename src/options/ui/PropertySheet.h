@@ -11,7 +11,7 @@
 class wxBookCtrlBase;
 class wxButton;
 
-namespace orbly::wizard {
+namespace orbly::options {
 
 class CCSPropertySheet : public wxDialog {
 public:
@@ -65,4 +65,4 @@ private:
     wxButton* m_finish = nullptr;
 };
 
-}  // namespace orbly::wizard
+}  // namespace orbly::options

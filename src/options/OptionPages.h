@@ -11,8 +11,10 @@
 #include "core/ProgramFacts.h"
 
 namespace orbly {
-
 class CSettings;
+}
+
+namespace orbly::options {
 
 // What "Browse for Program" offers for a choice: the filter's label and the name proposed.
 struct ProgramBrowse {
@@ -104,4 +106,4 @@ GeneralPage OpenGeneralPage(const CSettings& settings, const AutostartLink& link
 // Writes the flags and creates the autostart link (also over an existing one) or deletes it.
 void GeneralPageValues(const GeneralPage& page, CSettings& settings, const AutostartLink& link);
 
-}  // namespace orbly
+}  // namespace orbly::options

@@ -2,12 +2,12 @@
 // the two confirmations.
 #pragma once
 
-#include "core/OptionPages.h"
-#include "wizard/ConfigPage.h"
+#include "options/OptionPages.h"
+#include "options/ui/ConfigPage.h"
 
 class wxCheckBox;
 
-namespace orbly::wizard {
+namespace orbly::options {
 
 class CWizConfigGeneral final : public CConfigPage {
 public:
@@ -36,4 +36,4 @@ private:
     wxCheckBox* m_update = nullptr;
 };
 
-}  // namespace orbly::wizard
+}  // namespace orbly::options

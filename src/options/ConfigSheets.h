@@ -8,8 +8,10 @@
 #include <string_view>
 
 namespace orbly {
-
 class CSettings;
+}
+
+namespace orbly::options {
 
 // Sync: the account the open book is kept in step with; kept beside the book, not in the
 // options file.
@@ -47,4 +49,4 @@ struct SheetEffects {
 };
 SheetEffects EffectsOf(const CSettings& before, const CSettings& after);
 
-}  // namespace orbly
+}  // namespace orbly::options

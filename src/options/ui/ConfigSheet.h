@@ -1,12 +1,12 @@
 // The option sheets and the configuration wizard, with the pages their layout names.
 #pragma once
 
-#include "core/ConfigSheets.h"
-#include "core/OptionPages.h"
-#include "wizard/PropertySheet.h"
-#include "wizard/WizConfigSync.h"
+#include "options/ConfigSheets.h"
+#include "options/OptionPages.h"
+#include "options/ui/PropertySheet.h"
+#include "options/ui/WizConfigSync.h"
 
-namespace orbly::wizard {
+namespace orbly::options {
 
 class CConfigSheet final : public CCSPropertySheet {
 public:
@@ -33,4 +33,4 @@ private:
     ConfigSheet m_sheet;
 };
 
-}  // namespace orbly::wizard
+}  // namespace orbly::options

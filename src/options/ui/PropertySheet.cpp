@@ -1,4 +1,4 @@
-#include "wizard/PropertySheet.h"
+#include "options/ui/PropertySheet.h"
 
 #include <wx/button.h>
 #include <wx/notebook.h>
@@ -6,9 +6,9 @@
 #include <wx/sizer.h>
 #include <wx/statline.h>
 
-#include "core/ConfigSheets.h"
+#include "options/ConfigSheets.h"
 
-namespace orbly::wizard {
+namespace orbly::options {
 
 CCSPropertySheet::CCSPropertySheet(wxWindow* parent, const wxString& title, Mode mode)
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
@@ -135,4 +135,4 @@ void CCSPropertySheet::Finish() {
     }
 }
 
-}  // namespace orbly::wizard
+}  // namespace orbly::options

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "core/OptionPages.h"
+#include "options/OptionPages.h"
 
-namespace orbly::wizard {
+namespace orbly::options {
 
 class CSpecialFileDialog : public wxFileDialog {
 public:
@@ -21,4 +21,4 @@ public:
 std::optional<std::string> BrowseForProgram(wxWindow* parent, const ProgramBrowse& browse,
                                             const std::string& typedPath);
 
-}  // namespace orbly::wizard
+}  // namespace orbly::options

@@ -4,10 +4,10 @@
 
 #include <array>
 
-#include "core/OptionPages.h"
-#include "wizard/ConfigPage.h"
+#include "options/OptionPages.h"
+#include "options/ui/ConfigPage.h"
 
-namespace orbly::wizard {
+namespace orbly::options {
 
 class CWizConfigView final : public CConfigPage {
 public:
@@ -29,4 +29,4 @@ private:
     std::array<wxRadioButton*, 3> m_choices{};
 };
 
-}  // namespace orbly::wizard
+}  // namespace orbly::options

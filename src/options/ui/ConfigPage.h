@@ -8,8 +8,8 @@
 #include <functional>
 #include <span>
 
-#include "core/ConfigSheets.h"
-#include "core/OptionPages.h"
+#include "options/ConfigSheets.h"
+#include "options/OptionPages.h"
 #include "ui/CSDialog.h"
 
 class wxButton;
@@ -18,7 +18,7 @@ class wxStaticBox;
 class wxStaticText;
 class wxTextCtrl;
 
-namespace orbly::wizard {
+namespace orbly::options {
 
 class CCSPropertySheet;
 
@@ -64,4 +64,4 @@ private:
     wxBoxSizer* m_controls = nullptr;
 };
 
-}  // namespace orbly::wizard
+}  // namespace orbly::options

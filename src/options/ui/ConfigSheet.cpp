@@ -1,13 +1,13 @@
-#include "wizard/ConfigSheet.h"
+#include "options/ui/ConfigSheet.h"
 
-#include "wizard/WizConfigBrowser.h"
-#include "wizard/WizConfigGeneral.h"
-#include "wizard/WizConfigMail.h"
-#include "wizard/WizConfigSync.h"
-#include "wizard/WizConfigView.h"
-#include "wizard/WizConfigWordProc.h"
+#include "options/ui/WizConfigBrowser.h"
+#include "options/ui/WizConfigGeneral.h"
+#include "options/ui/WizConfigMail.h"
+#include "options/ui/WizConfigSync.h"
+#include "options/ui/WizConfigView.h"
+#include "options/ui/WizConfigWordProc.h"
 
-namespace orbly::wizard {
+namespace orbly::options {
 
 CConfigSheet::CConfigSheet(wxWindow* parent, ConfigSheet sheet, const CSettings& settings,
                            const IProgramFacts& facts, IDocumentUi& ui,
@@ -49,4 +49,4 @@ void CConfigSheet::StartOn(ConfigPage page) {
     }
 }
 
-}  // namespace orbly::wizard
+}  // namespace orbly::options

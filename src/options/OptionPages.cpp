@@ -1,4 +1,4 @@
-#include "core/OptionPages.h"
+#include "options/OptionPages.h"
 
 #include <filesystem>
 #include <system_error>
@@ -7,7 +7,7 @@
 #include "core/StringTable.h"
 #include "core/TextCompare.h"
 
-namespace orbly {
+namespace orbly::options {
 namespace {
 
 bool Contains(std::string_view text, std::string_view part) {
@@ -279,4 +279,4 @@ void GeneralPageValues(const GeneralPage& page, CSettings& settings, const Autos
     settings.bAutoSave = page.autoSave ? 1 : 0;
 }
 
-}  // namespace orbly
+}  // namespace orbly::options

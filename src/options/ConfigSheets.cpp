@@ -1,8 +1,8 @@
-#include "core/ConfigSheets.h"
+#include "options/ConfigSheets.h"
 
 #include "core/Settings.h"
 
-namespace orbly {
+namespace orbly::options {
 namespace {
 
 constexpr ConfigPage kAllPages[] = {ConfigPage::Mail, ConfigPage::Browser,
@@ -63,4 +63,4 @@ SheetEffects EffectsOf(const CSettings& before, const CSettings& after) {
     return effects;
 }
 
-}  // namespace orbly
+}  // namespace orbly::options

@@ -1,4 +1,4 @@
-#include "wizard/ConfigPage.h"
+#include "options/ui/ConfigPage.h"
 
 #include <wx/button.h>
 #include <wx/radiobut.h>
@@ -10,10 +10,10 @@
 #include "core/HelpTopics.h"
 #include "ui/CommandImages.h"
 #include "ui/GroupBox.h"
-#include "wizard/BrowseForProgram.h"
-#include "wizard/PropertySheet.h"
+#include "options/ui/BrowseForProgram.h"
+#include "options/ui/PropertySheet.h"
 
-namespace orbly::wizard {
+namespace orbly::options {
 
 CConfigPage::CConfigPage(CCSPropertySheet& sheet, ConfigPage kind, int picture,
                          const wxString& caption)
@@ -96,4 +96,4 @@ bool CConfigPage::OnKillActive() {
     return true;
 }
 
-}  // namespace orbly::wizard
+}  // namespace orbly::options

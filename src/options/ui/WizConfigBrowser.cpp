@@ -1,4 +1,4 @@
-#include "wizard/WizConfigBrowser.h"
+#include "options/ui/WizConfigBrowser.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -10,7 +10,7 @@
 
 #include "ui/WxText.h"
 
-namespace orbly::wizard {
+namespace orbly::options {
 
 CWizConfigBrowser::CWizConfigBrowser(CCSPropertySheet& sheet, const CSettings& settings,
                                      const IProgramFacts& facts, IDocumentUi& ui)
@@ -78,4 +78,4 @@ void CWizConfigBrowser::GetValues(CSettings& settings) {
     BrowserPageValues(m_page, settings);
 }
 
-}  // namespace orbly::wizard
+}  // namespace orbly::options

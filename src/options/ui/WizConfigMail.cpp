@@ -1,13 +1,13 @@
-#include "wizard/WizConfigMail.h"
+#include "options/ui/WizConfigMail.h"
 
 #include <wx/button.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
-#include "core/OptionPages.h"
+#include "options/OptionPages.h"
 #include "ui/WxText.h"
 
-namespace orbly::wizard {
+namespace orbly::options {
 
 CWizConfigMail::CWizConfigMail(CCSPropertySheet& sheet, const CSettings& settings,
                                const IProgramFacts& facts, IDocumentUi& ui)
@@ -65,4 +65,4 @@ void CWizConfigMail::GetValues(CSettings& settings) {
     MailPageValues(m_page, m_facts, settings);
 }
 
-}  // namespace orbly::wizard
+}  // namespace orbly::options

@@ -1,4 +1,4 @@
-#include "wizard/WizConfigWordProc.h"
+#include "options/ui/WizConfigWordProc.h"
 
 #include <wx/button.h>
 #include <wx/radiobut.h>
@@ -6,7 +6,7 @@
 
 #include "ui/WxText.h"
 
-namespace orbly::wizard {
+namespace orbly::options {
 
 CWizConfigWordProc::CWizConfigWordProc(CCSPropertySheet& sheet, const CSettings& settings,
                                        IDocumentUi& ui)
@@ -51,4 +51,4 @@ void CWizConfigWordProc::GetValues(CSettings& settings) {
     WordProcessorPageValues(m_page, settings);
 }
 
-}  // namespace orbly::wizard
+}  // namespace orbly::options

@@ -1,4 +1,4 @@
-#include "wizard/WizConfigView.h"
+#include "options/ui/WizConfigView.h"
 
 #include <wx/button.h>
 #include <wx/radiobut.h>
@@ -8,7 +8,7 @@
 #include "ui/WxText.h"
 #include "views/DlgPrefixPostfix.h"
 
-namespace orbly::wizard {
+namespace orbly::options {
 
 CWizConfigView::CWizConfigView(CCSPropertySheet& sheet, const CSettings& settings)
     : CConfigPage(sheet, ConfigPage::View, 1208, "View"), m_page(OpenViewPage(settings)) {
@@ -53,4 +53,4 @@ void CWizConfigView::GetValues(CSettings& settings) {
     ViewPageValues(m_page, settings);
 }
 
-}  // namespace orbly::wizard
+}  // namespace orbly::options

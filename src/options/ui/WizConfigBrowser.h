@@ -3,12 +3,12 @@
 
 #include <array>
 
-#include "core/OptionPages.h"
-#include "wizard/ConfigPage.h"
+#include "options/OptionPages.h"
+#include "options/ui/ConfigPage.h"
 
 class wxCheckBox;
 
-namespace orbly::wizard {
+namespace orbly::options {
 
 class CWizConfigBrowser final : public CConfigPage {
 public:
@@ -41,4 +41,4 @@ private:
     wxCheckBox* m_addHttp = nullptr;
 };
 
-}  // namespace orbly::wizard
+}  // namespace orbly::options

@@ -1,4 +1,4 @@
-#include "wizard/WizConfigSync.h"
+#include "options/ui/WizConfigSync.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -13,7 +13,7 @@
 #include "core/StringTable.h"
 #include "ui/WxText.h"
 
-namespace orbly::wizard {
+namespace orbly::options {
 
 using ui::Utf8;
 
@@ -163,4 +163,4 @@ bool CWizConfigSync::Leave() {
     return true;
 }
 
-}  // namespace orbly::wizard
+}  // namespace orbly::options

@@ -175,4 +175,16 @@ bool ApplyMerge(COBDoc& book, const MergePlan& plan) {
     return true;
 }
 
+bool MergeAsStep(COBDoc& book, const MergePlan& plan) {
+    if (!ApplyMerge(book, plan)) {
+        return false;
+    }
+    const StoredText& name = book.GetEntry(plan.keep)->GetName();
+    book.CommitStep({StepKind::Merge, name.Bytes()});
+    book.Ui().ShowStatusMessage(FormatString(StringId::DuplicatesMerged,
+                                             {std::to_string(plan.others.size() + 1), name.Utf8()}),
+                                false);
+    return true;
+}
+
 }  // namespace orbly

@@ -38,4 +38,9 @@ std::string MergePreviewText(const COBDoc& book, const MergePlan& plan);
 // without asking. False, changing nothing, when the plan does not fit the book.
 bool ApplyMerge(COBDoc& book, const MergePlan& plan);
 
+// Merge as the user asks for it: the merge made as one step to undo ("Merge into NAME"), and
+// the status bar told how many contacts became which. False, changing nothing, when the plan
+// does not fit the book.
+bool MergeAsStep(COBDoc& book, const MergePlan& plan);
+
 }  // namespace orbly

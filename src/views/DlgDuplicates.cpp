@@ -140,17 +140,11 @@ void CDlgDuplicates::ShowPreview() {
 
 void CDlgDuplicates::OnMerge() {
     const MergePlan plan = Plan();
-    if (!ApplyMerge(m_doc, plan)) {
+    if (!MergeAsStep(m_doc, plan)) {
         return;
     }
-    const StoredText& name = m_doc.GetEntry(plan.keep)->GetName();
-    m_doc.CommitStep({StepKind::Merge, name.Bytes()});
     m_mergedAny = true;
     m_lastKept = plan.keep;
-    m_doc.Ui().ShowStatusMessage(
-        FormatString(StringId::DuplicatesMerged,
-                     {std::to_string(plan.others.size() + 1), name.Utf8()}),
-        false);
     FindSets();
 }
 

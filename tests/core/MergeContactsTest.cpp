@@ -84,5 +84,22 @@ TEST_F(MergeContactsTest, APlanThatDoesNotFitTheBookChangesNothing) {
     EXPECT_FALSE(doc.IsModified());
 }
 
+// The merge the Find Duplicates window makes: one step to undo, named after the kept contact,
+// and the status bar says what became of whom; undoing brings every contact back.
+TEST_F(MergeContactsTest, AMergeAsTheUserMakesItIsOneStep) {
+    doc.EnableHistory();
+    const auto ann = Contact("Ann Lee", {"555 1234"}, {});
+    const auto lee = Contact("Lee, Ann", {"555 9876"}, {});
+    doc.CommitStep();
+    ASSERT_TRUE(MergeAsStep(doc, {ann, {lee}, ""}));
+    EXPECT_EQ(doc.History().UndoName(), "Merge into Ann Lee");
+    ASSERT_FALSE(ui.status.empty());
+    EXPECT_NE(ui.status.back().find("Ann Lee"), std::string::npos) << ui.status.back();
+    EXPECT_EQ(doc.Contacts().Count(), 1u);
+    doc.UndoStep();
+    EXPECT_EQ(doc.Contacts().Count(), 2u);
+    EXPECT_FALSE(MergeAsStep(doc, {ann, {999}, ""}));
+}
+
 }  // namespace
 }  // namespace orbly::test

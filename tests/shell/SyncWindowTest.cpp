@@ -110,6 +110,10 @@ TEST_F(SyncWindowTest, ThePageFindsTheAddressBooksAndTheSyncUsesTheOneChosen) {
                       auto* books = Field<wxChoice>(*page, CWizConfigSync::kBook);
                       EXPECT_EQ(books->GetCount(), 1u);  // found at the first sync
                       page->FindBooks();
+                      while (page->Searching()) {  // the server answers on a thread of its own
+                          wxYield();
+                          wxMilliSleep(5);
+                      }
                       std::vector<std::string> offered;
                       for (unsigned i = 0; i < books->GetCount(); ++i) {
                           offered.push_back(books->GetString(i).utf8_string());

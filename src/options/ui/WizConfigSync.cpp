@@ -1,5 +1,6 @@
 #include "options/ui/WizConfigSync.h"
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -10,7 +11,10 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include <thread>
+
 #include "core/StringTable.h"
+#include "platform/SecretMemory.h"
 #include "ui/WxText.h"
 
 namespace orbly::options {
@@ -70,6 +74,7 @@ CWizConfigSync::CWizConfigSync(CCSPropertySheet& sheet, SyncPageLink link)
     const auto accountEdited = [this](wxCommandEvent&) { FillBooks({}, {}); };
     m_server->Bind(wxEVT_TEXT, accountEdited);
     m_user->Bind(wxEVT_TEXT, accountEdited);
+    m_find = find;
     find->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FindBooks(); });
 
     if (!Usable()) {
@@ -130,16 +135,43 @@ void CWizConfigSync::FindBooks() {
     if (password.empty()) {
         return Complain(std::string(LoadString(StringId::SyncFindNeedsPassword)), m_password);
     }
-    try {
-        wxBusyCursor busy;
-        const auto books =
-            sync::FindAddressBooks({values.settings.url, values.settings.user, password, false});
-        FillBooks(books, values.settings.collection.empty() ? books.front().href
-                                                            : values.settings.collection);
-        m_book->SetFocus();
-    } catch (const sync::SyncError& error) {
-        Complain(error.what(), m_server);
+    m_searching = true;
+    m_find->Disable();
+    std::thread([account =
+                     sync::Account{values.settings.url, values.settings.user, password, false},
+                 selected = values.settings.collection, alive = m_alive, this]() mutable {
+        std::vector<sync::AddressBookInfo> books;
+        std::string error;
+        try {
+            books = sync::FindAddressBooks(account);
+        } catch (const sync::SyncError& failure) {
+            error = failure.what();
+        }
+        platform::WipeSecret(account.password);
+        if (wxTheApp != nullptr) {
+            wxTheApp->CallAfter([this, alive, books = std::move(books), error, selected] {
+                if (*alive) {
+                    BooksFound(books, error, selected);
+                }
+            });
+        }
+    }).detach();
+}
+
+void CWizConfigSync::BooksFound(const std::vector<sync::AddressBookInfo>& books,
+                                const std::string& error, const std::string& selected) {
+    m_searching = false;
+    m_find->Enable();
+    if (!error.empty()) {
+        Complain(error, m_server);
+        return;
     }
+    FillBooks(books, selected.empty() ? books.front().href : selected);
+    m_book->SetFocus();
+}
+
+CWizConfigSync::~CWizConfigSync() {
+    *m_alive = false;
 }
 
 void CWizConfigSync::Complain(const std::string& text, wxWindow* field) {

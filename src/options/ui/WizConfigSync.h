@@ -5,12 +5,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "sync/AccountSettings.h"
 #include "options/ui/ConfigPage.h"
+#include "sync/AccountSettings.h"
 
 class wxCheckBox;
 class wxChoice;
@@ -48,8 +49,12 @@ public:
     SyncPageValues Values() const;
     // Whether OK has anything to keep: other settings than those read, or a password typed.
     bool Changed() const;
-    // The Find button: asks the server for the account's address books and offers them.
+    ~CWizConfigSync() override;
+    // The Find button: asks the server for the account's address books, on a thread of its own
+    // so the window keeps answering, and offers them when the answer comes.
     void FindBooks();
+    // A search started by Find has not answered yet.
+    bool Searching() const { return m_searching; }
 
 private:
     bool Leave() override;
@@ -60,6 +65,9 @@ private:
     // The field a check's complaint is about.
     wxWindow* FieldOf(const std::string& why) const;
     void FillBooks(const std::vector<sync::AddressBookInfo>& books, const std::string& selected);
+    // The server's answer to Find: its address books, or why there are none.
+    void BooksFound(const std::vector<sync::AddressBookInfo>& books, const std::string& error,
+                    const std::string& selected);
 
     SyncPageLink m_link;
     sync::AccountSettings m_read;
@@ -70,6 +78,11 @@ private:
     wxTextCtrl* m_password = nullptr;
     wxChoice* m_book = nullptr;
     wxCheckBox* m_automatic = nullptr;
+    wxWindow* m_find = nullptr;
+    bool m_searching = false;
+    // Whether the page still stands when a search answers (the answer comes on the window
+    // thread, after the page may have closed).
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 }  // namespace orbly::options

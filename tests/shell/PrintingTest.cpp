@@ -12,6 +12,7 @@
 
 #include "core/CommandIds.h"
 #include "platform/File.h"
+#include "print/ui/DlgPrintEmptyRecipients.h"
 #include "print/ui/DlgPrintTable.h"
 #include "print/ui/PrintController.h"
 #include "shell/DialogAnswers.h"
@@ -157,6 +158,16 @@ TEST_F(PrintingTest, MissingAddressesAreGivenOrLeftOut) {
     ASSERT_EQ(dialog.List().GetCount(), 2u);
     dialog.List().Check(0, true);
     EXPECT_EQ(dialog.LeftOut(), std::vector<std::uint32_t>{three});
+
+    // Select All checks every row, the next time unchecks them, and the next dialog goes on
+    // from where this one left the turn.
+    dialog.ToggleAll();
+    EXPECT_TRUE(dialog.LeftOut().empty());
+    print::CDlgPrintEmptyRecipients next(
+        &Frame(), doc, {two, three}, [](std::uint32_t) {}, dialog.CheckAllNext());
+    next.List().Check(0, true);
+    next.ToggleAll();
+    EXPECT_EQ(next.LeftOut(), (std::vector<std::uint32_t>{two, three}));
 }
 
 }  // namespace

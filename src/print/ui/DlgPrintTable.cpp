@@ -23,11 +23,14 @@
 #include "core/TextCompare.h"
 #include "exchange/ExportCommand.h"
 #include "print/PrintChoices.h"
-#include "ui/GroupBox.h"
-#include "ui/WxText.h"
+#include "print/ui/DlgPRNCardLabels.h"
+#include "print/ui/DlgPrintEmptyRecipients.h"
+#include "print/ui/PWUserInfo.h"
 #include "ui/ContactListCtrl.h"
 #include "ui/FormText.h"
+#include "ui/GroupBox.h"
 #include "ui/PictureButton.h"
+#include "ui/WxText.h"
 
 namespace orbly::print {
 namespace {
@@ -441,8 +444,11 @@ bool CDlgPrintTable::Save() {
         }
     }
     if (!check.withoutAddress.empty()) {
-        CDlgPrintEmptyRecipients missing(this, m_doc, check.withoutAddress, [](std::uint32_t) {});
-        if (missing.ShowModal() != wxID_OK) {
+        CDlgPrintEmptyRecipients missing(
+            this, m_doc, check.withoutAddress, [](std::uint32_t) {}, *m_checkAllNext);
+        const int answer = missing.ShowModal();
+        *m_checkAllNext = missing.CheckAllNext();
+        if (answer != wxID_OK) {
             return false;
         }
         print::LeaveOut(m_selection, missing.LeftOut());
@@ -458,192 +464,6 @@ void CDlgPrintTable::Finish(int result) {
     if (Save()) {
         EndModal(result);
     }
-}
-
-// ---------------------------------------------------------------- "Missing Addresses"
-
-CDlgPrintEmptyRecipients::CDlgPrintEmptyRecipients(wxWindow* parent, COBDoc& doc,
-                                                   std::vector<std::uint32_t> contacts,
-                                                   std::function<void(std::uint32_t)> saved)
-    : ui::CCSDialog(parent, "Missing Addresses"),
-      m_doc(doc),
-      m_contacts(std::move(contacts)),
-      m_saved(std::move(saved)) {
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(new wxStaticText(this, wxID_ANY,
-                                "&Following contacts have no address in your address book..."),
-               0, wxLEFT | wxRIGHT | wxTOP, 10);
-    m_list =
-        new wxCheckListBox(this, kList, wxDefaultPosition, ConvertDialogToPixels(wxSize(200, 80)));
-    for (const std::uint32_t id : m_contacts) {
-        const CData* contact = m_doc.GetEntry(id);
-        m_list->Append(ui::Shown(contact != nullptr ? m_doc.GetDisplayName(contact->GetName())
-                                                    : std::string()));
-    }
-    sizer->Add(m_list, 1, wxEXPAND | wxALL, 10);
-    auto* hint = new wxStaticText(this, wxID_ANY,
-                                  "Please Check (click the box in the left of the contacts' names) "
-                                  "Contact(s) to print without address");
-    hint->Wrap(ConvertDialogToPixels(wxSize(200, 0)).x);
-    sizer->Add(hint, 0, wxLEFT | wxRIGHT, 10);
-    sizer->Add(
-        new wxStaticText(this, wxID_ANY, "Select a Contact above and enter it's &address below"), 0,
-        wxLEFT | wxRIGHT | wxTOP, 10);
-    m_address = new wxTextCtrl(this, kAddress, wxEmptyString, wxDefaultPosition,
-                               ConvertDialogToPixels(wxSize(200, 40)), wxTE_MULTILINE);
-    m_address->Disable();
-    sizer->Add(m_address, 0, wxEXPAND | wxALL, 10);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* save = new wxButton(this, kSave, "  &Save Address");
-    save->Disable();
-    m_saveButton = save;
-    auto* all = new wxButton(this, kSelectAll, "S&elect All");
-    auto* go = new wxButton(this, kContinue, "Continue");
-    auto* cancel = new wxButton(this, kCancel, "Cancel");
-    for (wxButton* b : {save, all, go, cancel}) {
-        buttons->Add(b, 0, wxRIGHT, 6);
-    }
-    sizer->Add(buttons, 0, wxALL, 10);
-    SetSizerAndFit(sizer);
-    go->SetDefault();
-    SetEscapeId(kCancel);
-    if (!m_contacts.empty()) {
-        Choose(0);  // the first contact's address can be typed at once
-    }
-
-    m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& event) { Choose(event.GetSelection()); });
-    m_address->Bind(wxEVT_TEXT,
-                    [this](wxCommandEvent&) { m_saveButton->Enable(!m_address->IsEmpty()); });
-    save->Bind(wxEVT_BUTTON,
-               [this](wxCommandEvent&) { SaveAddress(ui::TypedLines(m_address->GetValue())); });
-    all->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleAll(); });
-    go->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); });
-    cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); });
-    Centre();
-}
-
-void CDlgPrintEmptyRecipients::Choose(int row) {
-    m_list->SetSelection(row);
-    m_address->Enable(row != wxNOT_FOUND);
-    m_address->Clear();
-}
-
-void CDlgPrintEmptyRecipients::SaveAddress(const std::string& typed) {
-    const int row = m_list->GetSelection();
-    if (row == wxNOT_FOUND || typed.empty()) {
-        return;
-    }
-    const std::uint32_t id = m_contacts.at(static_cast<std::size_t>(row));
-    if (CData* contact = m_doc.GetEntry(id)) {
-        CStringList& addresses = contact->GetAddressArr();
-        addresses.insert(addresses.begin(), typed);
-        m_doc.SetModifiedFlag();
-        m_saved(id);
-    }
-    m_contacts.erase(m_contacts.begin() + row);
-    m_list->Delete(static_cast<unsigned>(row));
-    if (!m_contacts.empty()) {
-        m_list->SetSelection(std::max(0, row - 1));
-    }
-    m_address->Clear();
-    m_address->Disable();
-}
-
-void CDlgPrintEmptyRecipients::ToggleAll() {
-    // Checks all, the next time unchecks all, and so on for the whole run.
-    static bool checkNext = true;
-    for (unsigned i = 0; i < m_list->GetCount(); ++i) {
-        m_list->Check(i, checkNext);
-    }
-    checkNext = !checkNext;
-}
-
-std::vector<std::uint32_t> CDlgPrintEmptyRecipients::LeftOut() const {
-    std::vector<std::uint32_t> left;
-    for (std::size_t i = 0; i < m_contacts.size(); ++i) {
-        if (!m_list->IsChecked(static_cast<unsigned>(i))) {
-            left.push_back(m_contacts[i]);
-        }
-    }
-    return left;
-}
-
-// ---------------------------------------------------------------- "Field Captions"
-
-CDlgPRNCardLabels::CDlgPRNCardLabels(wxWindow* parent, CSettings& settings)
-    : ui::CCSDialog(parent, "Field Captions"), m_settings(settings) {
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* text = new wxStaticText(this, wxID_ANY,
-                                  "You can customize the field captions. Enter appropriate "
-                                  "captions in the edit boxes below");
-    text->Wrap(ConvertDialogToPixels(wxSize(180, 0)).x);
-    sizer->Add(text, 0, wxALL, 10);
-    auto* grid = new wxFlexGridSizer(2, 4, 8);
-    grid->AddGrowableCol(1);
-    const std::pair<const char*, const std::string*> captions[] = {
-        {"&Name", &settings.strCaptionName},  {"&Phone", &settings.strCaptionVoice},
-        {"&Fax:", &settings.strCaptionFax},   {"&Email", &settings.strCaptionEmail},
-        {"URL", &settings.strCaptionUrl},     {"&Address", &settings.strCaptionAddress},
-        {"N&otes", &settings.strCaptionNotes}};
-    for (const auto& [label, value] : captions) {
-        grid->Add(new wxStaticText(this, wxID_ANY, label), 0, wxALIGN_CENTRE_VERTICAL);
-        auto* edit = new wxTextCtrl(this, wxID_ANY, ui::Shown(*value));
-        grid->Add(edit, 1, wxEXPAND);
-        m_edits.push_back(edit);
-    }
-    sizer->Add(grid, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(ui::MakePictureButton(this, wxID_OK, "OK", ui::kPictureOk), 0, wxRIGHT, 8);
-    buttons->Add(ui::MakePictureButton(this, wxID_CANCEL, "Cancel", ui::kPictureCancel));
-    sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 10);
-    SetSizerAndFit(sizer);
-    Centre();
-}
-
-void CDlgPRNCardLabels::Store() {
-    std::string* targets[] = {&m_settings.strCaptionName, &m_settings.strCaptionVoice,
-                              &m_settings.strCaptionFax,  &m_settings.strCaptionEmail,
-                              &m_settings.strCaptionUrl,  &m_settings.strCaptionAddress,
-                              &m_settings.strCaptionNotes};
-    for (std::size_t i = 0; i < m_edits.size(); ++i) {
-        *targets[i] = ui::Typed(m_edits[i]->GetValue());
-    }
-    m_settings.Save();
-}
-
-// ---------------------------------------------------------------- "Return Address"
-
-CPWUserInfo::CPWUserInfo(wxWindow* parent, CSettings& settings)
-    : ui::CCSDialog(parent, "Return Address"), m_settings(settings) {
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* text = new wxStaticText(this, wxID_ANY,
-                                  "You have selected to print Envelopes. Please enter your "
-                                  "information in the fields below. This information will be "
-                                  "stored and you will not have to re- enter it again and again.");
-    text->Wrap(ConvertDialogToPixels(wxSize(200, 0)).x);
-    sizer->Add(text, 0, wxALL, 10);
-    auto* box = ui::NewGroupSizer(this, "Your Particulars", wxVERTICAL);
-    box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, "&Name"));
-    m_name = new wxTextCtrl(box->GetStaticBox(), kName, ui::Shown(settings.strUserName));
-    box->Add(m_name, 0, wxEXPAND | wxBOTTOM, 6);
-    box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, "&Address"));
-    m_address =
-        new wxTextCtrl(box->GetStaticBox(), kAddress, ui::Shown(settings.strUserAddress),
-                       wxDefaultPosition, ConvertDialogToPixels(wxSize(200, 40)), wxTE_MULTILINE);
-    box->Add(m_address, 1, wxEXPAND);
-    sizer->Add(box, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(new wxButton(this, wxID_OK, "Finish"), 0, wxRIGHT, 8);
-    buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"));
-    sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 10);
-    SetSizerAndFit(sizer);
-    Centre();
-}
-
-void CPWUserInfo::Store() {
-    m_settings.strUserName = ui::Typed(m_name->GetValue());
-    m_settings.strUserAddress = ui::TypedLines(m_address->GetValue());
-    m_settings.Save();
 }
 
 }  // namespace orbly::print

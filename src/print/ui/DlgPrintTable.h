@@ -44,6 +44,9 @@ public:
         std::vector<std::uint32_t> selection, bool printGroup, std::function<void()> pageSetup,
         std::function<bool()> envelopePaper = [] { return true; });
 
+    // Where the turn of "Missing Addresses"' Select All is kept for the whole run.
+    void KeepSelectAllTurn(bool& checkAllNext) { m_checkAllNext = &checkAllNext; }
+
     // The confirmed selection, in list order.
     const std::vector<std::uint32_t>& Selection() const { return m_selection; }
     bool PrintGroup() const;
@@ -94,55 +97,8 @@ private:
     wxSpinCtrl* m_columns = nullptr;
     wxRadioButton* m_align[3] = {};
     wxStaticBitmap* m_picture = nullptr;
-};
-
-// "Missing Addresses": contacts chosen for envelopes or labels that have no postal address.
-class CDlgPrintEmptyRecipients final : public ui::CCSDialog {
-public:
-    static constexpr int kList = 1531, kAddress = 1532, kSave = 1533, kSelectAll = 1534,
-                         kContinue = 1535, kCancel = 1536;
-    // `saved` is told of each contact given an address here.
-    CDlgPrintEmptyRecipients(wxWindow* parent, COBDoc& doc, std::vector<std::uint32_t> contacts,
-                             std::function<void(std::uint32_t)> saved);
-    // After "Continue": the contacts to leave out of the print.
-    std::vector<std::uint32_t> LeftOut() const;
-
-    wxCheckListBox& List() { return *m_list; }
-    void Choose(int row);
-    void SaveAddress(const std::string& stored);  // lines as the book stores them
-    void ToggleAll();
-
-private:
-    COBDoc& m_doc;
-    std::vector<std::uint32_t> m_contacts;  // still listed, in list order
-    std::function<void(std::uint32_t)> m_saved;
-    wxCheckListBox* m_list = nullptr;
-    wxTextCtrl* m_address = nullptr;
-    wxWindow* m_saveButton = nullptr;
-};
-
-// "Field Captions": the captions of the card layout.
-class CDlgPRNCardLabels final : public ui::CCSDialog {
-public:
-    CDlgPRNCardLabels(wxWindow* parent, CSettings& settings);
-    void Store();  // OK: all seven kept and saved
-
-private:
-    CSettings& m_settings;
-    std::vector<wxTextCtrl*> m_edits;
-};
-
-// "Return Address": the sender's name and address for envelopes.
-class CPWUserInfo final : public ui::CCSDialog {
-public:
-    static constexpr int kName = 1541, kAddress = 1542;
-    CPWUserInfo(wxWindow* parent, CSettings& settings);
-    void Store();  // Finish: both kept and saved
-
-private:
-    CSettings& m_settings;
-    wxTextCtrl* m_name = nullptr;
-    wxTextCtrl* m_address = nullptr;
+    bool m_ownSelectAllTurn = true;
+    bool* m_checkAllNext = &m_ownSelectAllTurn;
 };
 
 }  // namespace orbly::print

@@ -44,9 +44,10 @@ void CPrintController::PrintFlow() {
         m_printGroup = initial.printGroup;
     }
     m_backFromPreview = false;
-    print::CDlgPrintTable dialog(&m_parent, context.doc, context.settings, item, m_selection,
-                                 m_printGroup, [this] { PageSetup(); },
-                                 [this] { return IsEnvelopePaper(m_data.GetPaperId()); });
+    print::CDlgPrintTable dialog(
+        &m_parent, context.doc, context.settings, item, m_selection, m_printGroup,
+        [this] { PageSetup(); }, [this] { return IsEnvelopePaper(m_data.GetPaperId()); });
+    dialog.KeepSelectAllTurn(m_checkAllNext);
     const int result = dialog.ShowModal();
     if (result != print::CDlgPrintTable::kPreview && result != print::CDlgPrintTable::kPrint) {
         return;

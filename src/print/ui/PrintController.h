@@ -47,8 +47,9 @@ private:
     wxPrintData m_data;
     std::vector<std::uint32_t> m_selection;
     bool m_printGroup = false;
-    bool m_confirmed = false;       // options were confirmed in this run
+    bool m_confirmed = false;        // options were confirmed in this run
     bool m_backFromPreview = false;  // the dialog reopens with its choice after a preview
+    bool m_checkAllNext = true;      // what "Missing Addresses"' Select All does next
     wxPrintPreview* m_preview = nullptr;
 };
 

@@ -1,0 +1,32 @@
+// "Field Captions", opened from Print Contact for the card layout.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/CSDialog.h"
+
+class wxCheckListBox;
+class wxTextCtrl;
+
+namespace orbly {
+class COBDoc;
+class CSettings;
+}  // namespace orbly
+
+namespace orbly::print {
+
+// "Field Captions": the captions of the card layout.
+class CDlgPRNCardLabels final : public ui::CCSDialog {
+public:
+    CDlgPRNCardLabels(wxWindow* parent, CSettings& settings);
+    void Store();  // OK: all seven kept and saved
+
+private:
+    CSettings& m_settings;
+    std::vector<wxTextCtrl*> m_edits;
+};
+
+}  // namespace orbly::print

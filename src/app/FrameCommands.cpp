@@ -6,6 +6,7 @@
 #include <wx/toolbar.h>
 
 #include "app/AboutDialog.h"
+#include "app/AutoSaveTimer.h"
 #include "app/FrameRules.h"
 #include "app/HelpWindow.h"
 #include "app/MainFrame.h"
@@ -37,7 +38,7 @@ void CMainFrame::Toggle(int command) {
     ToggleFlag(*ToggledSetting(settings, command));
     settings.Save();
     if (command == cmd::ID_AUTOSAVE) {
-        pTreeView->ConstructAutosaveMechanism();
+        m_autosave->Follow(m_app.Settings());
     } else if (command == cmd::ID_EXPAND_BOOK) {
         pTreeView->ExpandAddressBook();
     }

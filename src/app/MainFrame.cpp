@@ -1,4 +1,5 @@
 #include "app/MainFrame.h"
+#include "app/AutoSaveTimer.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/cshelp.h>
@@ -171,6 +172,7 @@ CMainFrame::CMainFrame(COBApp& app)
     m_aui.SetManagedWindow(this);
     CreateBars();
     CreateClient();
+    m_autosave = std::make_unique<CAutoSaveTimer>(m_app.Doc());
     RegisterCommands();
 
     m_tray = std::make_unique<CTrayIcon>(Utf8(m_app.Info().strAppTitle),
@@ -570,7 +572,7 @@ void CMainFrame::OnBookChanged() {
         m_app.RecentFiles().Save(m_app.Profile());
     }
     RebuildRecentFiles();
-    pTreeView->ConstructAutosaveMechanism();
+    m_autosave->Follow(m_app.Settings());
     UpdateTitle();
     // A book that is shared syncs as it is opened or saved (the sync's own save excepted).
     m_sync->BookChanged();

@@ -40,6 +40,8 @@ class CSyncController;
 
 namespace orbly::app {
 
+class CAutoSaveTimer;
+
 class COBApp;
 class CTrayIcon;
 
@@ -56,6 +58,7 @@ public:
     bool ExecuteCommand(int command);
     print::CPrintController& Printing() { return *m_print; }
     bool TabSelectedOnce() const { return m_tabSelectedOnce; }
+    CAutoSaveTimer& AutoSave() { return *m_autosave; }
     // Queues a command; it runs after the current event.
     void PostCommand(int command);
     CommandState GetCommandState(int command) const { return m_commands.State(command); }
@@ -157,6 +160,7 @@ private:
     // Whether the tab window has reported a selection: the first one (at start-up) does not
     // rebuild the directory.
     bool m_tabSelectedOnce = false;
+    std::unique_ptr<CAutoSaveTimer> m_autosave;
     ui::CTabWindow* m_tabs = nullptr;
     wxSplitterWindow* m_splitter = nullptr;
     views::COBTreeView* pTreeView = nullptr;

@@ -1,5 +1,6 @@
 // The Options menu's sheets and the configuration wizard, and what their values change in the
 // running program.
+#include "app/AutoSaveTimer.h"
 #include "app/MainFrame.h"
 #include "app/OBApp.h"
 #include "app/StartupRules.h"
@@ -55,7 +56,7 @@ bool CMainFrame::ShowConfigSheet(options::ConfigSheet kind,
     sheet.GetValues(settings);
     const options::SheetEffects effects = options::EffectsOf(before, settings);
     if (effects.rebuildAutosave) {
-        pTreeView->ConstructAutosaveMechanism();
+        m_autosave->Follow(m_app.Settings());
     }
     if (options::LayoutOf(kind).savesAtOnce) {
         settings.Save();

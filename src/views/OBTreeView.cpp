@@ -119,13 +119,11 @@ COBTreeView::COBTreeView(wxWindow* parent, COBDoc& doc, CViewList& views, IDocum
       m_doc(doc),
       m_views(views),
       m_ui(ui),
-      m_directory(*this),
-      m_autosave(this, kAutosaveTimer) {
+      m_directory(*this) {
     AssignImageList(CreateDirectoryImages());
     AddRoot("");
     m_singleExpand = m_doc.Settings().bExpandAddressBook == 0;
     Bind(wxEVT_TREE_SEL_CHANGED, &COBTreeView::OnSelchanged, this);
-    Bind(wxEVT_TIMER, &COBTreeView::OnTimer, this, kAutosaveTimer);
     Bind(wxEVT_TREE_ITEM_ACTIVATED, &COBTreeView::OnActivated, this);
     Bind(wxEVT_TREE_BEGIN_DRAG, &COBTreeView::OnBeginDrag, this);
     Bind(wxEVT_TREE_ITEM_RIGHT_CLICK,
@@ -152,14 +150,12 @@ COBTreeView::COBTreeView(wxWindow* parent, COBDoc& doc, CViewList& views, IDocum
 }
 
 COBTreeView::~COBTreeView() {
-    m_autosave.Stop();
     m_views.Detach(*this);
 }
 
 void COBTreeView::OnInitialUpdate() {
     Refresh();
     m_initialised = true;
-    ConstructAutosaveMechanism();
     SelectFirstTopLevel();
 }
 
@@ -284,17 +280,6 @@ std::uint32_t COBTreeView::GetCurSelItemData() const {
 
 std::string COBTreeView::GetAppTitle() const {
     return " " + m_doc.GetTitle();
-}
-
-void COBTreeView::ConstructAutosaveMechanism() {
-    const bool wanted = m_doc.Settings().bAutoSave != 0;
-    if (wanted && !m_autosaveRunning) {
-        m_autosave.Start(kAutosavePeriodMs);
-        m_autosaveRunning = true;
-    } else if (!wanted && m_autosaveRunning) {
-        m_autosave.Stop();
-        m_autosaveRunning = false;
-    }
 }
 
 void COBTreeView::SetModifiedFlag() {
@@ -551,15 +536,6 @@ void COBTreeView::OnMotion(wxMouseEvent& event) {
     if (item.IsOk()) {
         // The document shows a contact's tip in the form's message area as well.
         m_tipText = ui::Shown(m_doc.GetTipText(CDirectoryTreeCtrl::DataOf(*this, item)));
-    }
-}
-
-void COBTreeView::OnTimer(wxTimerEvent& /*event*/) {
-    // A failed save (read-only book, full disk) has already told the user; the timer waits
-    // until the next save succeeds or autosave is switched on again instead of repeating it.
-    if (!m_doc.SaveModified() && m_doc.IsModified()) {
-        m_autosave.Stop();
-        m_autosaveRunning = false;
     }
 }
 

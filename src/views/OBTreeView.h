@@ -4,7 +4,6 @@
 // copy and paste, dragging contacts onto groups and dropping visiting cards start here.
 #pragma once
 
-#include <wx/timer.h>
 #include <wx/treectrl.h>
 
 #include <cstdint>
@@ -24,9 +23,6 @@ namespace orbly::views {
 
 class COBTreeView final : public wxTreeCtrl, public COBView {
 public:
-    static constexpr int kAutosaveTimer = 1714;
-    static constexpr int kAutosavePeriodMs = 4000;
-
     COBTreeView(wxWindow* parent, COBDoc& doc, CViewList& views, IDocumentUi& ui);
     ~COBTreeView() override;
 
@@ -46,9 +42,6 @@ public:
     std::uint32_t GetCurSelItemData() const;
     // One blank and the book's title: the main window's caption follows it.
     std::string GetAppTitle() const;
-    // Starts or stops the autosave timer as bAutoSave says.
-    void ConstructAutosaveMechanism();
-    bool IsAutosaveRunning() const { return m_autosaveRunning; }
     void SetModifiedFlag();
 
     // The group editor on the selected group (33041), or starting with a new group (33007).
@@ -96,17 +89,14 @@ private:
     void OnActivated(wxTreeEvent& event);
     void OnBeginDrag(wxTreeEvent& event);
     void OnMotion(wxMouseEvent& event);
-    void OnTimer(wxTimerEvent& event);
 
     COBDoc& m_doc;
     CViewList& m_views;
     IDocumentUi& m_ui;
     CDirectoryTreeCtrl m_directory;
-    wxTimer m_autosave;
     wxTreeItemId m_tipItem;
     wxString m_tipText;  // the tip of m_tipItem
     bool m_rebuilding = false;
-    bool m_autosaveRunning = false;
     bool m_initialised = false;
     bool m_singleExpand = false;
     int m_refreshCount = 0;

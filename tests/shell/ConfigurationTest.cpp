@@ -3,6 +3,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include "app/AutoSaveTimer.h"
 #include "options/ui/BrowseForProgram.h"
 #include "options/ui/ConfigSheet.h"
 #include "options/ui/WizConfigBrowser.h"
@@ -96,7 +97,7 @@ TEST_F(ConfigurationTest, FinishSavesTheOptionsAndAppliesThem) {
     CSettings& settings = App().Settings();
     settings.bAutoSave = 0;
     settings.nOrganizeBy = 0;
-    Tree().ConstructAutosaveMechanism();
+    Frame().AutoSave().Follow(App().Settings());
     if (!platform::FileExists(StartupLink())) {
         Frame().ExecuteCommand(cmd::ID_AUTOSTART);
     }
@@ -135,7 +136,7 @@ TEST_F(ConfigurationTest, FinishSavesTheOptionsAndAppliesThem) {
     EXPECT_EQ(saved.strBrowserPath, browser);
     EXPECT_EQ(saved.nOrganizeBy, 2);
     EXPECT_EQ(saved.bAutoSave, 1);
-    EXPECT_TRUE(Tree().IsAutosaveRunning());
+    EXPECT_TRUE(Frame().AutoSave().IsRunning());
     EXPECT_FALSE(platform::FileExists(StartupLink()));
     EXPECT_NE(std::find(settings.arrPrefixes.begin(), settings.arrPrefixes.end(), "Capt."),
               settings.arrPrefixes.end());

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "app/AutoSaveTimer.h"
 #include "app/HelpWindow.h"
 #include "app/MenuLayout.h"
 #include "core/Assistants.h"
@@ -96,7 +97,7 @@ TEST_F(MainFrameTest, TogglesShowTheirStateAndAreSavedAtOnce) {
         EXPECT_EQ(MenuItem(c.command)->IsChecked(), before == 0) << c.command;
     }
     // The autosave toggle starts and stops the directory's timer with it.
-    EXPECT_EQ(Tree().IsAutosaveRunning(), App().Settings().bAutoSave == 1);
+    EXPECT_EQ(Frame().AutoSave().IsRunning(), App().Settings().bAutoSave == 1);
 }
 
 TEST_F(MainFrameTest, OrganisationCommandsRefileTheDirectory) {
@@ -247,14 +248,14 @@ TEST_F(MainFrameTest, AMaximisedWindowComesBackMaximised) {
 TEST_F(MainFrameTest, AutosaveOfAnUntitledBookOffersToSwitchItOff) {
     Frame().ExecuteCommand(cmd::ID_FILE_NEW);
     App().Settings().bAutoSave = 1;
-    Tree().ConstructAutosaveMechanism();
+    Frame().AutoSave().Follow(App().Settings());
     App().Doc().SetModifiedFlag(true);
     bool answer = true;
     wxTEST_DIALOG(answer = App().Doc().SaveModified(), wxExpectModal<wxMessageDialog>(wxID_NO),
                   wxExpectDismissableModal<views::CDlgConfirmSave>(wxID_CANCEL));
     EXPECT_TRUE(answer);  // "No" to saving stands
     EXPECT_EQ(SavedOptions().bAutoSave, 0);
-    EXPECT_FALSE(Tree().IsAutosaveRunning());
+    EXPECT_FALSE(Frame().AutoSave().IsRunning());
     App().Doc().SetModifiedFlag(false);
 }
 

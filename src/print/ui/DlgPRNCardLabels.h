@@ -1,20 +1,15 @@
 // "Field Captions", opened from Print Contact for the card layout.
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "ui/CSDialog.h"
 
-class wxCheckListBox;
 class wxTextCtrl;
 
 namespace orbly {
-class COBDoc;
 class CSettings;
-}  // namespace orbly
+}
 
 namespace orbly::print {
 

@@ -13,8 +13,7 @@ class wxTextCtrl;
 
 namespace orbly {
 class COBDoc;
-class CSettings;
-}  // namespace orbly
+}
 
 namespace orbly::print {
 

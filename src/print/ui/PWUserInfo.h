@@ -1,20 +1,13 @@
 // "Return Address", asked before the first envelopes.
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <string>
-#include <vector>
-
 #include "ui/CSDialog.h"
 
-class wxCheckListBox;
 class wxTextCtrl;
 
 namespace orbly {
-class COBDoc;
 class CSettings;
-}  // namespace orbly
+}
 
 namespace orbly::print {
 

@@ -8,10 +8,10 @@
 #include <memory>
 #include <set>
 
-#include "platform/Process.h"
 #include "platform/SingleInstance.h"
 #include "setup/InstallLog.h"
 #include "setup/Unattended.h"
+#include "support/ProgramOutput.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
@@ -33,14 +33,11 @@ protected:
 
     // OBInstall from the distribution folder (or its uninstall copy) with no display; its
     // messages and exit status.
-    static platform::ProcessOutput Run(const std::vector<std::string>& args,
-                                       const std::string& program = ORBLY_DIST_DIR "/OBInstall") {
-        std::vector<std::string> argv = {
-            "env",  "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "sh", "-c", "exec \"$0\" \"$@\" 2>&1",
-            program};
+    static test::ProgramRun Run(const std::vector<std::string>& args,
+                                const std::string& program = ORBLY_DIST_DIR "/OBInstall") {
+        std::vector<std::string> argv = {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", program};
         argv.insert(argv.end(), args.begin(), args.end());
-        auto result = platform::RunAndCapture(argv);
-        return result ? *result : platform::ProcessOutput{};
+        return test::RunProgram(argv);
     }
     std::string Config() const { return home.File("orbly/"); }
     std::string Destination() const { return home.File("apps/Orbly/"); }
@@ -74,7 +71,7 @@ TEST_F(UnattendedTest, DestinationsLeadingOutOfTheirFolderAreRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.destination);
         const auto run = Run({"--unattended", "--destination", c.destination});
-        EXPECT_EQ(run.exitCode, c.exitCode) << run.out;
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
         ExpectUsersFilesUntouched();
     }
     EXPECT_TRUE(fs::is_regular_file(Destination() + "orbly"));
@@ -90,7 +87,7 @@ TEST_F(UnattendedTest, ALinkPlantedInsideIsNeverFollowed) {
 
     const auto again = Run({"--unattended", "--destination", Destination()});
     EXPECT_EQ(again.exitCode, 1);
-    EXPECT_NE(again.out.find("help/index.html"), std::string::npos) << again.out;
+    EXPECT_NE(again.output.find("help/index.html"), std::string::npos) << again.output;
     ExpectUsersFilesUntouched();
 
     // The files behind the link were never written by the installation: the uninstall leaves
@@ -119,7 +116,7 @@ TEST_F(UnattendedTest, ALogNamingAnotherFolderRemovesNothingThere) {
     ASSERT_TRUE(log.Save());
 
     const auto run = Run({"--uninstall", "--unattended"});
-    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_EQ(ReadFile(home.File("victim/orbly")), "not ours");
 }
 
@@ -148,20 +145,21 @@ TEST_F(UnattendedTest, UninstallWaitsForOrblyAndKeepsWhatTheUserChanged) {
         ASSERT_TRUE(platform::IsInstanceRunning(Config()));
         const auto refused = Run({"--uninstall", "--unattended"}, uninstaller);
         EXPECT_EQ(refused.exitCode, 1);
-        EXPECT_NE(refused.out.find("Please quit Orbly 1.2 before proceeding"), std::string::npos)
-            << refused.out;
+        EXPECT_NE(refused.output.find("Please quit Orbly 1.2 before proceeding"), std::string::npos)
+            << refused.output;
         EXPECT_TRUE(fs::exists(Destination() + "orbly"));
         EXPECT_TRUE(fs::exists(Config() + "BrenwickIns/Setup.ins"));
     }
     EXPECT_FALSE(platform::IsInstanceRunning(Config()));
 
     const auto run = Run({"--uninstall", "--unattended"}, uninstaller);
-    EXPECT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_NE(run.out.find("have been kept:\n" + Destination() + "Tmplates/Formal Letter.rtf"),
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("have been kept:\n" + Destination() + "Tmplates/Formal Letter.rtf"),
               std::string::npos)
-        << run.out;
-    EXPECT_EQ(run.out.find("completely"), std::string::npos);
-    EXPECT_EQ(run.out.find("GTK"), std::string::npos) << run.out;  // nothing asked for a display
+        << run.output;
+    EXPECT_EQ(run.output.find("completely"), std::string::npos);
+    EXPECT_EQ(run.output.find("GTK"), std::string::npos)
+        << run.output;  // nothing asked for a display
 
     std::set<std::string> left;
     for (const auto& entry : fs::recursive_directory_iterator(home.Path())) {

@@ -1,5 +1,6 @@
 #include "app/MainFrame.h"
 #include "app/AutoSaveTimer.h"
+#include "app/HistoryController.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/cshelp.h>
@@ -430,15 +431,8 @@ void CMainFrame::RegisterCommands() {
     t.Add(ID_CONTEXT_HELP, [this](int) { wxContextHelp help(this); });
     t.Add(ID_NEXT_PANE, ID_PREV_PANE, [this](int) { NextPane(); });
 
-    for (const int id : {ID_EDIT_UNDO, ID_EDIT_REDO}) {
-        t.Add(
-            id, [this](int command) { UndoRedo(command); },
-            [this](int command) {
-                return CommandState{CurrentUndoTarget(command) != UndoTarget::None, false};
-            });
-    }
-    t.Add(ID_FIND_DUPLICATES, [this](int) { FindDuplicates(); });
-    t.SetAfterCommand([this](int command) { AfterCommand(command); });
+    m_history = std::make_unique<CHistoryController>(*this, m_app);
+    m_history->Register(t);
 
     for (const int id : {ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE}) {
         t.Add(
@@ -550,7 +544,7 @@ void CMainFrame::UpdateTitle() {
 void CMainFrame::OnIdle(wxIdleEvent& event) {
     event.Skip();
     UpdateTitle();
-    UpdateUndoTexts();
+    m_history->UpdateTexts();
     // The lock-key indicators.
     const std::pair<wxKeyCode, StringId> locks[] = {{WXK_CAPITAL, StringId::IndicatorCaps},
                                                     {WXK_NUMLOCK, StringId::IndicatorNum},

@@ -41,6 +41,7 @@ class CSyncController;
 namespace orbly::app {
 
 class CAutoSaveTimer;
+class CHistoryController;
 
 class COBApp;
 class CTrayIcon;
@@ -79,9 +80,13 @@ public:
     // The book was opened, created or saved: caption, recent files, autosave.
     void OnBookChanged();
     void UpdateTitle();
-    // The Edit menu's Undo and Redo and their toolbar tips name the steps they would take. Kept
-    // up at idle, so that a menu is laid out for its texts before it opens.
-    void UpdateUndoTexts();
+    // Undo, Redo and Find Duplicates; their menu texts are kept up at idle, so that a menu is
+    // laid out for its texts before it opens.
+    CHistoryController& History() { return *m_history; }
+    // The text field (or combo box) with the keyboard focus in this window, if any.
+    static wxTextEntry* FocusedEntry();
+    // Whether the directory has the keyboard focus: copy and paste are then its own.
+    bool TreeIsActive() const;
 
     views::COBTreeView* TreeView() const { return pTreeView; }
     views::COBFormView* FormView() const { return pFormView; }
@@ -135,17 +140,6 @@ private:
     void NextPane();
     void EditCommand(int command);
     CommandState EditCommandState(int command) const;
-    // The book's history: each command's changes become a step; Undo and Redo act on the
-    // focused field's typing or on the book.
-    void AfterCommand(int command);
-    UndoTarget CurrentUndoTarget(int command) const;
-    void UndoRedo(int command);
-    std::string UndoText(int command) const;
-    void FindDuplicates();
-    // The text field (or combo box) with the keyboard focus in this window, if any.
-    static wxTextEntry* FocusedEntry();
-    // Whether the directory has the keyboard focus: copy and paste are then its own.
-    bool TreeIsActive() const;
     std::string StartupLinkFile() const;
 
     COBApp& m_app;
@@ -160,6 +154,7 @@ private:
     // Whether the tab window has reported a selection: the first one (at start-up) does not
     // rebuild the directory.
     bool m_tabSelectedOnce = false;
+    std::unique_ptr<CHistoryController> m_history;
     std::unique_ptr<CAutoSaveTimer> m_autosave;
     ui::CTabWindow* m_tabs = nullptr;
     wxSplitterWindow* m_splitter = nullptr;

@@ -248,7 +248,10 @@ CData CsvContact(const CsvRow& row, const std::vector<CsvColumn>& columns,
                     std::find_if(addresses.begin(), addresses.end(),
                                  [&](const AddressParts& a) { return a.group == column.group; });
                 if (it == addresses.end()) {
-                    addresses.push_back({column.group, column.kind});
+                    AddressParts parts;
+                    parts.group = column.group;
+                    parts.kind = column.kind;
+                    addresses.push_back(std::move(parts));
                     it = addresses.end() - 1;
                 }
                 if (given.kind != AddressKind::Unknown) {

@@ -105,10 +105,10 @@ ImportReport ImportVcardFile(COBDoc& doc, IDocumentUi& ui, const std::string& pa
     if (cards > kRecordsWithoutProgress) {
         progress = ui.BeginProgress(std::string(LoadString(StringId::ImportVcardReading)), cards);
     }
-    VCardFile file = ReadVCardFile(bytes, [&](std::size_t read) {
-        return !progress || read % kRecordsPerStep != 0 ||
-               progress->Step(std::min(read, cards), FormatString(StringId::ImportVcardReadingStep,
-                                                                  {std::to_string(read)}));
+    VCardFile file = ReadVCardFile(bytes, [&](std::size_t done) {
+        return !progress || done % kRecordsPerStep != 0 ||
+               progress->Step(std::min(done, cards), FormatString(StringId::ImportVcardReadingStep,
+                                                                  {std::to_string(done)}));
     });
     progress.reset();
     if (file.cancelled) {

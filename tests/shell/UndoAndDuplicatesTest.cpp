@@ -6,6 +6,7 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
+#include "app/HistoryController.h"
 #include "core/Archive.h"
 #include "core/CommandIds.h"
 #include "platform/ByteStream.h"
@@ -30,12 +31,12 @@ protected:
     static bool Run(int command) { return Frame().ExecuteCommand(command); }
     // The Edit menu's text for a command, as it shows when the menu opens.
     static wxString MenuText(int command) {
-        Frame().UpdateUndoTexts();
+        Frame().History().UpdateTexts();
         return Frame().GetMenuBar()->FindItem(ui::ToWxId(command))->GetItemLabel();
     }
     static wxString ToolTip(int command) {
         wxToolBar* toolbar = Frame().Toolbar(cmd::ID_TOOLBAR_EDIT);
-        Frame().UpdateUndoTexts();
+        Frame().History().UpdateTexts();
         return toolbar->GetToolShortHelp(ui::ToWxId(command));
     }
     // What a save would write now.

@@ -1,4 +1,5 @@
-// Undo and Redo of the book's changes in the window, and Find Duplicates.
+#include "app/HistoryController.h"
+
 #include <wx/menu.h>
 #include <wx/textentry.h>
 #include <wx/toolbar.h>
@@ -22,7 +23,7 @@ namespace orbly::app {
 
 using ui::Utf8;
 
-void CMainFrame::AfterCommand(int command) {
+void CHistoryController::AfterCommand(int command) {
     const CommandStep step = StepForCommand(command);
     switch (step.handling) {
         case StepHandling::Record:
@@ -36,13 +37,13 @@ void CMainFrame::AfterCommand(int command) {
     }
 }
 
-UndoTarget CMainFrame::CurrentUndoTarget(int command) const {
+UndoTarget CHistoryController::CurrentTarget(int command) const {
     const bool redo = command == cmd::ID_EDIT_REDO;
     bool fieldCan = false;
-    if (!TreeIsActive()) {
+    if (!m_frame.TreeIsActive()) {
         if (const ui::CFieldUndo* field = ui::CFieldUndo::For(wxWindow::FindFocus())) {
             fieldCan = !redo && field->CanUndo();
-        } else if (const wxTextEntry* entry = FocusedEntry()) {
+        } else if (const wxTextEntry* entry = CMainFrame::FocusedEntry()) {
             fieldCan = redo ? entry->CanRedo() : entry->CanUndo();
         }
     }
@@ -50,13 +51,13 @@ UndoTarget CMainFrame::CurrentUndoTarget(int command) const {
     return ChooseUndoTarget(fieldCan, redo ? history.CanRedo() : history.CanUndo());
 }
 
-void CMainFrame::UndoRedo(int command) {
+void CHistoryController::UndoRedo(int command) {
     const bool redo = command == cmd::ID_EDIT_REDO;
-    switch (CurrentUndoTarget(command)) {
+    switch (CurrentTarget(command)) {
         case UndoTarget::Field:
             if (ui::CFieldUndo* field = ui::CFieldUndo::For(wxWindow::FindFocus())) {
                 field->Undo();
-            } else if (wxTextEntry* entry = FocusedEntry()) {
+            } else if (wxTextEntry* entry = CMainFrame::FocusedEntry()) {
                 redo ? entry->Redo() : entry->Undo();
             }
             break;
@@ -73,7 +74,7 @@ void CMainFrame::UndoRedo(int command) {
                 (IsGroupId(*focus) && doc.GetGroup(*focus) != nullptr)) {
                 m_app.Views().UpdateAllViews(nullptr, static_cast<long>(*focus));
             }
-            ShowStatusMsg(
+            m_frame.ShowStatusMsg(
                 FormatString(redo ? StringId::RedoneStatus : StringId::UndoneStatus,
                              {redo ? doc.History().UndoName() : doc.History().RedoName()}),
                 false);
@@ -84,18 +85,18 @@ void CMainFrame::UndoRedo(int command) {
     }
 }
 
-std::string CMainFrame::UndoText(int command) const {
-    const UndoTarget target = CurrentUndoTarget(command);
+std::string CHistoryController::Text(int command) const {
+    const UndoTarget target = CurrentTarget(command);
     const CBookHistory& history = m_app.Doc().History();
     return command == cmd::ID_EDIT_REDO ? RedoMenuText(target, history.RedoName())
                                         : UndoMenuText(target, history.UndoName());
 }
 
-void CMainFrame::UpdateUndoTexts() {
-    wxMenuBar* bar = GetMenuBar();
-    wxToolBar* toolbar = Toolbar(cmd::ID_TOOLBAR_EDIT);
+void CHistoryController::UpdateTexts() {
+    wxMenuBar* bar = m_frame.GetMenuBar();
+    wxToolBar* toolbar = m_frame.Toolbar(cmd::ID_TOOLBAR_EDIT);
     for (const int command : {cmd::ID_EDIT_UNDO, cmd::ID_EDIT_REDO}) {
-        const std::string text = UndoText(command);
+        const std::string text = Text(command);
         const int id = ui::ToWxId(command);
         if (wxMenuItem* item = bar != nullptr ? bar->FindItem(id) : nullptr;
             item != nullptr && item->GetItemLabel() != Utf8(text)) {
@@ -108,8 +109,8 @@ void CMainFrame::UpdateUndoTexts() {
     }
 }
 
-void CMainFrame::FindDuplicates() {
-    views::CDlgDuplicates dialog(this, m_app.Doc());
+void CHistoryController::FindDuplicates() {
+    views::CDlgDuplicates dialog(&m_frame, m_app.Doc());
     dialog.ShowModal();
     if (dialog.MergedAny()) {
         m_app.Views().UpdateAllViews(nullptr, kHintRebuild);
@@ -117,6 +118,18 @@ void CMainFrame::FindDuplicates() {
             m_app.Views().UpdateAllViews(nullptr, static_cast<long>(dialog.LastKept()));
         }
     }
+}
+
+void CHistoryController::Register(CCommandTable& commands) {
+    for (const int id : {cmd::ID_EDIT_UNDO, cmd::ID_EDIT_REDO}) {
+        commands.Add(
+            id, [this](int command) { UndoRedo(command); },
+            [this](int command) {
+                return CommandState{CurrentTarget(command) != UndoTarget::None, false};
+            });
+    }
+    commands.Add(cmd::ID_FIND_DUPLICATES, [this](int) { FindDuplicates(); });
+    commands.SetAfterCommand([this](int command) { AfterCommand(command); });
 }
 
 }  // namespace orbly::app

@@ -27,8 +27,8 @@ CDlgPrintEmptyRecipients::CDlgPrintEmptyRecipients(wxWindow* parent, COBDoc& doc
     : ui::CCSDialog(parent, "Missing Addresses"),
       m_doc(doc),
       m_contacts(std::move(contacts)),
-      m_checkAllNext(checkAllFirst),
-      m_saved(std::move(saved)) {
+      m_saved(std::move(saved)),
+      m_checkAllNext(checkAllFirst) {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(new wxStaticText(this, wxID_ANY,
                                 "&Following contacts have no address in your address book..."),

@@ -4,6 +4,7 @@
 #include <wx/textentry.h>
 #include <wx/toolbar.h>
 
+#include "app/EditController.h"
 #include "app/MainFrame.h"
 #include "app/OBApp.h"
 #include "core/CommandIds.h"
@@ -40,10 +41,10 @@ void CHistoryController::AfterCommand(int command) {
 UndoTarget CHistoryController::CurrentTarget(int command) const {
     const bool redo = command == cmd::ID_EDIT_REDO;
     bool fieldCan = false;
-    if (!m_frame.TreeIsActive()) {
+    if (!HasFocusWithin(*m_frame.TreeView())) {
         if (const ui::CFieldUndo* field = ui::CFieldUndo::For(wxWindow::FindFocus())) {
             fieldCan = !redo && field->CanUndo();
-        } else if (const wxTextEntry* entry = CMainFrame::FocusedEntry()) {
+        } else if (const wxTextEntry* entry = FocusedEntry()) {
             fieldCan = redo ? entry->CanRedo() : entry->CanUndo();
         }
     }
@@ -57,7 +58,7 @@ void CHistoryController::UndoRedo(int command) {
         case UndoTarget::Field:
             if (ui::CFieldUndo* field = ui::CFieldUndo::For(wxWindow::FindFocus())) {
                 field->Undo();
-            } else if (wxTextEntry* entry = CMainFrame::FocusedEntry()) {
+            } else if (wxTextEntry* entry = FocusedEntry()) {
                 redo ? entry->Redo() : entry->Undo();
             }
             break;

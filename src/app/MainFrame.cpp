@@ -13,18 +13,24 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
-#include "app/Features.h"
-#include "app/FrameRules.h"
+#include "app/BookFileController.h"
+#include "app/EditController.h"
+#include "app/HelpController.h"
 #include "app/HelpWindow.h"
 #include "app/MenuLayout.h"
 #include "app/OBApp.h"
+#include "app/StartupRules.h"
 #include "app/TrayIcon.h"
 #include "core/Assistants.h"
 #include "core/CommandIds.h"
 #include "core/HelpTopics.h"
 #include "core/OBDoc.h"
+#include "core/ProgramFiles.h"
 #include "exchange/ui/ExchangeCommands.h"
+#include "options/OptionCommands.h"
+#include "options/ui/OptionsController.h"
 #include "platform/File.h"
+#include "platform/Paths.h"
 #include "platform/Shortcut.h"
 #include "print/ui/PrintController.h"
 #include "sync/ui/SyncController.h"
@@ -44,7 +50,6 @@ using ui::Text;
 using ui::Utf8;
 
 constexpr const char* kToolbarLayout = "ToolbarSys2";
-constexpr int kLastRecentFile = cmd::ID_FILE_MRU_FILE1 + 3;
 constexpr int kStatusPanes = 4;
 
 wxAcceleratorEntry ToWx(const Accelerator& accel) {
@@ -156,6 +161,24 @@ namespace {
 constexpr int kToolbarGripperAndGap = 8;
 }  // namespace
 
+void CMainFrame::CreateControllers() {
+    m_files = std::make_unique<CBookFileController>(*this, m_app);
+    m_help = std::make_unique<CHelpController>(*this, m_app);
+    m_history = std::make_unique<CHistoryController>(*this, m_app);
+    m_edit = std::make_unique<CEditController>(*pTreeView, *pFormView);
+    m_print = std::make_unique<print::CPrintController>(*this, *this);
+    m_sync = std::make_unique<sync::CSyncController>(
+        *this, m_app.Doc(), m_app.Ui(),
+        sync::CSyncController::Hooks{
+            [this] {
+                return m_options->ShowConfigSheet(options::ConfigSheet::General,
+                                                  options::ConfigPage::Sync);
+            },
+            [this] { m_app.Views().UpdateAllViews(nullptr, kHintRebuild); }});
+    m_options = std::make_unique<options::COptionsController>(
+        *this, *this, m_app.Settings(), m_app.Ui(), Autostart(), m_sync->Passwords());
+}
+
 CMainFrame::CMainFrame(COBApp& app)
     : wxFrame(nullptr, wxID_ANY, Utf8(app.Info().strAppTitle)), m_app(app) {
     CWindowSettings& store = m_app.WindowStore();
@@ -174,6 +197,7 @@ CMainFrame::CMainFrame(COBApp& app)
     CreateBars();
     CreateClient();
     m_autosave = std::make_unique<CAutoSaveTimer>(m_app.Doc());
+    CreateControllers();
     RegisterCommands();
 
     m_tray = std::make_unique<CTrayIcon>(Utf8(m_app.Info().strAppTitle),
@@ -267,7 +291,7 @@ void CMainFrame::CreateBars() {
             }
             const wxItemKind kind =
                 (command == cmd::ID_SOUNDS_OFF || command == cmd::ID_EXPAND_BOOK ||
-                 command == cmd::ID_QUICK_DIALER || OrganizeByFor(command).has_value())
+                 command == cmd::ID_QUICK_DIALER || options::OrganizeByFor(command).has_value())
                     ? wxITEM_CHECK
                     : wxITEM_NORMAL;
             toolbar->AddTool(ui::ToWxId(command), Utf8(CommandTipText(command)),
@@ -345,6 +369,97 @@ void CMainFrame::ShowViewMenu(const wxPoint& screenPoint) {
     PopupMenu(menu.get(), ScreenToClient(screenPoint));
 }
 
+// ---------------------------------------------------------------- window commands
+
+void CMainFrame::SetMode(int command) {
+    CSettings& settings = m_app.Settings();
+    settings.nActiveView = static_cast<int>(*AssistantForModeCommand(command));
+    m_tabs->ActivateTab(settings.nActiveView);
+}
+
+void CMainFrame::OnTabSelected(int index) {
+    CSettings& settings = m_app.Settings();
+    settings.nActiveView = index;
+    settings.Save();
+    ShowStatusMsg(InfoFor(AssistantForMode(index)).modeTip, true);
+    if (m_tabSelectedOnce) {
+        pTreeView->Refresh();
+    }
+    m_tabSelectedOnce = true;
+}
+
+void CMainFrame::ToggleToolbar(int command) {
+    wxToolBar* toolbar = Toolbar(command);
+    wxAuiPaneInfo& pane = m_aui.GetPane(toolbar);
+    pane.Show(!pane.IsShown());
+    m_aui.Update();
+}
+
+std::string CMainFrame::StartupLinkFile() const {
+    const std::string& link = m_app.Info().strStartupLink;
+    return link.empty() ? std::string() : platform::CShortcut::DesktopFileName(link);
+}
+
+void CMainFrame::NextPane() {
+    if (pTreeView->HasFocus()) {
+        pFormView->SetFocus();
+    } else {
+        pTreeView->SetFocus();
+    }
+}
+
+options::AutostartLink CMainFrame::Autostart() {
+    return options::AutostartLink{[this] {
+                                      const std::string link = StartupLinkFile();
+                                      return !link.empty() && platform::FileExists(link);
+                                  },
+                                  [this] {
+                                      CreateShortcut(m_app.Info(), m_app.Ui(),
+                                                     platform::ProgramFile("orbly"),
+                                                     GetAppDirectory());
+                                  },
+                                  [this] { platform::RemoveFile(StartupLinkFile()); }};
+}
+
+// ---------------------------------------------------------------- what the options ask
+
+wxWindow& CMainFrame::OptionsParent() {
+    return *this;
+}
+
+std::string CMainFrame::BookPath() const {
+    return m_app.Doc().GetPathName();
+}
+
+void CMainFrame::RefreshViews() {
+    pTreeView->Refresh();
+    pFormView->Refresh(pTreeView->GetCurSelItemData());
+}
+
+void CMainFrame::MarkBookChanged() {
+    pTreeView->SetModifiedFlag();
+}
+
+void CMainFrame::FollowAutosave() {
+    m_autosave->Follow(m_app.Settings());
+}
+
+void CMainFrame::ExpandAddressBook() {
+    pTreeView->ExpandAddressBook();
+}
+
+void CMainFrame::ActivateMode(int view) {
+    m_tabs->ActivateTab(view);
+}
+
+unsigned int CMainFrame::TabStyle() const {
+    return m_tabs->GetTabStyle();
+}
+
+void CMainFrame::SetTabStyle(unsigned int style) {
+    m_tabs->SetTabStyle(style);
+}
+
 // ---------------------------------------------------------------- command routing
 
 void CMainFrame::RegisterCommands() {
@@ -353,30 +468,7 @@ void CMainFrame::RegisterCommands() {
     auto& t = m_commands;
     auto checked = [](bool on) { return CommandState{true, on}; };
 
-    t.Add(ID_FILE_NEW, [this](int) { FileNew(); });
-    t.Add(ID_FILE_OPEN, [this](int) { FileOpen(); });
-    t.Add(ID_FILE_SAVE, [this](int) { FileSave(false); });
-    t.Add(ID_FILE_SAVE_AS, [this](int) { FileSave(true); });
-    t.Add(
-        ID_FILE_MRU_FILE1, kLastRecentFile, [this](int id) { OpenRecent(id); },
-        [this](int id) {
-            const auto index = static_cast<std::size_t>(id - ID_FILE_MRU_FILE1);
-            return CommandState{index < m_app.RecentFiles().Items().size(), false};
-        });
-
-    for (const int id : {ID_AUTOSAVE, ID_CONFIRM_DRAGGING, ID_CONFIRM_UPDATE, ID_EXPAND_BOOK,
-                         ID_INTERNET_LOGGING}) {
-        t.Add(
-            id, [this](int command) { Toggle(command); },
-            [&settings, checked](int command) {
-                return checked(*ToggledSetting(settings, command) != 0);
-            });
-    }
-    t.Add(
-        ID_ORGANIZE_FIRST, ID_ORGANIZE_ORIGINAL, [this](int id) { Organize(id); },
-        [&settings, checked](int id) {
-            return checked(settings.nOrganizeBy == *OrganizeByFor(id));
-        });
+    m_files->Register(t);
     t.Add(
         ID_MODE_DIALER, ID_MODE_LETTER, [this](int id) { SetMode(id); },
         [&settings](int id) {
@@ -384,9 +476,6 @@ void CMainFrame::RegisterCommands() {
             return CommandState{mode.has_value(),
                                 mode && AssistantForMode(settings.nActiveView) == *mode};
         });
-    t.Add(
-        ID_TABS_TOP, ID_TABS_RIGHT, [this](int id) { SetTabAlignment(id); },
-        [this, checked](int id) { return checked(m_tabs->GetTabStyle() == *TabAlignmentFor(id)); });
     t.Add(
         ID_TOOLBAR_MAIN, ID_TOOLBAR_MULTIPLE, [this](int id) { ToggleToolbar(id); },
         [this, checked](int id) { return checked(IsToolbarShown(id)); });
@@ -397,27 +486,6 @@ void CMainFrame::RegisterCommands() {
             SendSizeEvent();
         },
         [this, checked](int) { return checked(GetStatusBar()->IsShown()); });
-    t.Add(
-        ID_AUTOSTART, [this](int) { ToggleAutostart(); },
-        [this, checked](int) { return checked(platform::FileExists(StartupLinkFile())); });
-    t.Add(ID_LETTER_TEMPLATES, [this](int) { DefineLetterTemplates(); });
-    t.Add(ID_CONFIG_WIZARD, [this](int) { ShowConfigSheet(options::ConfigSheet::Wizard); });
-    t.Add(ID_MAIL_BROWSER_OPTIONS,
-          [this](int) { ShowConfigSheet(options::ConfigSheet::MailAndBrowser); });
-    t.Add(ID_WORD_PROCESSOR_OPTIONS,
-          [this](int) { ShowConfigSheet(options::ConfigSheet::WordProcessor); });
-    t.Add(ID_GENERAL_OPTIONS, [this](int) { ShowConfigSheet(options::ConfigSheet::General); });
-    t.Add(
-        ID_PREFIX_POSTFIX, [this](int) { DefinePrefixPostfix(); },
-        [&settings](int) {
-            return CommandState{PrefixPostfixEnabled(settings), false};
-        });
-    t.Add(
-        ID_VIEW_LOG, [this](int) { ViewLog(); },
-        [&settings](int) {
-            return CommandState{settings.bInternetLogging == 1, false};
-        });
-
     t.Add(ID_HIDE, [this](int) { HideToTray(); });
     t.Add(ID_TRAY_OPEN, [this](int) { OpenFromTray(); });
     t.Add(ID_APP_EXIT, [this](int) {
@@ -425,48 +493,17 @@ void CMainFrame::RegisterCommands() {
         Close();
     });
     t.Add(ID_STOP_USING, [this](int) { StopUsing(); });
-    t.Add(ID_APP_ABOUT, [this](int) { About(); });
-    t.Add(ID_HELP_CONTENTS, [this](int) { m_app.Help().DisplayContents(); });
-    t.Add(ID_HELP, [this](int) { HelpForFocus(); });
-    t.Add(ID_CONTEXT_HELP, [this](int) { wxContextHelp help(this); });
     t.Add(ID_NEXT_PANE, ID_PREV_PANE, [this](int) { NextPane(); });
 
-    m_history = std::make_unique<CHistoryController>(*this, m_app);
+    // The features' controllers, each with its commands and enabling rules.
+    m_help->Register(t);
     m_history->Register(t);
-
-    for (const int id : {ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE}) {
-        t.Add(
-            id, [this](int command) { EditCommand(command); },
-            [this](int command) { return EditCommandState(command); });
-    }
-
-    // Deleting: the form asks and deletes the record, then the directory drops its item.
-    t.Add(
-        ID_DELETE_CONTACT,
-        [this](int) {
-            if (pFormView->OnCommandDelete()) {
-                pTreeView->OnCommandDelete();
-            }
-        },
-        [this](int) {
-            return CommandState{pTreeView->OnUpdateCommandDelete(), false};
-        });
-
-    // The views' own commands come after the frame's, then the features'.
+    m_edit->Register(t);
+    m_options->Register(t);
     pFormView->RegisterCommands(t);
     pTreeView->RegisterCommands(t);
-    RegisterFeatureCommands(t, *this,
-                            [this] { ShowConfigSheet(options::ConfigSheet::Confirmations); });
     exchange::RegisterExchangeCommands(t, *this, *this);
-    m_print = std::make_unique<print::CPrintController>(*this, *this);
     m_print->Register(t);
-    m_sync = std::make_unique<sync::CSyncController>(
-        *this, m_app.Doc(), m_app.Ui(),
-        sync::CSyncController::Hooks{
-            [this] {
-                return ShowConfigSheet(options::ConfigSheet::General, options::ConfigPage::Sync);
-            },
-            [this] { m_app.Views().UpdateAllViews(nullptr, kHintRebuild); }});
     m_sync->Register(t);
 }
 
@@ -575,7 +612,7 @@ void CMainFrame::OnBookChanged() {
 void CMainFrame::RebuildRecentFiles() {
     // The entries stand where "Recent Files" stands; with none that item shows, disabled.
     int position = -1;
-    for (int id = cmd::ID_FILE_MRU_FILE1; id <= kLastRecentFile; ++id) {
+    for (int id = cmd::ID_FILE_MRU_FILE1; id <= cmd::kLastRecentFile; ++id) {
         size_t pos = 0;
         if (m_fileMenu->FindChildItem(ui::ToWxId(id), &pos) != nullptr) {
             if (position < 0) {

@@ -18,9 +18,9 @@
 #include "core/UndoCommands.h"
 #include "options/ConfigSheets.h"
 #include "options/OptionPages.h"
+#include "options/ui/OptionsController.h"
 
 class wxSplitterWindow;
-class wxTextEntry;
 class wxToolBar;
 
 namespace orbly::ui {
@@ -41,12 +41,15 @@ class CSyncController;
 namespace orbly::app {
 
 class CAutoSaveTimer;
+class CBookFileController;
+class CEditController;
+class CHelpController;
 class CHistoryController;
 
 class COBApp;
 class CTrayIcon;
 
-class CMainFrame final : public wxFrame, public ICommandHost {
+class CMainFrame final : public wxFrame, public ICommandHost, public options::IOptionWindows {
 public:
     explicit CMainFrame(COBApp& app);
     ~CMainFrame() override;
@@ -83,10 +86,19 @@ public:
     // Undo, Redo and Find Duplicates; their menu texts are kept up at idle, so that a menu is
     // laid out for its texts before it opens.
     CHistoryController& History() { return *m_history; }
-    // The text field (or combo box) with the keyboard focus in this window, if any.
-    static wxTextEntry* FocusedEntry();
-    // Whether the directory has the keyboard focus: copy and paste are then its own.
-    bool TreeIsActive() const;
+    // The File menu lists the recent books again.
+    void RebuildRecentFiles();
+
+    // What the option commands ask of the window.
+    wxWindow& OptionsParent() override;
+    std::string BookPath() const override;
+    void RefreshViews() override;
+    void MarkBookChanged() override;
+    void FollowAutosave() override;
+    void ExpandAddressBook() override;
+    void ActivateMode(int view) override;
+    unsigned int TabStyle() const override;
+    void SetTabStyle(unsigned int style) override;
 
     views::COBTreeView* TreeView() const { return pTreeView; }
     views::COBFormView* FormView() const { return pFormView; }
@@ -100,8 +112,8 @@ public:
 private:
     void CreateBars();
     void CreateClient();
+    void CreateControllers();
     void RegisterCommands();
-    void RebuildRecentFiles();
     void ShowViewMenu(const wxPoint& screenPoint);
 
     void OnMenu(wxCommandEvent& event);
@@ -112,35 +124,15 @@ private:
     void OnMoveOrSize();
 
     // Commands.
-    void Toggle(int command);
-    void Organize(int command);
     void SetMode(int command);
-    void SetTabAlignment(int command);
     void ToggleToolbar(int command);
-    void ToggleAutostart();
-    void DefineLetterTemplates();
-    void DefinePrefixPostfix();
-    // Shows an option sheet or the wizard (a sheet opened on its page `first` when given); after
-    // OK or Finish takes the pages' values and brings the windows in line with them. False after
-    // Cancel.
-    bool ShowConfigSheet(options::ConfigSheet sheet,
-                         std::optional<options::ConfigPage> first = std::nullopt);
-    // The autostart link as the General page creates and deletes it.
+    // The autostart link as the General page and the Autostart command create and delete it.
     options::AutostartLink Autostart();
-    void ViewLog();
+    std::string StartupLinkFile() const;
     void HideToTray();
     void OpenFromTray();
     void StopUsing();
-    void FileNew();
-    void FileOpen();
-    void OpenRecent(int command);
-    void FileSave(bool saveAs);
-    void About();
-    void HelpForFocus();
     void NextPane();
-    void EditCommand(int command);
-    CommandState EditCommandState(int command) const;
-    std::string StartupLinkFile() const;
 
     COBApp& m_app;
     CCommandTable m_commands;
@@ -151,6 +143,10 @@ private:
     std::unique_ptr<print::CPrintController>
         m_print;                                    // printing, with the printer and paper chosen
     std::unique_ptr<sync::CSyncController> m_sync;  // sharing the book
+    std::unique_ptr<options::COptionsController> m_options;
+    std::unique_ptr<CBookFileController> m_files;
+    std::unique_ptr<CHelpController> m_help;
+    std::unique_ptr<CEditController> m_edit;
     // Whether the tab window has reported a selection: the first one (at start-up) does not
     // rebuild the directory.
     bool m_tabSelectedOnce = false;

@@ -144,4 +144,8 @@ void CreateShortcut(const AppInfo& info, IDocumentUi& ui, const std::string& pro
     }
 }
 
+CloseAction DecideClose(bool exiting, bool firstInstance) {
+    return !exiting && firstInstance ? CloseAction::HideToTray : CloseAction::EndProgram;
+}
+
 }  // namespace orbly::app

@@ -1,5 +1,6 @@
 // The decisions of start-up and shutdown that need no window: files left to delete, where the
-// program's links go, which address book to open, and the autostart link.
+// program's links go, which address book to open, the autostart link, and whether closing the
+// main window hides it or ends the program.
 #pragma once
 
 #include <string>
@@ -45,5 +46,9 @@ std::string ChooseBookToOpen(const std::string& commandLineFile, bool firstRun, 
 // The autostart link to the running program; reports a missing folder or a failed write.
 void CreateShortcut(const AppInfo& info, IDocumentUi& ui, const std::string& programFile,
                     const std::string& programDirectory);
+
+// Closing the window: the first instance hides to the tray unless the user asked to exit.
+enum class CloseAction { HideToTray, EndProgram };
+CloseAction DecideClose(bool exiting, bool firstInstance);
 
 }  // namespace orbly::app

@@ -103,7 +103,7 @@ int CommandTree(const Args& args) {
         return 1;
     }
     CMemoryTree tree;
-    doc.LoadTreeData(tree);
+    doc.Directory().LoadTreeData(tree);
     std::cout << tree.Listing([](const std::string& s) { return text::ToUtf8(s); });
     return 0;
 }
@@ -123,7 +123,8 @@ int CommandTip(const Args& args) {
     if (!doc.OnOpenDocument(args[0])) {
         return 1;
     }
-    std::cout << text::ToUtf8(doc.GetTipText(static_cast<std::uint32_t>(*data))) << '\n';
+    std::cout << text::ToUtf8(doc.Directory().GetTipText(static_cast<std::uint32_t>(*data)))
+              << '\n';
     return 0;
 }
 

@@ -9,7 +9,7 @@ namespace orbly {
 
 void CBookSearch::PrepareSearchIndex(const COBDoc& doc) {
     std::vector<std::pair<std::string, std::uint32_t>> names;
-    doc.LoadNamesCombo([&](const std::string& name, std::uint32_t id) {
+    doc.Directory().LoadNamesCombo([&](const std::string& name, std::uint32_t id) {
         if (doc.GetEntry(id) != nullptr) {
             names.emplace_back(name, id);
         }
@@ -44,7 +44,7 @@ std::optional<std::uint32_t> CBookSearch::FindNext(COBDoc& doc, FindField field,
         bool found = false;
         switch (field) {
             case FindField::Name:
-                found = ContainsNoCase(doc.GetDisplayName(contact->GetName()), text);
+                found = ContainsNoCase(doc.Directory().GetDisplayName(contact->GetName()), text);
                 break;
             case FindField::Notes:
                 found = ContainsNoCase(contact->GetNotes().Bytes(), text);

@@ -13,6 +13,8 @@ inline constexpr int ID_FILE_PAGE_SETUP = 57606;
 inline constexpr int ID_FILE_PRINT = 57607;
 inline constexpr int ID_FILE_PRINT_FLOW = 57609;
 inline constexpr int ID_FILE_MRU_FILE1 = 57616;
+// The last of the four recent books on the File menu.
+inline constexpr int kLastRecentFile = ID_FILE_MRU_FILE1 + 3;
 inline constexpr int ID_EDIT_COPY = 57634;
 inline constexpr int ID_EDIT_CUT = 57635;
 inline constexpr int ID_EDIT_PASTE = 57637;

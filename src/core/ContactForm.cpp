@@ -20,7 +20,7 @@ std::string AddressHint() {
 
 FormFields FieldsOf(const COBDoc& doc, const CData& contact) {
     FormFields f;
-    f.name = doc.GetDisplayName(contact.GetName());
+    f.name = doc.Directory().GetDisplayName(contact.GetName());
     f.voice = contact.GetPhone().Bytes();
     f.fax = contact.GetFax().Bytes();
     f.email = contact.GetEmail().Bytes();
@@ -35,7 +35,8 @@ std::string AddressToStore(const std::string& addressText) {
 }
 
 std::string NameToStore(const COBDoc& doc, const CData& contact, const std::string& nameText) {
-    return nameText == doc.GetDisplayName(contact.GetName()) ? contact.GetName().Bytes() : nameText;
+    return nameText == doc.Directory().GetDisplayName(contact.GetName()) ? contact.GetName().Bytes()
+                                                                         : nameText;
 }
 
 void StoreFields(CData& contact, const std::string& name, const FormFields& fields) {
@@ -61,7 +62,7 @@ bool IsUpdateCommandValid(const COBDoc& doc, std::uint32_t selection, const Form
     if (!IsContactId(selection) || contact == nullptr) {
         return false;
     }
-    if (fields.name != doc.GetDisplayName(contact->GetName())) {
+    if (fields.name != doc.Directory().GetDisplayName(contact->GetName())) {
         return true;
     }
     CData shown;

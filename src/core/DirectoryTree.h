@@ -1,7 +1,7 @@
 // The directory of the main window as a tree of items, each carrying one 32-bit datum:
 // 0-25 the letter sections A-Z, 26 the " Other" section, a contact or a group identifier.
 // The wx tree control, the tests and orbly-cli all implement this interface and are filled by
-// the same code (COBDoc::LoadTreeData).
+// the same code (CBookDirectory::LoadTreeData).
 #pragma once
 
 #include <cstddef>

@@ -75,7 +75,7 @@ DeleteResult DeleteSelection(CommandContext& context) {
     COBDoc& doc = context.doc;
     if (IsContactId(selection)) {
         const CData* contact = doc.GetEntry(selection);
-        const std::string shown = contact ? doc.GetDisplayName(contact->GetName()) : "";
+        const std::string shown = contact ? doc.Directory().GetDisplayName(contact->GetName()) : "";
         if (!doc.DeleteEntry(selection)) {
             return {};
         }

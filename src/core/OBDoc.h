@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "core/BookDirectory.h"
 #include "core/BookHistory.h"
 #include "core/Data.h"
 #include "core/DirectoryTree.h"
@@ -34,13 +35,6 @@ enum class RecordKind { Contact, Group };
 std::size_t ReadRecordCount(CArchive& ar, RecordKind kind);
 // An identifier read from a book, refused as damage outside its kind's range.
 std::uint32_t CheckedRecordId(std::uint32_t id, RecordKind kind);
-
-// One line of a group's member list.
-struct GroupMemberEntry {
-    std::uint32_t id;
-    std::string displayName;
-    bool servable;  // the active assistant has a value to work with: shown bold and checked
-};
 
 class COBDoc {
 public:
@@ -110,31 +104,8 @@ public:
     std::optional<std::uint32_t> UndoStep() { return m_history.Undo(*this); }
     std::optional<std::uint32_t> RedoStep() { return m_history.Redo(*this); }
 
-    // --- names and the directory ---
-    // The name as lists show it (stored bytes, as the directory and the lists take them).
-    std::string GetDisplayName(const StoredText& name) const;
-    // Fills an empty tree: the sections, every contact under its section, then the groups.
-    void LoadTreeData(IDirectoryTree& tree) const;
-    // The contact's item under its section; 0 when its display name is empty.
-    IDirectoryTree::Item AddItemToTree(IDirectoryTree& tree, std::uint32_t id,
-                                       const CData& contact) const;
-    // The item of a section (0-25 the letters, kOtherSection " Other").
-    IDirectoryTree::Item GetParentHandle(const IDirectoryTree& tree, std::uint32_t section) const;
-    // The item of an existing contact, searched only in the section its display name is filed
-    // under; 0 when it is not there.
-    IDirectoryTree::Item GetHandleFromItemData(const IDirectoryTree& tree, std::uint32_t id) const;
-    // The item to select after the directory was rebuilt, given the datum selected before: the
-    // same contact, the same group (else the first section) or nothing.
-    IDirectoryTree::Item ItemToReselect(const IDirectoryTree& tree, std::uint32_t before) const;
-    // The tooltip of a directory item; a contact's is also shown in the form's message area.
-    std::string GetTipText(std::uint32_t itemData);
-    // The members of a group whose contact exists and has a name, in membership order.
-    std::vector<GroupMemberEntry> GroupMemberEntries(std::uint32_t group) const;
-    // Every contact's display name with its identifier, in walk order.
-    void LoadNamesCombo(const std::function<void(const std::string&, std::uint32_t)>& add) const;
-    // Every contact (group 0) or the group's members, to the export dialog's list loader.
-    void LoadDataInList(std::uint32_t group,
-                        const std::function<void(std::uint32_t, const CData&)>& load) const;
+    // The book as the directory and the name lists show it.
+    CBookDirectory Directory() const { return CBookDirectory(*this); }
 
     // --- file ---
     void Serialize(CArchive& ar);
@@ -175,7 +146,6 @@ private:
     // Before a save over the book's own file: whether the file is as it was read or last saved,
     // else the user's choice (save over it, reload it, or neither). False: do not save.
     bool ConfirmSaveOverChangedFile(const std::string& path);
-    std::string ContactTipText(const CData& contact) const;
     void BecomeEmptyUntitled();
 
     // Where the last identifier draw of a kind stopped. Every call seeds the generator with the

@@ -127,7 +127,7 @@ ClipboardOffer GroupOffer(const COBDoc& doc, std::uint32_t group, CopyFlags flag
 std::vector<std::string> ExportListRow(const COBDoc& doc, const CData& contact,
                                        const CsvFields& fields) {
     std::vector<std::string> row = {
-        GetFilteredString(text::ToUtf8(doc.GetDisplayName(contact.GetName())))};
+        GetFilteredString(text::ToUtf8(doc.Directory().GetDisplayName(contact.GetName())))};
     const auto add = [&row](bool flag, const CStringList& values) {
         if (flag) {
             row.push_back(GetFilteredString(values));

@@ -22,7 +22,8 @@ std::optional<std::string> ChooseToSave(IDocumentUi& ui, StringId filter, const 
 
 std::vector<std::uint32_t> WholeBook(const COBDoc& doc) {
     std::vector<std::uint32_t> ids;
-    doc.LoadDataInList(0, [&ids](std::uint32_t id, const CData&) { ids.push_back(id); });
+    doc.Directory().LoadDataInList(0,
+                                   [&ids](std::uint32_t id, const CData&) { ids.push_back(id); });
     return ids;
 }
 
@@ -100,7 +101,7 @@ void StoreExportFields(CSettings& settings, const CsvFields& fields) {
 std::vector<ExportListEntry> ExportListEntries(const COBDoc& doc, std::uint32_t group,
                                                const CsvFields& fields) {
     std::vector<ExportListEntry> entries;
-    doc.LoadDataInList(group, [&](std::uint32_t id, const CData& contact) {
+    doc.Directory().LoadDataInList(group, [&](std::uint32_t id, const CData& contact) {
         entries.push_back({id, ExportListRow(doc, contact, fields)});
     });
     std::stable_sort(entries.begin(), entries.end(),

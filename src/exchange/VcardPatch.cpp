@@ -84,7 +84,7 @@ std::vector<Line> LinesOf(const std::string& card, const std::string& version) {
             lines.back().text += "\r\n" + physical;
             logical.back() += physical.substr(1);
         } else if (!physical.empty()) {
-            lines.push_back({physical});
+            lines.push_back({physical, {}, Part::Other, {}});
             logical.push_back(physical);
         }
     }

@@ -101,8 +101,8 @@ std::string SectionLetter(std::string_view name) {
 
 std::string CardText(const COBDoc& doc, const CData& contact, const PrintOptions& o) {
     std::string text = "\r\n";
-    text +=
-        (o.captions ? o.captionName : "") + Utf8(doc.GetDisplayName(contact.GetName())) + "\r\n";
+    text += (o.captions ? o.captionName : "") +
+            Utf8(doc.Directory().GetDisplayName(contact.GetName())) + "\r\n";
     const auto values = [&](bool chosen, const CStringList& list, const std::string& caption) {
         if (!chosen) {
             return;
@@ -162,7 +162,7 @@ void CPrintWorks::FeedTable() {
         }
         const int rows =
             std::max(1, contact->GetMaxRowsRequired(o.voice, o.fax, o.email, o.web, o.postal));
-        const std::string name = Utf8(m_doc.GetDisplayName(contact->GetName()));
+        const std::string name = Utf8(m_doc.Directory().GetDisplayName(contact->GetName()));
         const std::string letter = SectionLetter(name);
         if (letter != section) {
             section = letter;
@@ -226,7 +226,8 @@ void CPrintWorks::FeedEnvelopes() {
         if (contact == nullptr) {
             continue;
         }
-        std::vector<std::string> lines = {Utf8(m_doc.GetDisplayName(contact->GetName()))};
+        std::vector<std::string> lines = {
+            Utf8(m_doc.Directory().GetDisplayName(contact->GetName()))};
         std::string address = Utf8(contact->GetAddress());
         if (address.empty()) {
             lines.push_back(" ");
@@ -256,7 +257,7 @@ void CPrintWorks::FeedLabels() {
     for (std::size_t i = 0; i < contacts.size(); i += columns) {
         std::vector<std::string> row;
         for (std::size_t k = i; k < i + columns && k < contacts.size(); ++k) {
-            row.push_back(Utf8(m_doc.GetDisplayName(contacts[k]->GetName())) + "\r\n" +
+            row.push_back(Utf8(m_doc.Directory().GetDisplayName(contacts[k]->GetName())) + "\r\n" +
                           Utf8(contacts[k]->GetAddress()) + "\r\n");
         }
         m_label.AddRow(std::move(row));

@@ -238,7 +238,8 @@ void CDlgEditGroups::LoadDataInControls(std::uint32_t showGroup) {
     m_members->Clear();
     m_doc.Contacts().Walk([this](std::uint32_t id, const CData& contact) {
         if (!contact.GetName().empty()) {
-            AppendSorted(*m_all, ui::Shown(m_doc.GetDisplayName(contact.GetName())), AsData(id));
+            AppendSorted(*m_all, ui::Shown(m_doc.Directory().GetDisplayName(contact.GetName())),
+                         AsData(id));
         }
     });
     m_doc.Groups().Walk([this](std::uint32_t id, const CGroup& group) {
@@ -283,7 +284,7 @@ void CDlgEditGroups::FillInGroup() {
         if (contact == nullptr || contact->GetName().empty()) {
             continue;
         }
-        AppendSorted(*m_members, ui::Shown(m_doc.GetDisplayName(contact->GetName())),
+        AppendSorted(*m_members, ui::Shown(m_doc.Directory().GetDisplayName(contact->GetName())),
                      AsData(member));
     }
 }
@@ -391,7 +392,8 @@ void CDlgEditGroups::OnBtnCreateGroup() {
     m_changed = true;
     if (m_newGroupContact != 0 && m_doc.AddToGroup(m_newGroupContact, *created, false, false)) {
         AppendSorted(*m_members,
-                     ui::Shown(m_doc.GetDisplayName(m_doc.GetEntry(m_newGroupContact)->GetName())),
+                     ui::Shown(m_doc.Directory().GetDisplayName(
+                         m_doc.GetEntry(m_newGroupContact)->GetName())),
                      AsData(m_newGroupContact));
     }
     m_newGroupContact = 0;  // later groups of this session start empty

@@ -1,35 +1,39 @@
+// The contact pane and its commands: new, add, update, delete, the further values, choosing
+// from the lists and the context menus' value commands. The rules they follow are in
+// core/ContactForm.
 #include "views/OBFormView.h"
 
-#include <wx/bmpbuttn.h>
 #include <wx/choice.h>
-#include <wx/dnd.h>
 #include <wx/listctrl.h>
-#include <wx/statbox.h>
-#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
 #include <algorithm>
 #include <array>
-#include <span>
 
 #include "assist/ui/AssistantController.h"
 #include "banner/ui/BannerController.h"
 #include "banner/ui/URLButton.h"
 #include "core/CommandIds.h"
+#include "core/DirectoryMenus.h"
 #include "core/DocumentUi.h"
+#include "core/EditCommands.h"
 #include "core/HelpTopics.h"
 #include "core/OBDoc.h"
 #include "core/ProgramFiles.h"
 #include "core/TextCompare.h"
-#include "exchange/ui/ClipboardData.h"
+#include "core/ValueCommands.h"
+#include "dialer/ui/DlgDialer.h"
+#include "exchange/ui/CardDropTarget.h"
 #include "ui/AutoCompleteCombo.h"
 #include "ui/CSDialog.h"
-#include "ui/CommandImages.h"
 #include "ui/FormText.h"
+#include "ui/WxIds.h"
 #include "ui/WxText.h"
+#include "views/DlgFind.h"
 #include "views/DlgSingleItemEdit.h"
 #include "views/FormTemplate.h"
+#include "views/MenuModelWx.h"
 #include "views/OBTreeView.h"
 #include "views/TooltipEditWindow.h"
 
@@ -64,28 +68,6 @@ constexpr std::pair<int, int> kActionButtons[] = {
     {form::kLetterButton, cmd::ID_WRITE_LETTER},
 };
 
-// Visiting cards dropped on the form are imported.
-class CCardDropTarget final : public wxFileDropTarget {
-public:
-    CCardDropTarget(COBDoc& doc, CViewList& views, IDocumentUi& ui)
-        : m_doc(doc), m_views(views), m_ui(ui) {}
-
-    wxDragResult OnDragOver(wxCoord, wxCoord, wxDragResult) override {
-        m_ui.ShowStatusMessage(std::string(LoadString(StringId::ImportByDrop)), false);
-        return wxDragCopy;
-    }
-    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& files) override {
-        wxBusyCursor wait;
-        exchange::ImportDroppedCards(m_doc, m_views, files);
-        return true;
-    }
-
-private:
-    COBDoc& m_doc;
-    CViewList& m_views;
-    IDocumentUi& m_ui;
-};
-
 }  // namespace
 
 COBFormView::COBFormView(wxWindow* parent, COBDoc& doc, CViewList& views, IDocumentUi& ui)
@@ -102,7 +84,7 @@ COBFormView::COBFormView(wxWindow* parent, COBDoc& doc, CViewList& views, IDocum
     BindControls();
     Bind(wxEVT_SIZE, &COBFormView::OnSize, this);
     ui::BindContextHelp(*this, [] { return FormHelpIds(); });
-    SetDropTarget(new CCardDropTarget(doc, views, ui));
+    SetDropTarget(new exchange::CCardDropTarget(doc, views, ui));
     m_views.Attach(*this);
 }
 
@@ -113,69 +95,19 @@ COBFormView::~COBFormView() {
 }
 
 void COBFormView::CreateControls() {
-    using K = FormControlKind;
-    wxWindow* advertisement = nullptr;
-    for (const FormControl& c : FormTemplate()) {
-        const wxPoint pos = ConvertDialogToPixels(wxPoint(c.x, c.y));
-        const wxSize size = ConvertDialogToPixels(wxSize(c.width, c.height));
-        const wxString label = ui::Utf8(c.text);
-        wxWindow* window = nullptr;
-        switch (c.kind) {
-            case K::GroupBox:
-                window = new wxStaticBox(this, c.id, label, pos, size);
-                break;
-            case K::Advertisement:
-                window = new banner::CURLButton(this, c.id, pos, size, m_ui);
-                advertisement = window;
-                window->Hide();
-                break;
-            case K::MessageArea:
-                m_message = new CTooltipEditWindow(this, c.id, pos, size, advertisement);
-                window = m_message;
-                break;
-            case K::Label:
-                window = new wxStaticText(this, c.id, label, pos, wxDefaultSize);
-                break;
-            case K::Combo:
-                // The height of a combo box in a template includes its dropped list.
-                window = new ui::CAutoCompleteCombo(this, c.id, pos, wxSize(size.x, -1));
-                break;
-            case K::DropList:
-                window = new wxChoice(this, c.id, pos, wxSize(size.x, -1), 0, nullptr, wxCB_SORT);
-                break;
-            case K::PictureButton: {
-                const wxSize picture(size.x - 6, std::max(8, size.y - 6));
-                window = new wxBitmapButton(this, c.id, ui::PictureBitmap(c.picture, picture), pos,
-                                            size);
-                break;
-            }
-            case K::MultiLineEdit:
-                window = new wxTextCtrl(this, c.id, wxEmptyString, pos, size, wxTE_MULTILINE);
-                break;
-            case K::MemberList: {
-                auto* list = new wxListCtrl(this, c.id, pos, size,
-                                            wxLC_REPORT | wxLC_NO_HEADER | wxBORDER_SUNKEN);
-                list->EnableCheckBoxes(true);
-                list->AppendColumn(wxEmptyString, wxLIST_FORMAT_LEFT, size.x - 24);
-                list->Hide();
-                window = list;
-                break;
-            }
-        }
-        if (!c.tip.empty()) {
-            window->SetToolTip(ui::Utf8(c.tip));
-        }
-        m_controls[c.id] = window;
-    }
-    m_name = static_cast<ui::CAutoCompleteCombo*>(Control(form::kName));
-    m_voice = static_cast<ui::CAutoCompleteCombo*>(Control(form::kVoice));
-    m_fax = static_cast<ui::CAutoCompleteCombo*>(Control(form::kFax));
-    m_email = static_cast<ui::CAutoCompleteCombo*>(Control(form::kEmail));
-    m_web = static_cast<ui::CAutoCompleteCombo*>(Control(form::kWeb));
-    m_chooser = static_cast<wxChoice*>(Control(form::kAddressChooser));
-    m_address = static_cast<wxTextCtrl*>(Control(form::kAddressText));
-    m_notes = static_cast<wxTextCtrl*>(Control(form::kNotes));
-    m_members = static_cast<wxListCtrl*>(Control(form::kMemberList));
+    FormControls made = CreateFormControls(*this, m_ui);
+    m_controls = std::move(made.byId);
+    m_name = made.name;
+    m_voice = made.voice;
+    m_fax = made.fax;
+    m_email = made.email;
+    m_web = made.web;
+    m_chooser = made.chooser;
+    m_address = made.address;
+    m_notes = made.notes;
+    m_members = made.members;
+    m_message = made.message;
+    m_designSize = made.designSize;
     for (ui::CAutoCompleteCombo* combo : {m_name, m_voice, m_fax, m_email, m_web}) {
         m_typingUndo.push_back(std::make_unique<ui::CFieldUndo>(*combo, *combo));
     }
@@ -183,7 +115,6 @@ void COBFormView::CreateControls() {
         m_typingUndo.push_back(std::make_unique<ui::CFieldUndo>(*text, *text));
     }
     // Narrower or lower than the form, the pane scrolls instead of cutting the fields off.
-    m_designSize = ConvertDialogToPixels(wxSize(kFormWidth, kFormHeight));
     SetScrollRate(10, 10);
     SetVirtualSize(m_designSize);
 }
@@ -336,7 +267,7 @@ void COBFormView::ShowNumber(FieldType type, const std::string& number) {
 void COBFormView::Refresh(std::uint32_t selection) {
     std::vector<ui::CAutoCompleteCombo::Entry> names;
     names.reserve(m_doc.Contacts().Count());
-    m_doc.LoadNamesCombo([&names](const std::string& name, std::uint32_t id) {
+    m_doc.Directory().LoadNamesCombo([&names](const std::string& name, std::uint32_t id) {
         names.push_back({Shown(name), ui::AsClientData(id)});
     });
     m_name->SetEntries(std::move(names));
@@ -422,7 +353,7 @@ void COBFormView::LoadGroupsInControls(std::uint32_t group) {
     }
     m_shownGroup = group;
     m_members->DeleteAllItems();
-    auto entries = m_doc.GroupMemberEntries(group);
+    auto entries = m_doc.Directory().GroupMemberEntries(group);
     // The list is in the directory's order.
     std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
         return CompareForSorting(a.displayName, b.displayName) < 0;
@@ -499,35 +430,284 @@ void COBFormView::ShowToolTip(const std::string& text) {
 
 void COBFormView::OnSize(wxSizeEvent& event) {
     event.Skip();
-    constexpr int kBoxes[] = {form::kProperties, form::kAdvertisement, form::kMessageArea};
-    constexpr int kWideFields[] = {form::kMemberList, form::kAddressText, form::kNotes};
-    constexpr int kCombos[] = {form::kName,  form::kVoice, form::kFax,
-                               form::kEmail, form::kWeb,   form::kAddressChooser};
-    if (m_designWidths.empty()) {
-        for (const auto& group : {std::span<const int>(kBoxes), std::span<const int>(kWideFields),
-                                  std::span<const int>(kCombos)}) {
-            for (const int id : group) {
-                m_designWidths[id] = Control(id)->GetSize().x;
+    const int width = GetClientSize().x;
+    SetVirtualSize(std::max(width, m_designSize.x), m_designSize.y);
+    m_widths.Follow(m_controls, width);
+}
+
+// ---------------------------------------------------------------- commands
+
+void COBFormView::RegisterCommands(CCommandTable& commands) {
+    using namespace cmd;
+    EnableButtonsAsCommands(commands);
+    m_dial->Register(commands);
+    m_assistants->Register(commands);
+    commands.Add(ID_NEW_CONTACT, [this](int) { OnCommandNew(); });
+    commands.Add(ID_FIND, [this](int) { OnCommandFind(); });
+    commands.Add(
+        ID_ADD_CONTACT, [this](int) { OnCommandAdd(); },
+        [this](int) {
+            return CommandState{OnUpdateCommandAdd(Selection()), false};
+        });
+    commands.Add(
+        ID_UPDATE_CONTACT, [this](int) { OnCommandEnter(); },
+        [this](int) {
+            return CommandState{IsUpdateCommandValid(Selection()), false};
+        });
+    commands.Add(
+        ID_ADD_VOICE, ID_ADD_ADDRESS,
+        [this](int id) { AddMultipleEntry(*FieldTypeFor(id - ID_ADD_VOICE + 1)); },
+        [this](int) {
+            return CommandState{IsContactId(Selection()), false};
+        });
+    commands.Add(
+        ID_REMOVE_VOICE, ID_REMOVE_ADDRESS,
+        [this](int id) { RemoveMultipleEntry(*FieldTypeFor(id - ID_REMOVE_VOICE + 1)); },
+        [this](int id) {
+            return CommandState{CanRemoveMultipleEntry(*FieldTypeFor(id - ID_REMOVE_VOICE + 1)),
+                                false};
+        });
+    commands.Add(
+        kFirstValueCommand, kLastValueCommand,
+        [this, &commands](int id) {
+            RunValueCommand(BuildContext(), id, [&commands](int command, const CommandArgs& args) {
+                commands.Execute(command, args);
+            });
+        },
+        [&commands](int id) {
+            // A value command is offered when the assistant it hands the value to can run.
+            const auto route = RouteValueCommand(id);
+            return CommandState{
+                route.has_value() && commands.State(InfoFor(route->assistant).command).enabled,
+                false};
+        });
+    commands.Add(kGotoMemberCommand, [this](int) { GotoEntry(); });
+}
+
+CommandContext COBFormView::BuildContext(const CommandArgs& args) {
+    ReadControls();
+    CommandContext context{m_doc, m_doc.Settings(), m_ui};
+    if (m_tree != nullptr && m_tree->GetSelection().IsOk()) {
+        context.selection = Selection();
+    }
+    context.fields = m_fields;
+    context.groupMode = m_groupMode;
+    if (m_groupMode) {
+        context.selectedMembers = SelectedMembers();
+        for (const MemberRow& row : MemberRows()) {
+            ++context.memberCount;
+            if (row.checked) {
+                context.checkedMembers.push_back(row.id);
             }
         }
     }
-    const int width = GetClientSize().x;
-    SetVirtualSize(std::max(width, m_designSize.x), m_designSize.y);
-    const bool wide = width > m_designWidths[form::kProperties];
-    auto setWidth = [this](int id, int w) {
-        wxWindow* control = Control(id);
-        control->SetSize(wxSize(w, control->GetSize().y));
-    };
-    for (const int id : kBoxes) {
-        setWidth(id, wide ? width - 20 : m_designWidths[id]);
+    context.value = args.value;
+    return context;
+}
+
+void COBFormView::OnCommandNew() {
+    ClearForm();
+    m_name->SetFocus();
+    m_views.UpdateAllViews(this, 0);
+    // Typing a name that exists completes it without jumping to that contact.
+    m_name->SetNotify(false);
+}
+
+std::uint32_t COBFormView::OnCommandAdd() {
+    CommandContext context = BuildContext();
+    const EditOutcome outcome = AddContact(context);
+    ShowEditOutcome(outcome);
+    return outcome.id;
+}
+
+void COBFormView::ShowEditOutcome(const EditOutcome& outcome) {
+    switch (outcome.change) {
+        case EditChange::None:
+            return;
+        case EditChange::Added:
+            m_name->AddSorted(Shown(m_doc.Directory().GetDisplayName(outcome.name)),
+                              ui::AsClientData(outcome.id));
+            if (m_tree != nullptr) {
+                m_tree->InsertContact(outcome.id);
+            }
+            m_views.UpdateAllViews(this, static_cast<long>(outcome.id));
+            return;
+        case EditChange::Updated:
+            RemoveFromNameList(outcome.id);
+            m_name->AddSorted(Shown(m_doc.Directory().GetDisplayName(outcome.name)),
+                              ui::AsClientData(outcome.id));
+            ReplaceInTree(outcome.id);
+            return;
     }
-    for (const int id : kWideFields) {
-        setWidth(id, wide ? width - 40 : m_designWidths[id]);
+}
+
+bool COBFormView::OnUpdateCommandAdd(std::uint32_t selection) {
+    const bool contactSelected = IsContactId(selection);
+    m_name->SetNotify(contactSelected);
+    return !contactSelected && !m_groupMode && !TrimmedName(Typed(m_name->GetValue())).empty();
+}
+
+void COBFormView::OnCommandEnter() {
+    CommandContext context = BuildContext();
+    ShowEditOutcome(UpdateContact(context));
+}
+
+bool COBFormView::IsUpdateCommandValid(std::uint32_t selection) {
+    if (m_tree == nullptr || !m_tree->GetSelection().IsOk()) {
+        return false;
     }
-    // The combo fields and the address chooser reach the notes' right edge.
-    const int right = m_notes->GetPosition().x + m_notes->GetSize().x;
-    for (const int id : kCombos) {
-        setWidth(id, wide ? right - Control(id)->GetPosition().x : m_designWidths[id]);
+    ReadControls();
+    return orbly::IsUpdateCommandValid(m_doc, selection, m_fields);
+}
+
+void COBFormView::RemoveFromNameList(std::uint32_t id) {
+    for (unsigned i = 0; i < m_name->GetCount(); ++i) {
+        if (ui::FromClientData(m_name->GetClientData(i)) == id) {
+            m_name->Delete(i);
+            return;
+        }
+    }
+}
+
+void COBFormView::ReplaceInTree(std::uint32_t id) {
+    if (m_tree != nullptr) {
+        m_tree->DeleteItemWithData(id);
+        m_tree->InsertContact(id);
+    }
+}
+
+bool COBFormView::OnCommandDelete() {
+    CommandContext context = BuildContext();
+    const DeleteResult result = DeleteSelection(context);
+    if (result.outcome == DeleteOutcome::ContactDeleted) {
+        // The first entry of the name list equal to the display name, letter case ignored.
+        for (unsigned i = 0; i < m_name->GetCount(); ++i) {
+            if (EqualsNoCase(Typed(m_name->GetString(i)), result.shownName)) {
+                m_name->Delete(i);
+                break;
+            }
+        }
+    } else if (result.outcome == DeleteOutcome::MembersRemoved) {
+        LoadGroupsInControls(context.Selected());
+    }
+    return RemovesDirectoryItem(result.outcome);
+}
+
+void COBFormView::AddMultipleEntry(FieldType type) {
+    CommandContext context = BuildContext();
+    if (AddAnotherValue(context, type)) {
+        LoadDataInControls(context.Selected());
+    }
+}
+
+void COBFormView::RemoveMultipleEntry(FieldType type) {
+    CommandContext context = BuildContext();
+    if (RemoveShownValue(context, type)) {
+        LoadDataInControls(context.Selected());
+    }
+}
+
+bool COBFormView::CanRemoveMultipleEntry(FieldType type) {
+    if (m_groupMode) {
+        return false;
+    }
+    ReadControls();
+    return orbly::CanRemoveMultipleEntry(m_fields, type);
+}
+
+// ---------------------------------------------------------------- choosing from the lists
+
+void COBFormView::OnSelchangeName(int index) {
+    if (index < 0 || static_cast<unsigned>(index) >= m_name->GetCount()) {
+        return;
+    }
+    const std::uint32_t id =
+        ui::FromClientData(m_name->GetClientData(static_cast<unsigned>(index)));
+    m_views.UpdateAllViews(this, static_cast<long>(id));
+}
+
+void COBFormView::OnSelchangeItem(FieldType type, int index) {
+    CommandContext context = BuildContext();
+    const std::string chosen = Typed(ValueField(type)->GetString(static_cast<unsigned>(index)));
+    if (StoreChosenValue(context, type, chosen)) {
+        m_doc.CommitStep();
+        m_fields = context.fields;
+        if (type == FieldType::Voice) {
+            WriteControls();
+            if (!m_fields.voice.empty()) {
+                m_dial->FollowNumber(m_fields.voice);
+            }
+        }
+    }
+}
+
+void COBFormView::OnSelchangeAddress() {
+    if (ui::TypedLines(m_address->GetValue()) == AddressHint()) {
+        return;
+    }
+    CommandContext context = BuildContext();
+    if (!m_chooserText.empty() && StoreChosenValue(context, FieldType::Address, m_chooserText)) {
+        m_doc.CommitStep();
+        LoadDataInControls(context.Selected());
+    }
+}
+
+void COBFormView::OnAddressChooserFocus(bool gained) {
+    if (gained) {
+        ReadControls();
+        if (m_chooser->GetCount() == 0 && m_fields.address.empty()) {
+            m_address->ChangeValue(Shown(AddressHint()));
+        }
+    } else if (ui::TypedLines(m_address->GetValue()) == AddressHint()) {
+        m_address->ChangeValue(wxEmptyString);
+    }
+}
+
+// ---------------------------------------------------------------- the member list
+
+void COBFormView::GotoEntry() {
+    const long row = m_members->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
+    if (row < 0) {
+        return;
+    }
+    const auto id = static_cast<std::uint32_t>(m_members->GetItemData(row));
+    if (m_doc.GetEntry(id) == nullptr) {
+        return;
+    }
+    m_views.UpdateAllViews(this, static_cast<long>(id));
+    LoadDataInControls(id);
+}
+
+void COBFormView::OnCommandFind() {
+    CDlgFind dialog(this, *this, m_doc.Settings());
+    dialog.ShowModal();
+}
+
+bool COBFormView::FindNext(FindField field, const std::string& text) {
+    const auto found = m_search.FindNext(m_doc, field, text);
+    if (found) {
+        DisplaySearchResult(*found);
+    }
+    return found.has_value();
+}
+
+void COBFormView::DisplaySearchResult(std::uint32_t id) {
+    m_views.UpdateAllViews(this, static_cast<long>(id));
+    // Shown again also when it was shown already: a matching value moved to the front.
+    LoadDataInControls(id);
+}
+
+void COBFormView::TrackGroupWindowMenu() {
+    const auto selected = SelectedMembers();
+    const MenuModel model = BuildGroupWindowMenu(
+        m_doc, selected.size(), static_cast<std::size_t>(m_members->GetItemCount()),
+        selected.size() == 1 ? selected.front() : 0);
+    const auto menu = BuildWxMenu(model);
+    // The main window knows which commands run now; the others show greyed.
+    menu->UpdateUI(wxGetTopLevelParent(this));
+    const int chosen = GetPopupMenuSelectionFromUser(*menu);
+    if (chosen != wxID_NONE) {
+        m_ui.SendCommand(ui::FromWxId(chosen));
     }
 }
 

@@ -23,6 +23,7 @@
 #include "core/ViewList.h"
 #include "dialer/ui/DialController.h"
 #include "ui/FieldUndo.h"
+#include "views/FormControls.h"
 
 class wxChoice;
 class wxListCtrl;
@@ -189,8 +190,7 @@ private:
     std::unique_ptr<dialer::CDialController> m_dial;
     std::unique_ptr<assist::CAssistantController> m_assistants;
     std::unique_ptr<banner::CBannerController> m_banner;
-    // Design widths of the controls that follow the form's width, recorded at the first resize.
-    std::map<int, int> m_designWidths;
+    CFormWidths m_widths;
 };
 
 }  // namespace orbly::views

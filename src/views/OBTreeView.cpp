@@ -141,7 +141,8 @@ COBTreeView::COBTreeView(wxWindow* parent, COBDoc& doc, CViewList& views, IDocum
     Bind(wxEVT_TREE_ITEM_GETTOOLTIP, [this](wxTreeEvent& event) {
         if (event.GetItem() != m_tipItem) {
             m_tipItem = event.GetItem();
-            m_tipText = ui::Shown(m_doc.GetTipText(CDirectoryTreeCtrl::DataOf(*this, m_tipItem)));
+            m_tipText = ui::Shown(
+                m_doc.Directory().GetTipText(CDirectoryTreeCtrl::DataOf(*this, m_tipItem)));
         }
         event.SetToolTip(m_tipText);
     });
@@ -171,7 +172,7 @@ void COBTreeView::OnUpdate(COBView* /*sender*/, long hint) {
     }
     const auto id = static_cast<std::uint32_t>(hint);
     if (IsContactId(id) && m_doc.GetEntry(id) != nullptr) {
-        if (const auto item = m_doc.GetHandleFromItemData(m_directory, id); item != 0) {
+        if (const auto item = m_doc.Directory().GetHandleFromItemData(m_directory, id); item != 0) {
             SelectItem(m_directory.IdOf(item));
         }
     }
@@ -183,12 +184,12 @@ void COBTreeView::Refresh() {
     Hide();
     m_rebuilding = true;
     DeleteChildren(GetRootItem());
-    m_doc.LoadTreeData(m_directory);
+    m_doc.Directory().LoadTreeData(m_directory);
     Show();
     ExpandAddressBook();
     m_rebuilding = false;
 
-    const auto item = m_doc.ItemToReselect(m_directory, before);
+    const auto item = m_doc.Directory().ItemToReselect(m_directory, before);
     if (item != 0) {
         SelectItem(m_directory.IdOf(item));
         EnsureVisible(m_directory.IdOf(item));
@@ -402,7 +403,7 @@ void COBTreeView::InsertContact(std::uint32_t id) {
     if (contact == nullptr) {
         return;
     }
-    if (const auto item = m_doc.AddItemToTree(m_directory, id, *contact); item != 0) {
+    if (const auto item = m_doc.Directory().AddItemToTree(m_directory, id, *contact); item != 0) {
         SelectItem(m_directory.IdOf(item));
         EnsureVisible(m_directory.IdOf(item));
     }
@@ -535,7 +536,8 @@ void COBTreeView::OnMotion(wxMouseEvent& event) {
     m_tipItem = item;
     if (item.IsOk()) {
         // The document shows a contact's tip in the form's message area as well.
-        m_tipText = ui::Shown(m_doc.GetTipText(CDirectoryTreeCtrl::DataOf(*this, item)));
+        m_tipText =
+            ui::Shown(m_doc.Directory().GetTipText(CDirectoryTreeCtrl::DataOf(*this, item)));
     }
 }
 

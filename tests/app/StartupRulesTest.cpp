@@ -149,5 +149,11 @@ TEST_F(StartupRules, WhichBookToOpen) {
     }
 }
 
+TEST(FrameClose, FirstInstanceHidesUnlessExiting) {
+    EXPECT_EQ(DecideClose(false, true), CloseAction::HideToTray);
+    EXPECT_EQ(DecideClose(true, true), CloseAction::EndProgram);
+    EXPECT_EQ(DecideClose(false, false), CloseAction::EndProgram);
+}
+
 }  // namespace
 }  // namespace orbly::app

@@ -26,6 +26,8 @@ protected:
 
 TEST_F(DuplicatesTest, PairsThatMatchAndPairsThatDoNot) {
     struct Person {
+        Person(const char* n, CStringList e = {}, CStringList p = {}, CStringList f = {})
+            : name(n), emails(std::move(e)), phones(std::move(p)), faxes(std::move(f)) {}
         std::string name;
         CStringList emails;
         CStringList phones;
@@ -39,22 +41,32 @@ TEST_F(DuplicatesTest, PairsThatMatchAndPairsThatDoNot) {
     using R = DuplicateReason;
     const Case cases[] = {
         {"case and blanks", {"Ann  Lee"}, {"ann lee"}, {R::SameName}},
-        {"accents, UTF-8 against Windows-1252", {"\xC3\x89lodie Marchand"},
-         {"\xC9lodie marchand"}, {R::SameName}},
+        {"accents, UTF-8 against Windows-1252",
+         {"\xC3\x89lodie Marchand"},
+         {"\xC9lodie marchand"},
+         {R::SameName}},
         {"accents left out", {"Jos\xC3\xA9 \xC3\x81lvarez"}, {"Jose Alvarez"}, {R::SameName}},
         {"family name first", {"Lee, Ann"}, {"Ann Lee"}, {R::NameOrder}},
         {"title and suffix", {"Dr. Ann Lee Jr."}, {"Ann Lee"}, {R::NameOrder}},
-        {"shared email, other case", {"Ann Lee", {"Ann@Example.org "}},
-         {"A. Lee", {"ann@example.org"}}, {R::SharedEmail}},
-        {"international and local number", {"Ann Lee", {}, {"+44 20 7946 0000"}},
-         {"Annie", {}, {"020-7946-0000"}}, {R::SharedPhone}},
-        {"a fax number shared with a voice number", {"Ann Lee", {}, {"(555) 123-4567"}},
-         {"Lee Office", {}, {}, {"555.123.4567"}}, {R::SharedPhone}},
+        {"shared email, other case",
+         {"Ann Lee", {"Ann@Example.org "}},
+         {"A. Lee", {"ann@example.org"}},
+         {R::SharedEmail}},
+        {"international and local number",
+         {"Ann Lee", {}, {"+44 20 7946 0000"}},
+         {"Annie", {}, {"020-7946-0000"}},
+         {R::SharedPhone}},
+        {"a fax number shared with a voice number",
+         {"Ann Lee", {}, {"(555) 123-4567"}},
+         {"Lee Office", {}, {}, {"555.123.4567"}},
+         {R::SharedPhone}},
         {"same family name, another person", {"Ann Lee"}, {"Bob Lee"}, {}},
         {"same given name", {"Ann Lee"}, {"Ann Smith"}, {}},
         {"short numbers are no evidence", {"A", {}, {"112"}}, {"B", {}, {"112"}}, {}},
         {"different numbers", {"A", {}, {"555 123 4567"}}, {"B", {}, {"555 123 4568"}}, {}},
-        {"name and email at once", {"Ann Lee", {"ann@x.org"}}, {"ANN LEE", {"ann@x.org"}},
+        {"name and email at once",
+         {"Ann Lee", {"ann@x.org"}},
+         {"ANN LEE", {"ann@x.org"}},
          {R::SameName, R::SharedEmail}},
     };
     for (const Case& c : cases) {
@@ -83,11 +95,16 @@ TEST_F(DuplicatesTest, ChainsMakeOneSetAndTheKeysReadAsDocumented) {
     const auto sets = FindDuplicates(doc);
     ASSERT_EQ(sets.size(), 1u);
     EXPECT_EQ(sets[0].contacts.size(), 3u);
-    EXPECT_NE(std::find(sets[0].contacts.begin(), sets[0].contacts.end(), ann), sets[0].contacts.end());
-    EXPECT_NE(std::find(sets[0].contacts.begin(), sets[0].contacts.end(), annToo), sets[0].contacts.end());
-    EXPECT_NE(std::find(sets[0].contacts.begin(), sets[0].contacts.end(), mail), sets[0].contacts.end());
+    EXPECT_NE(std::find(sets[0].contacts.begin(), sets[0].contacts.end(), ann),
+              sets[0].contacts.end());
+    EXPECT_NE(std::find(sets[0].contacts.begin(), sets[0].contacts.end(), annToo),
+              sets[0].contacts.end());
+    EXPECT_NE(std::find(sets[0].contacts.begin(), sets[0].contacts.end(), mail),
+              sets[0].contacts.end());
 
-    EXPECT_EQ(NameLetters("  \xC5\x81\xC3\xB3""d\xC5\xBA, O'Brien-Smith! "), "lodz o brien smith");
+    EXPECT_EQ(NameLetters("  \xC5\x81\xC3\xB3"
+                          "d\xC5\xBA, O'Brien-Smith! "),
+              "lodz o brien smith");
     EXPECT_EQ(NameWords("Lee, Dr. Ann", settings.arrPrefixes, settings.arrPostfixes), "ann lee");
     EXPECT_EQ(PhoneKey("+1 (555) 123-4567"), "551234567");
     EXPECT_EQ(PhoneKey("12345"), "");

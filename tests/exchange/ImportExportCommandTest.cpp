@@ -45,7 +45,7 @@ protected:
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        doc.LoadDataInList(
+        doc.Directory().LoadDataInList(
             0, [&](std::uint32_t, const CData& c) { names.push_back(c.GetName().Bytes()); });
         std::sort(names.begin(), names.end());
         return names;

@@ -23,8 +23,8 @@ protected:
     }
     std::vector<std::uint32_t> AllSorted() const {
         std::vector<std::pair<std::string, std::uint32_t>> named;
-        doc.LoadDataInList(0, [&](std::uint32_t id, const CData& c) {
-            named.emplace_back(doc.GetDisplayName(c.GetName()), id);
+        doc.Directory().LoadDataInList(0, [&](std::uint32_t id, const CData& c) {
+            named.emplace_back(doc.Directory().GetDisplayName(c.GetName()), id);
         });
         std::sort(named.begin(), named.end());
         std::vector<std::uint32_t> ids;

@@ -6,6 +6,7 @@
 #include "app/AutoSaveTimer.h"
 #include "options/ui/BrowseForProgram.h"
 #include "options/ui/ConfigSheet.h"
+#include "options/ui/DlgPrefixPostfix.h"
 #include "options/ui/WizConfigBrowser.h"
 #include "options/ui/WizConfigGeneral.h"
 #include "options/ui/WizConfigView.h"
@@ -16,7 +17,6 @@
 #include "shell/ShellFixture.h"
 #include "support/WindowWatcher.h"
 #include "views/DirectoryTreeCtrl.h"
-#include "views/DlgPrefixPostfix.h"
 
 namespace orbly::test {
 namespace {
@@ -53,7 +53,8 @@ protected:
     }
     static wxString ItemText(std::uint32_t contact) {
         views::CDirectoryTreeCtrl tree(Tree());
-        return Tree().GetItemText(tree.IdOf(App().Doc().GetHandleFromItemData(tree, contact)));
+        return Tree().GetItemText(
+            tree.IdOf(App().Doc().Directory().GetHandleFromItemData(tree, contact)));
     }
     std::string OptionsBytes() const { return ReadFile(App().Settings().OptionsPath()); }
     std::string StartupLink() const {
@@ -124,8 +125,8 @@ TEST_F(ConfigurationTest, FinishSavesTheOptionsAndAppliesThem) {
             Find<wxCheckBox>(sheet, options::CWizConfigGeneral::kAutostart)->SetValue(false);
             return sheet.LeaveActivePage() ? wxID_OK : wxID_CANCEL;
         }),
-        ExpectDoing<views::CDlgPrefixPostfix>([](views::CDlgPrefixPostfix& dialog) {
-            Find<wxTextCtrl>(dialog, views::CDlgPrefixPostfix::kPrefixEdit)->ChangeValue("Capt.");
+        ExpectDoing<options::CDlgPrefixPostfix>([](options::CDlgPrefixPostfix& dialog) {
+            Find<wxTextCtrl>(dialog, options::CDlgPrefixPostfix::kPrefixEdit)->ChangeValue("Capt.");
             dialog.OnAdd();
             dialog.TransferDataFromWindow();
             return wxID_OK;

@@ -245,7 +245,7 @@ TEST_F(ExchangeDialogsTest, ExportSelectedListsChoosesAndSaves) {
         static_cast<wxCheckBox*>(fromGroup.FindWindow(exchange::CDlgExportOther::kGroupFlag));
     EXPECT_TRUE(groupFlag->GetValue());
     EXPECT_EQ(static_cast<std::size_t>(fromGroup.List().GetItemCount()),
-              Doc().GroupMemberEntries(group).size());
+              Doc().Directory().GroupMemberEntries(group).size());
 
     // With a contact preset, it is selected; the selection survives a change of columns.
     exchange::CDlgExportOther dialog(&Frame(), Doc(), App().Settings(), 101u);

@@ -9,13 +9,13 @@
 
 #include "app/HelpWindow.h"
 #include "core/CommandIds.h"
+#include "options/ui/DlgPrefixPostfix.h"
 #include "shell/DialogAnswers.h"
 #include "shell/ShellFixture.h"
 #include "support/ScriptedUi.h"
 #include "views/DlgEditGroups.h"
 #include "views/DlgEntryExists.h"
 #include "views/DlgFind.h"
-#include "views/DlgPrefixPostfix.h"
 #include "views/DlgSingleItemEdit.h"
 
 namespace orbly::test {
@@ -91,10 +91,11 @@ TEST_F(FindAndGroupsTest, HelpOnADialogControlOpensItsTopic) {
 }
 
 TEST_F(FindAndGroupsTest, PostfixesAreUniqueIgnoringCase) {
-    views::CDlgPrefixPostfix dialog(&Frame(), {"Dr."}, {"Jr."});
+    options::CDlgPrefixPostfix dialog(&Frame(), {"Dr."}, {"Jr."});
     auto* postfix =
-        static_cast<wxTextCtrl*>(dialog.FindWindow(views::CDlgPrefixPostfix::kPostfixEdit));
-    auto* list = static_cast<wxListBox*>(dialog.FindWindow(views::CDlgPrefixPostfix::kPostfixList));
+        static_cast<wxTextCtrl*>(dialog.FindWindow(options::CDlgPrefixPostfix::kPostfixEdit));
+    auto* list =
+        static_cast<wxListBox*>(dialog.FindWindow(options::CDlgPrefixPostfix::kPostfixList));
     postfix->SetValue("Jr");
     dialog.OnAdd();
     EXPECT_EQ(list->GetCount(), 2u);

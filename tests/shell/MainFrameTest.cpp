@@ -40,7 +40,7 @@ protected:
     // The section a contact is filed under.
     static std::uint32_t SectionOf(std::uint32_t contact) {
         views::CDirectoryTreeCtrl tree(Tree());
-        const auto item = App().Doc().GetHandleFromItemData(tree, contact);
+        const auto item = App().Doc().Directory().GetHandleFromItemData(tree, contact);
         return views::CDirectoryTreeCtrl::DataOf(Tree(), Tree().GetItemParent(tree.IdOf(item)));
     }
 

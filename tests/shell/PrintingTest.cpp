@@ -74,7 +74,7 @@ TEST_F(PrintingTest, AGroupSelectedOpensTheDialogOnTheGroup) {
                   ExpectOptions([&](print::CDlgPrintTable& d) {
                       EXPECT_TRUE(d.PrintGroup());
                       EXPECT_EQ(d.ListedSelection().size(),
-                                App().Doc().GroupMemberEntries(group).size());
+                                App().Doc().Directory().GroupMemberEntries(group).size());
                       return wxID_CANCEL;
                   }));
 }

@@ -22,7 +22,7 @@ namespace {
 bool TreeShows(std::uint32_t contact) {
     app::COBApp& app = *static_cast<app::COBApp*>(wxTheApp);
     views::CDirectoryTreeCtrl tree(*app.Frame()->TreeView());
-    return app.Doc().GetHandleFromItemData(tree, contact) != 0;
+    return app.Doc().Directory().GetHandleFromItemData(tree, contact) != 0;
 }
 
 TEST_F(ShellTest, FirstRunOpensTheSampleBookAndDoesTheFirstRunSteps) {

@@ -62,9 +62,9 @@ protected:
 TEST_F(DirectoryTreeCtrlTest, HoldsWhatTheBuilderMakes) {
     settings.nOrganizeBy = 2;
     CDirectoryTreeCtrl control(*tree);
-    doc.LoadTreeData(control);
+    doc.Directory().LoadTreeData(control);
     CMemoryTree memory;
-    doc.LoadTreeData(memory);
+    doc.Directory().LoadTreeData(memory);
     EXPECT_EQ(Shape(control), Shape(memory));
     EXPECT_EQ(tree->GetCount(), memory.ChildCount(IDirectoryTree::kRoot) + doc.Contacts().Count());
     EXPECT_EQ(tree->GetImageList()->GetImageCount(), 29);

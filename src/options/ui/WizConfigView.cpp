@@ -5,8 +5,8 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include "options/ui/DlgPrefixPostfix.h"
 #include "ui/WxText.h"
-#include "views/DlgPrefixPostfix.h"
 
 namespace orbly::options {
 
@@ -33,7 +33,7 @@ CWizConfigView::CWizConfigView(CCSPropertySheet& sheet, const CSettings& setting
 }
 
 void CWizConfigView::OnDefine() {
-    views::CDlgPrefixPostfix dialog(this, m_page.prefixes, m_page.postfixes);
+    CDlgPrefixPostfix dialog(this, m_page.prefixes, m_page.postfixes);
     if (dialog.ShowModal() == wxID_OK) {
         m_page.prefixes = dialog.Prefixes();
         m_page.postfixes = dialog.Postfixes();

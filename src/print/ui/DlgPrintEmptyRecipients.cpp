@@ -37,8 +37,9 @@ CDlgPrintEmptyRecipients::CDlgPrintEmptyRecipients(wxWindow* parent, COBDoc& doc
         new wxCheckListBox(this, kList, wxDefaultPosition, ConvertDialogToPixels(wxSize(200, 80)));
     for (const std::uint32_t id : m_contacts) {
         const CData* contact = m_doc.GetEntry(id);
-        m_list->Append(ui::Shown(contact != nullptr ? m_doc.GetDisplayName(contact->GetName())
-                                                    : std::string()));
+        m_list->Append(ui::Shown(contact != nullptr
+                                     ? m_doc.Directory().GetDisplayName(contact->GetName())
+                                     : std::string()));
     }
     sizer->Add(m_list, 1, wxEXPAND | wxALL, 10);
     auto* hint = new wxStaticText(this, wxID_ANY,

@@ -10,7 +10,7 @@
 class wxListBox;
 class wxTextCtrl;
 
-namespace orbly::views {
+namespace orbly::options {
 
 class CDlgPrefixPostfix final : public ui::CCSDialog {
 public:
@@ -52,4 +52,4 @@ private:
     bool m_postfixFocusedLast = false;
 };
 
-}  // namespace orbly::views
+}  // namespace orbly::options

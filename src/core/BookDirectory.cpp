@@ -4,6 +4,7 @@
 
 #include "core/Assistants.h"
 #include "core/DisplayName.h"
+#include "core/BookDirectory.h"
 #include "core/OBDoc.h"
 #include "core/StringTable.h"
 #include "core/TextCompare.h"
@@ -28,12 +29,12 @@ const CStringList& AssistantValues(const CData& contact, int activeView) {
 
 }  // namespace
 
-std::string COBDoc::GetDisplayName(const StoredText& name) const {
-    return FormDisplayName(name.Bytes(), static_cast<OrganizeBy>(m_settings.nOrganizeBy),
-                           m_settings.arrPrefixes, m_settings.arrPostfixes);
+std::string CBookDirectory::GetDisplayName(const StoredText& name) const {
+    return FormDisplayName(name.Bytes(), static_cast<OrganizeBy>(m_doc.Settings().nOrganizeBy),
+                           m_doc.Settings().arrPrefixes, m_doc.Settings().arrPostfixes);
 }
 
-void COBDoc::LoadTreeData(IDirectoryTree& tree) const {
+void CBookDirectory::LoadTreeData(IDirectoryTree& tree) const {
     tree.SetBusy(true);
     const std::string letterText(LoadString(StringId::SectionLetter));
     for (std::uint32_t letter = 0; letter < 26; ++letter) {
@@ -56,13 +57,13 @@ void COBDoc::LoadTreeData(IDirectoryTree& tree) const {
         bool bold;
     };
     std::vector<Entry> entries;
-    entries.reserve(m_mapContacts.Count());
-    m_mapContacts.Walk([&](std::uint32_t id, const CData& contact) {
+    entries.reserve(m_doc.Contacts().Count());
+    m_doc.Contacts().Walk([&](std::uint32_t id, const CData& contact) {
         std::string text = DirectoryText(GetDisplayName(contact.GetName()));
         if (!text.empty()) {
             const std::size_t section = SectionOf(text);
             entries.push_back({section, std::move(text), id,
-                               !AssistantValues(contact, m_settings.nActiveView).empty()});
+                               !AssistantValues(contact, m_doc.Settings().nActiveView).empty()});
         }
     });
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
@@ -78,7 +79,7 @@ void COBDoc::LoadTreeData(IDirectoryTree& tree) const {
         }
     }
     // The groups go among the sections, each in its sorted place.
-    m_mapGroups.Walk([&](std::uint32_t id, const CGroup& group) {
+    m_doc.Groups().Walk([&](std::uint32_t id, const CGroup& group) {
         const auto item =
             InsertSorted(tree, IDirectoryTree::kRoot, group.strName.Bytes(), kImageGroup, id);
         tree.SetBold(item, true);
@@ -86,7 +87,7 @@ void COBDoc::LoadTreeData(IDirectoryTree& tree) const {
     tree.SetBusy(false);
 }
 
-IDirectoryTree::Item COBDoc::AddItemToTree(IDirectoryTree& tree, std::uint32_t id,
+IDirectoryTree::Item CBookDirectory::AddItemToTree(IDirectoryTree& tree, std::uint32_t id,
                                            const CData& contact) const {
     const std::string text = DirectoryText(GetDisplayName(contact.GetName()));
     if (text.empty()) {
@@ -97,13 +98,13 @@ IDirectoryTree::Item COBDoc::AddItemToTree(IDirectoryTree& tree, std::uint32_t i
         return 0;
     }
     const auto item = InsertSorted(tree, section, text, kImageContact, id);
-    if (!AssistantValues(contact, m_settings.nActiveView).empty()) {
+    if (!AssistantValues(contact, m_doc.Settings().nActiveView).empty()) {
         tree.SetBold(item, true);
     }
     return item;
 }
 
-IDirectoryTree::Item COBDoc::GetParentHandle(const IDirectoryTree& tree,
+IDirectoryTree::Item CBookDirectory::GetParentHandle(const IDirectoryTree& tree,
                                              std::uint32_t wanted) const {
     for (std::size_t i = 0; i < tree.ChildCount(IDirectoryTree::kRoot); ++i) {
         const auto item = tree.ChildAt(IDirectoryTree::kRoot, i);
@@ -114,9 +115,9 @@ IDirectoryTree::Item COBDoc::GetParentHandle(const IDirectoryTree& tree,
     return 0;
 }
 
-IDirectoryTree::Item COBDoc::GetHandleFromItemData(const IDirectoryTree& tree,
+IDirectoryTree::Item CBookDirectory::GetHandleFromItemData(const IDirectoryTree& tree,
                                                    std::uint32_t id) const {
-    const CData* contact = GetEntry(id);
+    const CData* contact = m_doc.GetEntry(id);
     if (contact == nullptr) {
         return 0;
     }
@@ -141,12 +142,12 @@ IDirectoryTree::Item COBDoc::GetHandleFromItemData(const IDirectoryTree& tree,
     return 0;
 }
 
-IDirectoryTree::Item COBDoc::ItemToReselect(const IDirectoryTree& tree,
+IDirectoryTree::Item CBookDirectory::ItemToReselect(const IDirectoryTree& tree,
                                             std::uint32_t before) const {
     if (IsContactId(before)) {
-        return GetEntry(before) != nullptr ? GetHandleFromItemData(tree, before) : 0;
+        return m_doc.GetEntry(before) != nullptr ? GetHandleFromItemData(tree, before) : 0;
     }
-    if (IsGroupSide(before) && GetGroup(before) != nullptr) {
+    if (IsGroupSide(before) && m_doc.GetGroup(before) != nullptr) {
         const std::size_t count = tree.ChildCount(IDirectoryTree::kRoot);
         for (std::size_t i = 1; i < count; ++i) {
             const auto item = tree.ChildAt(IDirectoryTree::kRoot, i);
@@ -159,24 +160,24 @@ IDirectoryTree::Item COBDoc::ItemToReselect(const IDirectoryTree& tree,
     return 0;
 }
 
-std::vector<GroupMemberEntry> COBDoc::GroupMemberEntries(std::uint32_t group) const {
+std::vector<GroupMemberEntry> CBookDirectory::GroupMemberEntries(std::uint32_t group) const {
     std::vector<GroupMemberEntry> entries;
-    const CGroup* found = GetGroup(group);
+    const CGroup* found = m_doc.GetGroup(group);
     if (found == nullptr) {
         return entries;
     }
     for (const std::uint32_t member : found->arrMembers) {
-        const CData* contact = GetEntry(member);
+        const CData* contact = m_doc.GetEntry(member);
         if (contact == nullptr || contact->GetName().empty()) {
             continue;
         }
         entries.push_back({member, GetDisplayName(contact->GetName()),
-                           !AssistantValues(*contact, m_settings.nActiveView).empty()});
+                           !AssistantValues(*contact, m_doc.Settings().nActiveView).empty()});
     }
     return entries;
 }
 
-std::string COBDoc::ContactTipText(const CData& contact) const {
+std::string CBookDirectory::ContactTipText(const CData& contact) const {
     // One text of many stored values: UTF-8 throughout.
     std::string tip = contact.GetName().Utf8() + "\r\n";
     for (const CStringList* list : {&contact.GetPhoneArr(), &contact.GetFaxArr()}) {
@@ -194,9 +195,9 @@ std::string COBDoc::ContactTipText(const CData& contact) const {
         tip += "\r\n" + LineBreaksToSpaces(contact.GetAddress().Utf8());
     }
     bool first = true;
-    m_mapGroups.Walk([&](std::uint32_t, const CGroup& group) {
+    m_doc.Groups().Walk([&](std::uint32_t, const CGroup& group) {
         for (const std::uint32_t member : group.arrMembers) {
-            if (member == 0 || GetEntry(member) != &contact) {
+            if (member == 0 || m_doc.GetEntry(member) != &contact) {
                 continue;
             }
             if (first) {
@@ -209,19 +210,19 @@ std::string COBDoc::ContactTipText(const CData& contact) const {
     return tip;
 }
 
-std::string COBDoc::GetTipText(std::uint32_t itemData) {
-    if (const CData* contact = GetEntry(itemData); contact != nullptr && IsContactId(itemData)) {
+std::string CBookDirectory::GetTipText(std::uint32_t itemData) const {
+    if (const CData* contact = m_doc.GetEntry(itemData); contact != nullptr && IsContactId(itemData)) {
         std::string tip = ContactTipText(*contact);
-        m_ui.ShowStatusMessage(tip, true);
+        m_doc.Ui().ShowStatusMessage(tip, true);
         return tip;
     }
-    if (const CGroup* group = GetGroup(itemData); group != nullptr && IsGroupId(itemData)) {
+    if (const CGroup* group = m_doc.GetGroup(itemData); group != nullptr && IsGroupId(itemData)) {
         if (group->arrMembers.empty()) {
             return std::string(LoadString(StringId::TipEmptyGroup));
         }
         std::string tip(LoadString(StringId::TipGroupMembers));
         for (const std::uint32_t member : group->arrMembers) {
-            if (const CData* contact = GetEntry(member)) {
+            if (const CData* contact = m_doc.GetEntry(member)) {
                 tip += contact->GetName().Utf8() + "\r\n";
             }
         }
@@ -237,25 +238,25 @@ std::string COBDoc::GetTipText(std::uint32_t itemData) {
     return "";
 }
 
-void COBDoc::LoadNamesCombo(
+void CBookDirectory::LoadNamesCombo(
     const std::function<void(const std::string&, std::uint32_t)>& add) const {
-    m_mapContacts.Walk([&](std::uint32_t id, const CData& contact) {
+    m_doc.Contacts().Walk([&](std::uint32_t id, const CData& contact) {
         add(GetDisplayName(contact.GetName()), id);
     });
 }
 
-void COBDoc::LoadDataInList(std::uint32_t group,
+void CBookDirectory::LoadDataInList(std::uint32_t group,
                             const std::function<void(std::uint32_t, const CData&)>& load) const {
     if (group == 0) {
-        m_mapContacts.Walk(load);
+        m_doc.Contacts().Walk(load);
         return;
     }
-    const CGroup* chosen = GetGroup(group);
+    const CGroup* chosen = m_doc.GetGroup(group);
     if (chosen == nullptr) {
         return;
     }
     for (const std::uint32_t member : chosen->arrMembers) {
-        if (const CData* contact = GetEntry(member)) {
+        if (const CData* contact = m_doc.GetEntry(member)) {
             load(member, *contact);
         }
     }

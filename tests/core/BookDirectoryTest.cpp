@@ -9,7 +9,7 @@ class Directory : public test::BookTest {
 protected:
     std::string Listing() {
         CMemoryTree tree;
-        doc.LoadTreeData(tree);
+        doc.Directory().LoadTreeData(tree);
         return tree.Listing([](const std::string& s) { return s; });
     }
 };
@@ -31,7 +31,7 @@ TEST_F(Directory, FilesContactsUnderTheirSections) {
     const auto group = AddGroup("Berg");
 
     CMemoryTree tree;
-    doc.LoadTreeData(tree);
+    doc.Directory().LoadTreeData(tree);
     ASSERT_GE(tree.ChildCount(IDirectoryTree::kRoot), 28u);
     for (std::uint32_t i = 0; i < 27; ++i) {
         const auto section = tree.ChildAt(IDirectoryTree::kRoot, i);
@@ -77,7 +77,7 @@ TEST_F(Directory, BoldFollowsTheActiveAssistant) {
     for (int view = 0; view < 4; ++view) {
         settings.nActiveView = view;
         CMemoryTree tree;
-        doc.LoadTreeData(tree);
+        doc.Directory().LoadTreeData(tree);
         EXPECT_EQ(tree.NodeOf(tree.Find(id)).bold, view == 1) << view;
     }
 }
@@ -104,20 +104,20 @@ TEST_F(Directory, TipTexts) {
     const auto club = AddGroup("Club");
     doc.GetGroup(club)->arrMembers = {ann, 9998, ann};
 
-    const std::string tip = doc.GetTipText(ann);
+    const std::string tip = doc.Directory().GetTipText(ann);
     EXPECT_EQ(tip,
               "Ann Lee\r\n\r\n1 2 3  4 \r\n9 \r\na@x\r\n1 Road  Town"
               "\r\n\r\nGroup Membership:\r\n\tClub\r\n\tClub");
     EXPECT_EQ(ui.tips, (std::vector<std::string>{tip}));
-    EXPECT_EQ(doc.GetTipText(club), "Members in this group\r\nAnn Lee\r\nAnn Lee\r\n");
-    EXPECT_EQ(doc.GetTipText(empty),
+    EXPECT_EQ(doc.Directory().GetTipText(club), "Members in this group\r\nAnn Lee\r\nAnn Lee\r\n");
+    EXPECT_EQ(doc.Directory().GetTipText(empty),
               "This group contains no members, \r\nuse \"Edit Group\" command to add members in "
               "this group");
-    EXPECT_EQ(doc.GetTipText(0), "Contacts starting with A");
-    EXPECT_EQ(doc.GetTipText(25), "Contacts starting with Z");
-    EXPECT_EQ(doc.GetTipText(26), "Contacts starting with integer and alphanumeric characters");
-    EXPECT_EQ(doc.GetTipText(27), "");
-    EXPECT_EQ(doc.GetTipText(5000), "");
+    EXPECT_EQ(doc.Directory().GetTipText(0), "Contacts starting with A");
+    EXPECT_EQ(doc.Directory().GetTipText(25), "Contacts starting with Z");
+    EXPECT_EQ(doc.Directory().GetTipText(26), "Contacts starting with integer and alphanumeric characters");
+    EXPECT_EQ(doc.Directory().GetTipText(27), "");
+    EXPECT_EQ(doc.Directory().GetTipText(5000), "");
 }
 
 TEST_F(Directory, NameListsAndExportLoader) {
@@ -125,7 +125,7 @@ TEST_F(Directory, NameListsAndExportLoader) {
     const auto ann = Add("Ann Lee");
     const auto bob = Add("Bob Ray");
     std::vector<std::pair<std::string, std::uint32_t>> combo;
-    doc.LoadNamesCombo(
+    doc.Directory().LoadNamesCombo(
         [&](const std::string& name, std::uint32_t id) { combo.emplace_back(name, id); });
     EXPECT_EQ(combo.size(), 2u);
     EXPECT_NE(std::find(combo.begin(), combo.end(), std::make_pair(std::string("Lee, Ann"), ann)),
@@ -135,13 +135,13 @@ TEST_F(Directory, NameListsAndExportLoader) {
     doc.GetGroup(group)->arrMembers = {bob, 9998, ann};
     std::vector<std::uint32_t> loaded;
     const auto collect = [&](std::uint32_t id, const CData&) { loaded.push_back(id); };
-    doc.LoadDataInList(group, collect);
+    doc.Directory().LoadDataInList(group, collect);
     EXPECT_EQ(loaded, (std::vector<std::uint32_t>{bob, ann}));
     loaded.clear();
-    doc.LoadDataInList(0, collect);
+    doc.Directory().LoadDataInList(0, collect);
     EXPECT_EQ(loaded, doc.Contacts().Ids());
     loaded.clear();
-    doc.LoadDataInList(10999, collect);
+    doc.Directory().LoadDataInList(10999, collect);
     EXPECT_TRUE(loaded.empty());
 }
 
@@ -150,7 +150,7 @@ TEST_F(Directory, FindingItemsAgainAfterARebuild) {
     const auto other = Add("3M Service");
     const auto group = AddGroup("Family");
     CMemoryTree tree;
-    doc.LoadTreeData(tree);
+    doc.Directory().LoadTreeData(tree);
     auto sectionOf = [&](IDirectoryTree::Item item) {
         // The memory tree's items are node indexes; find the section holding the item.
         for (std::size_t i = 0; i < tree.ChildCount(IDirectoryTree::kRoot); ++i) {
@@ -164,17 +164,17 @@ TEST_F(Directory, FindingItemsAgainAfterARebuild) {
         return 999u;
     };
     // A lower-case name is found under its capital; a digit under Other.
-    EXPECT_EQ(sectionOf(doc.GetHandleFromItemData(tree, lower)), 12u);  // M
-    EXPECT_EQ(sectionOf(doc.GetHandleFromItemData(tree, other)), kOtherSection);
-    EXPECT_EQ(doc.GetHandleFromItemData(tree, 9999), 0u);
+    EXPECT_EQ(sectionOf(doc.Directory().GetHandleFromItemData(tree, lower)), 12u);  // M
+    EXPECT_EQ(sectionOf(doc.Directory().GetHandleFromItemData(tree, other)), kOtherSection);
+    EXPECT_EQ(doc.Directory().GetHandleFromItemData(tree, 9999), 0u);
 
     // What is selected again: the contact, the group, nothing for a section or a lost record.
-    EXPECT_EQ(doc.ItemToReselect(tree, lower), doc.GetHandleFromItemData(tree, lower));
-    EXPECT_EQ(tree.ItemData(doc.ItemToReselect(tree, group)), group);
-    EXPECT_EQ(doc.ItemToReselect(tree, 3), 0u);
-    EXPECT_EQ(doc.ItemToReselect(tree, 0), 0u);
+    EXPECT_EQ(doc.Directory().ItemToReselect(tree, lower), doc.Directory().GetHandleFromItemData(tree, lower));
+    EXPECT_EQ(tree.ItemData(doc.Directory().ItemToReselect(tree, group)), group);
+    EXPECT_EQ(doc.Directory().ItemToReselect(tree, 3), 0u);
+    EXPECT_EQ(doc.Directory().ItemToReselect(tree, 0), 0u);
     doc.DeleteGroup(group);
-    EXPECT_EQ(doc.ItemToReselect(tree, group), 0u);
+    EXPECT_EQ(doc.Directory().ItemToReselect(tree, group), 0u);
 }
 
 TEST_F(Directory, GroupMemberListSkipsLostAndNamelessMembers) {
@@ -186,13 +186,13 @@ TEST_F(Directory, GroupMemberListSkipsLostAndNamelessMembers) {
     doc.GetEntry(nameless)->SetName("");
     const auto group = AddGroup("Club");
     doc.GetGroup(group)->arrMembers = {without, 4242, nameless, withEmail};
-    const auto entries = doc.GroupMemberEntries(group);
+    const auto entries = doc.Directory().GroupMemberEntries(group);
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].id, without);
     EXPECT_FALSE(entries[0].servable);
     EXPECT_EQ(entries[1].displayName, "Ann");
     EXPECT_TRUE(entries[1].servable);
-    EXPECT_TRUE(doc.GroupMemberEntries(group + 1).empty());
+    EXPECT_TRUE(doc.Directory().GroupMemberEntries(group + 1).empty());
 }
 
 }  // namespace

@@ -1,17 +1,17 @@
-// What the main window's commands decide, apart from any window: toggles, the sounds question,
-// organisation, modes and their texts, tab sides, enabling, and whether closing hides or ends.
+// The option commands' rules, apart from any window: the toggles, the sounds question, the
+// organisation, the tab sides and when the prefix and postfix lists can be edited.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "core/CommandHost.h"
+#include "core/CommandTable.h"
 #include "core/DocumentUi.h"
 #include "core/Settings.h"
-#include "core/StringTable.h"
 
-namespace orbly::app {
+namespace orbly::options {
 
 // 0 becomes 1, anything else 0.
 void ToggleFlag(int& flag);
@@ -37,8 +37,9 @@ std::optional<unsigned int> TabAlignmentFor(int command);
 // Enabling.
 bool PrefixPostfixEnabled(const CSettings& settings);
 
-// Closing the window: the first instance hides to the tray unless the user asked to exit.
-enum class CloseAction { HideToTray, EndProgram };
-CloseAction DecideClose(bool exiting, bool firstInstance);
+// The Sounds command with its enabling; `showConfirmations` opens the "Confirmation dialogs"
+// sheet and takes its values on OK.
+void RegisterSoundsCommand(CCommandTable& commands, ICommandHost& host,
+                           std::function<void()> showConfirmations);
 
-}  // namespace orbly::app
+}  // namespace orbly::options

@@ -1,9 +1,9 @@
-#include "app/FrameRules.h"
+#include "options/OptionCommands.h"
 
 #include "core/CommandIds.h"
-#include "core/OBDoc.h"
+#include "core/StringTable.h"
 
-namespace orbly::app {
+namespace orbly::options {
 
 void ToggleFlag(int& flag) {
     flag = flag == 0 ? 1 : 0;
@@ -85,8 +85,17 @@ bool PrefixPostfixEnabled(const CSettings& settings) {
     return settings.nOrganizeBy != 0;
 }
 
-CloseAction DecideClose(bool exiting, bool firstInstance) {
-    return !exiting && firstInstance ? CloseAction::HideToTray : CloseAction::EndProgram;
+void RegisterSoundsCommand(CCommandTable& commands, ICommandHost& host,
+                           std::function<void()> showConfirmations) {
+    commands.Add(
+        cmd::ID_SOUNDS_OFF,
+        [&host, show = std::move(showConfirmations)](int) {
+            const CommandContext context = host.Context({});
+            RunToggleSounds(context.settings, context.ui, show);
+        },
+        [&host](int) {
+            return CommandState{true, host.Context({}).settings.bSoundsOff == 1};
+        });
 }
 
-}  // namespace orbly::app
+}  // namespace orbly::options

@@ -1,4 +1,4 @@
-#include "views/DlgPrefixPostfix.h"
+#include "options/ui/DlgPrefixPostfix.h"
 
 #include <wx/listbox.h>
 #include <wx/msgdlg.h>
@@ -11,7 +11,7 @@
 #include "ui/PictureButton.h"
 #include "ui/WxText.h"
 
-namespace orbly::views {
+namespace orbly::options {
 namespace {
 
 constexpr int kTemplate = 1006;
@@ -177,4 +177,4 @@ void CDlgPrefixPostfix::OnOk() {
     EndModal(wxID_OK);
 }
 
-}  // namespace orbly::views
+}  // namespace orbly::options

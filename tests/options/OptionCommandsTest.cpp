@@ -1,24 +1,23 @@
-#include "app/FrameRules.h"
+#include "options/OptionCommands.h"
 
 #include <gtest/gtest.h>
 
-#include "app/Features.h"
 #include "core/CommandIds.h"
 #include "core/DirectoryMenus.h"
 #include "core/OBDoc.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 
-namespace orbly::app {
+namespace orbly::options {
 namespace {
 
-class FrameRules : public testing::Test {
+class OptionCommands : public testing::Test {
 protected:
     test::TempDir dir;
     CSettings settings{dir.File("ob.opt")};
 };
 
-TEST_F(FrameRules, TogglesFlipTheirSetting) {
+TEST_F(OptionCommands, TogglesFlipTheirSetting) {
     EXPECT_EQ(ToggledSetting(settings, cmd::ID_AUTOSAVE), &settings.bAutoSave);
     EXPECT_EQ(ToggledSetting(settings, cmd::ID_CONFIRM_DRAGGING), &settings.bConfirmDragging);
     EXPECT_EQ(ToggledSetting(settings, cmd::ID_DIAL), nullptr);
@@ -29,7 +28,7 @@ TEST_F(FrameRules, TogglesFlipTheirSetting) {
     EXPECT_EQ(flag, 1);
 }
 
-TEST_F(FrameRules, SoundsOffAsksAboutConfirmationsThatAreOff) {
+TEST_F(OptionCommands, SoundsOffAsksAboutConfirmationsThatAreOff) {
     struct Case {
         int confirmUpdate, confirmDragging;
         const char* detail;  // nullptr: no question
@@ -75,7 +74,7 @@ public:
     std::vector<long> hints;
 };
 
-TEST_F(FrameRules, TheSoundsCommandOffersTheConfirmationsBackAndSaves) {
+TEST_F(OptionCommands, TheSoundsCommandOffersTheConfirmationsBackAndSaves) {
     struct Case {
         MsgResult answer;
         int confirmAfter;
@@ -88,7 +87,7 @@ TEST_F(FrameRules, TheSoundsCommandOffersTheConfirmationsBackAndSaves) {
         CCommandTable commands;
         // "Yes" opens the confirmations sheet; here the user ticks both and presses OK.
         int sheetsShown = 0;
-        RegisterFeatureCommands(commands, host, [&] {
+        RegisterSoundsCommand(commands, host, [&] {
             ++sheetsShown;
             settings.bConfirmUpdate = 1;
             settings.bConfirmDragging = 1;
@@ -108,7 +107,7 @@ TEST_F(FrameRules, TheSoundsCommandOffersTheConfirmationsBackAndSaves) {
     }
 }
 
-TEST_F(FrameRules, ModesOrganisationTabsAndEnabling) {
+TEST_F(OptionCommands, OrganisationTabsAndEnabling) {
     EXPECT_EQ(OrganizeByFor(cmd::ID_ORGANIZE_LAST), 2);
     EXPECT_EQ(OrganizeByFor(cmd::ID_DIAL), std::nullopt);
     EXPECT_EQ(TabAlignmentFor(cmd::ID_TABS_LEFT), 64u);
@@ -120,11 +119,5 @@ TEST_F(FrameRules, ModesOrganisationTabsAndEnabling) {
     EXPECT_TRUE(PrefixPostfixEnabled(settings));
 }
 
-TEST(FrameClose, FirstInstanceHidesUnlessExiting) {
-    EXPECT_EQ(DecideClose(false, true), CloseAction::HideToTray);
-    EXPECT_EQ(DecideClose(true, true), CloseAction::EndProgram);
-    EXPECT_EQ(DecideClose(false, false), CloseAction::EndProgram);
-}
-
 }  // namespace
-}  // namespace orbly::app
+}  // namespace orbly::options

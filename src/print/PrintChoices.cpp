@@ -42,10 +42,29 @@ PrintCheck CheckPrintChoice(const COBDoc& doc, const CSettings& settings,
 void LeaveOut(std::vector<std::uint32_t>& selection, const std::vector<std::uint32_t>& left) {
     selection.erase(std::remove_if(selection.begin(), selection.end(),
                                    [&](std::uint32_t id) {
-                                       return std::find(left.begin(), left.end(), id) !=
-                                              left.end();
+                                       return std::find(left.begin(), left.end(), id) != left.end();
                                    }),
                     selection.end());
+}
+
+void PrintDialogValues::ApplyTo(CSettings& s) const {
+    s.bPrintVoice = voice ? 1 : 0;
+    s.bPrintFax = fax ? 1 : 0;
+    s.bPrintEmail = email ? 1 : 0;
+    s.bPrintUrl = web ? 1 : 0;
+    s.bPrintAddress = postal ? 1 : 0;
+    s.bPrintNotes = notes ? 1 : 0;
+    s.bPrintBorder = border ? 1 : 0;
+    s.nPrintAlignment = alignment;
+    s.nPrintFontSize = fontSize;
+    s.nSenderFontSize = senderFontSize;
+    s.nPrintLayout = layout;
+    s.bPrintFieldCaptions = captions ? 1 : 0;
+    s.bSeparateAlphabetPages = separatePages ? 1 : 0;
+    s.nLabelRows = labelRows;
+    s.nLabelColumns = labelColumns;
+    s.strPrintFont = font;
+    s.strSenderFont = senderFont;
 }
 
 }  // namespace orbly::print

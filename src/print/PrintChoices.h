@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/OBDoc.h"
@@ -19,11 +20,24 @@ struct InitialChoice {
 };
 InitialChoice InitialPrintChoice(std::uint32_t selectedItem);
 
+// The print settings "Print Contact" edits, as it gives them back; its caller keeps them.
+struct PrintDialogValues {
+    bool voice = true, fax = true, email = true, web = true, postal = true, notes = true;
+    bool border = true, captions = false, separatePages = false;
+    int alignment = 0;  // 0 left, 1 centre, 2 right
+    int fontSize = 8, senderFontSize = 8;
+    int layout = 0;  // 0 table, 1 cards, 2 envelopes, 3 labels
+    int labelRows = 7, labelColumns = 3;
+    std::string font, senderFont;  // stored bytes
+
+    void ApplyTo(CSettings& settings) const;
+};
+
 // The steps of confirming the options, in order.
 struct PrintCheck {
-    bool nothingSelected = false;      // say so; the dialog stays open
-    bool fieldsIgnored = false;        // envelopes and labels without the address field: say so
-    bool askReturnAddress = false;     // envelopes without the sender's name or address
+    bool nothingSelected = false;   // say so; the dialog stays open
+    bool fieldsIgnored = false;     // envelopes and labels without the address field: say so
+    bool askReturnAddress = false;  // envelopes without the sender's name or address
     std::vector<std::uint32_t> withoutAddress;  // envelopes and labels: ask about these
 };
 PrintCheck CheckPrintChoice(const COBDoc& doc, const CSettings& settings,

@@ -85,7 +85,7 @@ TEST_F(PrintingTest, TheSampleBookPrintsAsItsPreviewShows) {
                   ExpectOptions([&chosen](print::CDlgPrintTable& d) {
                       d.SelectAll();
                       chosen = d.ListedSelection();
-                      return d.Save() ? print::CDlgPrintTable::kPreview : wxID_CANCEL;
+                      return d.Confirm() ? print::CDlgPrintTable::kPreview : wxID_CANCEL;
                   }));
     wxPrintPreview* preview = Printing().OpenPreview();
     ASSERT_NE(preview, nullptr);

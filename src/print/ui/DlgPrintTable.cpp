@@ -24,7 +24,6 @@
 #include "exchange/ExportCommand.h"
 #include "print/PrintChoices.h"
 #include "print/ui/DlgPRNCardLabels.h"
-#include "print/ui/DlgPrintEmptyRecipients.h"
 #include "print/ui/PWUserInfo.h"
 #include "ui/ContactListCtrl.h"
 #include "ui/FormText.h"
@@ -114,12 +113,12 @@ wxBitmap LayoutPicture(int layout) {
 CDlgPrintTable::CDlgPrintTable(wxWindow* parent, COBDoc& doc, CSettings& settings,
                                std::uint32_t initialItem, std::vector<std::uint32_t> selection,
                                bool printGroup, std::function<void()> pageSetup,
-                               std::function<bool()> envelopePaper)
+                               Confirmation confirm)
     : ui::CCSDialog(parent, "Print Contact", wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_doc(doc),
       m_settings(settings),
       m_pageSetup(std::move(pageSetup)),
-      m_envelopePaper(std::move(envelopePaper)),
+      m_confirm(std::move(confirm)),
       m_initialItem(initialItem),
       m_selection(std::move(selection)) {
     auto* top = new wxBoxSizer(wxHORIZONTAL);
@@ -403,65 +402,39 @@ std::vector<std::uint32_t> CDlgPrintTable::ListedSelection() const {
     return ids;
 }
 
-bool CDlgPrintTable::Save() {
-    CSettings& s = m_settings;
-    s.bPrintVoice = m_fields[0]->GetValue() ? 1 : 0;
-    s.bPrintFax = m_fields[1]->GetValue() ? 1 : 0;
-    s.bPrintEmail = m_fields[2]->GetValue() ? 1 : 0;
-    s.bPrintUrl = m_fields[3]->GetValue() ? 1 : 0;
-    s.bPrintAddress = m_fields[4]->GetValue() ? 1 : 0;
-    s.bPrintNotes = m_fields[5]->GetValue() ? 1 : 0;
-    s.bPrintBorder = m_border->GetValue() ? 1 : 0;
-    s.nPrintAlignment = m_align[1]->GetValue() ? 1 : m_align[2]->GetValue() ? 2 : 0;
-    s.nPrintFontSize = m_size->GetSelection() + kSmallestSize;
-    s.nSenderFontSize = m_senderSize->GetSelection() + kSmallestSize;
-    s.nPrintLayout = m_layout->GetSelection();
-    s.bPrintFieldCaptions = m_captions->GetValue() ? 1 : 0;
-    s.bSeparateAlphabetPages = m_separate->GetValue() ? 1 : 0;
-    s.nLabelRows = m_rows->GetValue();
-    s.nLabelColumns = m_columns->GetValue();
-    s.strPrintFont = ui::Typed(m_font->GetStringSelection());
-    s.strSenderFont = ui::Typed(m_senderFont->GetStringSelection());
-    s.Save();
+PrintDialogValues CDlgPrintTable::Values() const {
+    PrintDialogValues v;
+    v.voice = m_fields[0]->GetValue();
+    v.fax = m_fields[1]->GetValue();
+    v.email = m_fields[2]->GetValue();
+    v.web = m_fields[3]->GetValue();
+    v.postal = m_fields[4]->GetValue();
+    v.notes = m_fields[5]->GetValue();
+    v.border = m_border->GetValue();
+    v.alignment = m_align[1]->GetValue() ? 1 : m_align[2]->GetValue() ? 2 : 0;
+    v.fontSize = m_size->GetSelection() + kSmallestSize;
+    v.senderFontSize = m_senderSize->GetSelection() + kSmallestSize;
+    v.layout = m_layout->GetSelection();
+    v.captions = m_captions->GetValue();
+    v.separatePages = m_separate->GetValue();
+    v.labelRows = m_rows->GetValue();
+    v.labelColumns = m_columns->GetValue();
+    v.font = ui::Typed(m_font->GetStringSelection());
+    v.senderFont = ui::Typed(m_senderFont->GetStringSelection());
+    return v;
+}
 
-    m_selection = ListedSelection();
-    const print::PrintCheck check = print::CheckPrintChoice(m_doc, s, m_selection);
-    const auto tell = [this](StringId id) {
-        wxMessageBox(ui::Text(id), ui::Text(StringId::AppTitleVersion), wxOK | wxICON_INFORMATION,
-                     this);
-    };
-    if (check.nothingSelected) {
-        tell(StringId::NothingToPrint);
+bool CDlgPrintTable::Confirm() {
+    std::vector<std::uint32_t> selection = ListedSelection();
+    if (!m_confirm(*this, Values(), selection)) {
         return false;
     }
-    if (check.fieldsIgnored) {
-        tell(StringId::EnvelopeFieldsIgnored);
-    }
-    if (check.askReturnAddress) {
-        CPWUserInfo page(this, m_settings);
-        if (page.ShowModal() == wxID_OK) {
-            page.Store();
-        }
-    }
-    if (!check.withoutAddress.empty()) {
-        CDlgPrintEmptyRecipients missing(
-            this, m_doc, check.withoutAddress, [](std::uint32_t) {}, *m_checkAllNext);
-        const int answer = missing.ShowModal();
-        *m_checkAllNext = missing.CheckAllNext();
-        if (answer != wxID_OK) {
-            return false;
-        }
-        print::LeaveOut(m_selection, missing.LeftOut());
-    }
-    // Envelopes on sheet paper: the printer set-up opens to choose an envelope.
-    if (s.nPrintLayout == 2 && !m_envelopePaper()) {
-        m_pageSetup();
-    }
+    m_selection = std::move(selection);
     return true;
 }
 
 void CDlgPrintTable::Finish(int result) {
-    if (Save()) {
+    if (Confirm()) {
         EndModal(result);
     }
 }

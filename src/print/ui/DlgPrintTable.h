@@ -1,12 +1,13 @@
 // "Print Contact": which contacts (or a group), which fields, the layout and its fonts,
 // alignment, borders, captions, label grid and return address; Print Preview, Print or Cancel.
-// With it the small dialogs it opens: "Missing Addresses", "Field Captions", "Return Address".
+// Its Captions box and Return Address button open "Field Captions" and "Return Address".
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "print/PrintChoices.h"
 #include "ui/CSDialog.h"
 
 class wxCheckBox;
@@ -37,15 +38,17 @@ public:
     static constexpr int kLabelRows = 1764, kLabelColumns = 1766;
     static constexpr int kPreview = 1728, kPrint = 1734, kCancel = 1729;
 
+    // Print Preview and Print hand the chosen values and contacts to the caller, who keeps the
+    // values and asks what is still to ask (it may leave contacts out of `selection`); false keeps
+    // the dialog open.
+    using Confirmation = std::function<bool(wxWindow& dialog, const PrintDialogValues& values,
+                                            std::vector<std::uint32_t>& selection)>;
+
     // `initialItem`: the directory's item when printing was asked for; `selection` and
     // `printGroup`: what the dialog shows chosen. `pageSetup` opens the printer set-up.
-    CDlgPrintTable(
-        wxWindow* parent, COBDoc& doc, CSettings& settings, std::uint32_t initialItem,
-        std::vector<std::uint32_t> selection, bool printGroup, std::function<void()> pageSetup,
-        std::function<bool()> envelopePaper = [] { return true; });
-
-    // Where the turn of "Missing Addresses"' Select All is kept for the whole run.
-    void KeepSelectAllTurn(bool& checkAllNext) { m_checkAllNext = &checkAllNext; }
+    CDlgPrintTable(wxWindow* parent, COBDoc& doc, CSettings& settings, std::uint32_t initialItem,
+                   std::vector<std::uint32_t> selection, bool printGroup,
+                   std::function<void()> pageSetup, Confirmation confirm);
 
     // The confirmed selection, in list order.
     const std::vector<std::uint32_t>& Selection() const { return m_selection; }
@@ -57,8 +60,10 @@ public:
     void SetLayout(int layout);
     void SetField(int boxId, bool on);
     void SelectAll();
-    // Confirms (as Print Preview and Print do): false, after its message, when it cannot.
-    bool Save();
+    // The values the controls show.
+    PrintDialogValues Values() const;
+    // Confirms (as Print Preview and Print do): false when the caller keeps the dialog open.
+    bool Confirm();
     std::vector<std::uint32_t> ListedSelection() const;
 
 private:
@@ -71,7 +76,7 @@ private:
     COBDoc& m_doc;
     CSettings& m_settings;
     std::function<void()> m_pageSetup;
-    std::function<bool()> m_envelopePaper;  // whether the printer's paper is an envelope
+    Confirmation m_confirm;
     std::uint32_t m_initialItem;
     std::vector<std::uint32_t> m_selection;
     std::vector<std::uint32_t> m_listed;  // the list's rows' identifiers, in its order
@@ -97,8 +102,6 @@ private:
     wxSpinCtrl* m_columns = nullptr;
     wxRadioButton* m_align[3] = {};
     wxStaticBitmap* m_picture = nullptr;
-    bool m_ownSelectAllTurn = true;
-    bool* m_checkAllNext = &m_ownSelectAllTurn;
 };
 
 }  // namespace orbly::print

@@ -1,5 +1,6 @@
 #include "print/ui/PrintController.h"
 
+#include <wx/msgdlg.h>
 #include <wx/printdlg.h>
 
 #include <memory>
@@ -8,8 +9,11 @@
 #include "core/OBDoc.h"
 #include "core/StringTable.h"
 #include "print/PrintChoices.h"
+#include "print/ui/DlgPrintEmptyRecipients.h"
 #include "print/ui/DlgPrintTable.h"
+#include "print/ui/PWUserInfo.h"
 #include "print/ui/Printout.h"
+#include "ui/WxText.h"
 
 namespace orbly::print {
 namespace {
@@ -46,8 +50,11 @@ void CPrintController::PrintFlow() {
     m_backFromPreview = false;
     print::CDlgPrintTable dialog(
         &m_parent, context.doc, context.settings, item, m_selection, m_printGroup,
-        [this] { PageSetup(); }, [this] { return IsEnvelopePaper(m_data.GetPaperId()); });
-    dialog.KeepSelectAllTurn(m_checkAllNext);
+        [this] { PageSetup(); },
+        [this, &context](wxWindow& options, const print::PrintDialogValues& values,
+                         std::vector<std::uint32_t>& selection) {
+            return ConfirmChoice(options, context, values, selection);
+        });
     const int result = dialog.ShowModal();
     if (result != print::CDlgPrintTable::kPreview && result != print::CDlgPrintTable::kPrint) {
         return;
@@ -62,6 +69,48 @@ void CPrintController::PrintFlow() {
     } else {
         PrintConfirmed(true);
     }
+}
+
+bool CPrintController::ConfirmChoice(wxWindow& options, CommandContext& context,
+                                     const print::PrintDialogValues& values,
+                                     std::vector<std::uint32_t>& selection) {
+    CSettings& settings = context.settings;
+    values.ApplyTo(settings);
+    settings.Save();
+
+    const print::PrintCheck check = print::CheckPrintChoice(context.doc, settings, selection);
+    const auto tell = [&options](StringId id) {
+        wxMessageBox(ui::Text(id), ui::Text(StringId::AppTitleVersion), wxOK | wxICON_INFORMATION,
+                     &options);
+    };
+    if (check.nothingSelected) {
+        tell(StringId::NothingToPrint);
+        return false;
+    }
+    if (check.fieldsIgnored) {
+        tell(StringId::EnvelopeFieldsIgnored);
+    }
+    if (check.askReturnAddress) {
+        CPWUserInfo page(&options, settings);
+        if (page.ShowModal() == wxID_OK) {
+            page.Store();
+        }
+    }
+    if (!check.withoutAddress.empty()) {
+        CDlgPrintEmptyRecipients missing(
+            &options, context.doc, check.withoutAddress, [](std::uint32_t) {}, m_checkAllNext);
+        const int answer = missing.ShowModal();
+        m_checkAllNext = missing.CheckAllNext();
+        if (answer != wxID_OK) {
+            return false;
+        }
+        print::LeaveOut(selection, missing.LeftOut());
+    }
+    // Envelopes on sheet paper: the printer set-up opens to choose an envelope.
+    if (values.layout == 2 && !IsEnvelopePaper(m_data.GetPaperId())) {
+        PageSetup();
+    }
+    return true;
 }
 
 bool CPrintController::ReadyToPrint() {

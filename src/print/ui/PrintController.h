@@ -11,6 +11,7 @@
 
 #include "core/CommandHost.h"
 #include "core/CommandTable.h"
+#include "print/PrintChoices.h"
 
 class wxWindow;
 class wxPrintPreview;
@@ -41,6 +42,13 @@ private:
     // Counts the pages before a job starts: a job without pages is never started.
     bool ReadyToPrint();
     void PageSetup();
+    // Print Contact's Print Preview and Print: keeps the chosen values, says what is ignored,
+    // asks for a missing return address and about contacts without a postal address (it may
+    // leave them out of `selection`), and offers the printer set-up for envelopes on sheet paper.
+    // False keeps the dialog open.
+    bool ConfirmChoice(wxWindow& options, CommandContext& context,
+                       const print::PrintDialogValues& values,
+                       std::vector<std::uint32_t>& selection);
 
     ICommandHost& m_host;
     wxWindow& m_parent;

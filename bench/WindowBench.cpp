@@ -24,8 +24,8 @@
 #include "core/WindowSettings.h"
 #include "platform/Paths.h"
 #include "platform/Profile.h"
-#include "ui/AutoCompleteCombo.h"
 #include "views/OBFormView.h"
+#include "widgets/AutoCompleteCombo.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ Row RunSteps(const std::string& sample, const std::string& book) {
                                                                : cmd::ID_ORGANIZE_LAST);
     });
     views::COBFormView& form = *frame.FormView();
-    ui::CAutoCompleteCombo& name = *form.NameField();
+    widgets::CAutoCompleteCombo& name = *form.NameField();
     frame.ExecuteCommand(cmd::ID_NEW_CONTACT);
     Pump();
     row["typing 3 letters"] = Millis([&] {

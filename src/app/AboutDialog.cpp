@@ -7,15 +7,15 @@
 #include <wx/stattext.h>
 
 #include "core/Launching.h"
-#include "ui/CommandImages.h"
-#include "ui/WxText.h"
+#include "widgets/CommandImages.h"
+#include "widgets/WxText.h"
 
 namespace orbly::app {
 
-using ui::Text;
+using widgets::Text;
 
 CDlgDisclaimer::CDlgDisclaimer(wxWindow* parent)
-    : ui::CCSDialog(parent, Text(StringId::DisclaimerCaption)) {
+    : widgets::CCSDialog(parent, Text(StringId::DisclaimerCaption)) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* text = new wxStaticText(this, wxID_ANY, Text(StringId::DisclaimerText));
     text->Wrap(ConvertDialogToPixels(wxSize(230, 0)).x);
@@ -30,12 +30,12 @@ void CDlgDisclaimer::CreateTooltips() {
 }
 
 CAboutDlg::CAboutDlg(wxWindow* parent, const std::string& appTitle, IDocumentUi& ui)
-    : ui::CCSDialog(parent, Text(StringId::AboutCaption)) {
+    : widgets::CCSDialog(parent, Text(StringId::AboutCaption)) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* head = new wxBoxSizer(wxHORIZONTAL);
-    head->Add(new wxStaticBitmap(this, wxID_ANY, wxBitmap(ui::AppIcon(32))), 0, wxRIGHT, 12);
+    head->Add(new wxStaticBitmap(this, wxID_ANY, wxBitmap(widgets::AppIcon(32))), 0, wxRIGHT, 12);
     auto* titles = new wxBoxSizer(wxVERTICAL);
-    auto* title = new wxStaticText(this, wxID_ANY, ui::Utf8(appTitle));
+    auto* title = new wxStaticText(this, wxID_ANY, widgets::Utf8(appTitle));
     title->SetFont(title->GetFont().Bold().Larger());
     titles->Add(title);
     titles->Add(new wxStaticText(this, wxID_ANY, Text(StringId::AboutBuild)), 0, wxTOP, 4);

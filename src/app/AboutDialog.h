@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ui/CSDialog.h"
+#include "widgets/CSDialog.h"
 
 namespace orbly {
 class IDocumentUi;
@@ -11,7 +11,7 @@ class IDocumentUi;
 
 namespace orbly::app {
 
-class CDlgDisclaimer final : public ui::CCSDialog {
+class CDlgDisclaimer final : public widgets::CCSDialog {
 public:
     explicit CDlgDisclaimer(wxWindow* parent);
 
@@ -19,7 +19,7 @@ protected:
     void CreateTooltips() override;
 };
 
-class CAboutDlg final : public ui::CCSDialog {
+class CAboutDlg final : public widgets::CCSDialog {
 public:
     static constexpr int kDisclaimerButton = 1001;
 

@@ -6,7 +6,7 @@
 #include "app/OBApp.h"
 #include "core/CommandIds.h"
 #include "core/OBDoc.h"
-#include "ui/WxText.h"
+#include "widgets/WxText.h"
 
 namespace orbly::app {
 
@@ -33,7 +33,7 @@ void CBookFileController::FileNew() {
 
 void CBookFileController::FileOpen() {
     wxFileDialog dialog(&m_frame, "Open", wxEmptyString, wxEmptyString,
-                        ui::Text(StringId::OpenFilter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+                        widgets::Text(StringId::OpenFilter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) {
         return;
     }

@@ -13,16 +13,16 @@
 #include "core/StringTable.h"
 #include "core/UndoCommands.h"
 #include "core/ViewList.h"
-#include "ui/FieldUndo.h"
-#include "ui/WxIds.h"
-#include "ui/WxText.h"
 #include "views/DlgDuplicates.h"
 #include "views/OBFormView.h"
 #include "views/OBTreeView.h"
+#include "widgets/FieldUndo.h"
+#include "widgets/WxIds.h"
+#include "widgets/WxText.h"
 
 namespace orbly::app {
 
-using ui::Utf8;
+using widgets::Utf8;
 
 void CHistoryController::AfterCommand(int command) {
     const CommandStep step = StepForCommand(command);
@@ -42,7 +42,7 @@ UndoTarget CHistoryController::CurrentTarget(int command) const {
     const bool redo = command == cmd::ID_EDIT_REDO;
     bool fieldCan = false;
     if (!HasFocusWithin(*m_frame.TreeView())) {
-        if (const ui::CFieldUndo* field = ui::CFieldUndo::For(wxWindow::FindFocus())) {
+        if (const widgets::CFieldUndo* field = widgets::CFieldUndo::For(wxWindow::FindFocus())) {
             fieldCan = !redo && field->CanUndo();
         } else if (const wxTextEntry* entry = FocusedEntry()) {
             fieldCan = redo ? entry->CanRedo() : entry->CanUndo();
@@ -56,7 +56,7 @@ void CHistoryController::UndoRedo(int command) {
     const bool redo = command == cmd::ID_EDIT_REDO;
     switch (CurrentTarget(command)) {
         case UndoTarget::Field:
-            if (ui::CFieldUndo* field = ui::CFieldUndo::For(wxWindow::FindFocus())) {
+            if (widgets::CFieldUndo* field = widgets::CFieldUndo::For(wxWindow::FindFocus())) {
                 field->Undo();
             } else if (wxTextEntry* entry = FocusedEntry()) {
                 redo ? entry->Redo() : entry->Undo();
@@ -98,7 +98,7 @@ void CHistoryController::UpdateTexts() {
     wxToolBar* toolbar = m_frame.Toolbar(cmd::ID_TOOLBAR_EDIT);
     for (const int command : {cmd::ID_EDIT_UNDO, cmd::ID_EDIT_REDO}) {
         const std::string text = Text(command);
-        const int id = ui::ToWxId(command);
+        const int id = widgets::ToWxId(command);
         if (wxMenuItem* item = bar != nullptr ? bar->FindItem(id) : nullptr;
             item != nullptr && item->GetItemLabel() != Utf8(text)) {
             item->SetItemLabel(Utf8(text));

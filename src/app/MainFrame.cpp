@@ -34,20 +34,20 @@
 #include "platform/Shortcut.h"
 #include "print/ui/PrintController.h"
 #include "sync/ui/SyncController.h"
-#include "ui/CommandImages.h"
-#include "ui/TabWindow.h"
-#include "ui/WindowPlacement.h"
-#include "ui/WxIds.h"
-#include "ui/WxText.h"
 #include "views/OBFormView.h"
 #include "views/OBTreeView.h"
+#include "widgets/CommandImages.h"
+#include "widgets/TabWindow.h"
+#include "widgets/WindowPlacement.h"
+#include "widgets/WxIds.h"
+#include "widgets/WxText.h"
 
 namespace orbly::app {
 
 namespace {
 
-using ui::Text;
-using ui::Utf8;
+using widgets::Text;
+using widgets::Utf8;
 
 constexpr const char* kToolbarLayout = "ToolbarSys2";
 constexpr int kStatusPanes = 4;
@@ -88,7 +88,7 @@ wxAcceleratorEntry ToWx(const Accelerator& accel) {
             key = WXK_F6;
             break;
     }
-    return wxAcceleratorEntry(flags, key, ui::ToWxId(accel.command));
+    return wxAcceleratorEntry(flags, key, widgets::ToWxId(accel.command));
 }
 
 wxMenu* BuildMenu(const std::vector<MenuEntry>& entries) {
@@ -106,16 +106,16 @@ wxMenu* BuildMenu(const std::vector<MenuEntry>& entries) {
                 menu->AppendSubMenu(BuildMenu(entry.children), label);
                 break;
             case MenuItemKind::Check:
-                menu->AppendCheckItem(ui::ToWxId(entry.id), label, help);
+                menu->AppendCheckItem(widgets::ToWxId(entry.id), label, help);
                 break;
             case MenuItemKind::Radio:
-                menu->AppendRadioItem(ui::ToWxId(entry.id), label, help);
+                menu->AppendRadioItem(widgets::ToWxId(entry.id), label, help);
                 break;
             case MenuItemKind::Command: {
                 // Menus show the commands' toolbar pictures beside their texts.
-                auto* item = new wxMenuItem(menu, ui::ToWxId(entry.id), label, help);
-                if (ui::HasCommandBitmap(entry.id)) {
-                    item->SetBitmap(ui::CommandImage(entry.id));
+                auto* item = new wxMenuItem(menu, widgets::ToWxId(entry.id), label, help);
+                if (widgets::HasCommandBitmap(entry.id)) {
+                    item->SetBitmap(widgets::CommandImage(entry.id));
                 }
                 menu->Append(item);
                 break;
@@ -147,7 +147,7 @@ void AddAcceleratorTexts(wxMenu& menu, const std::vector<MenuEntry>& entries) {
         }
         const wxString keys = AcceleratorText(entry.text);
         if (!keys.empty()) {
-            if (wxMenuItem* item = menu.FindItem(ui::ToWxId(entry.id))) {
+            if (wxMenuItem* item = menu.FindItem(widgets::ToWxId(entry.id))) {
                 item->SetItemLabel(Utf8(MenuLabel(entry.text)) + "\t" + keys);
             }
         }
@@ -187,7 +187,7 @@ CMainFrame::CMainFrame(COBApp& app)
     SetSize(wxRect(pos, size));
     nWinState =
         m_app.Settings().bSaveWindowState == 1 ? store.WinState() : CWindowSettings::kShowNormal;
-    SetIcons(ui::AppIcons());
+    SetIcons(widgets::AppIcons());
     // Smaller than this the window shows too little to use; the bound also keeps the menu bar
     // from being squeezed below its own width while the window manager decorates the window.
     SetMinSize(FromDIP(wxSize(480, 360)));
@@ -280,8 +280,8 @@ void CMainFrame::CreateBars() {
     int row = 0;
     int position = 0;
     for (const ToolbarLayout& layout : Toolbars()) {
-        auto* toolbar = new wxToolBar(this, ui::ToWxId(layout.id), wxDefaultPosition, wxDefaultSize,
-                                      wxTB_FLAT | wxTB_HORIZONTAL | wxTB_NODIVIDER);
+        auto* toolbar = new wxToolBar(this, widgets::ToWxId(layout.id), wxDefaultPosition,
+                                      wxDefaultSize, wxTB_FLAT | wxTB_HORIZONTAL | wxTB_NODIVIDER);
         toolbar->SetName(Utf8(layout.name));
         toolbar->SetToolBitmapSize(wxSize(16, 16));
         for (const int command : layout.buttons) {
@@ -294,9 +294,9 @@ void CMainFrame::CreateBars() {
                  command == cmd::ID_QUICK_DIALER || options::OrganizeByFor(command).has_value())
                     ? wxITEM_CHECK
                     : wxITEM_NORMAL;
-            toolbar->AddTool(ui::ToWxId(command), Utf8(CommandTipText(command)),
-                             ui::CommandImage(command), Utf8(CommandTipText(command)), kind);
-            toolbar->SetToolLongHelp(ui::ToWxId(command), Utf8(CommandStatusText(command)));
+            toolbar->AddTool(widgets::ToWxId(command), Utf8(CommandTipText(command)),
+                             widgets::CommandImage(command), Utf8(CommandTipText(command)), kind);
+            toolbar->SetToolLongHelp(widgets::ToWxId(command), Utf8(CommandStatusText(command)));
         }
         toolbar->Realize();
         toolbar->Bind(wxEVT_RIGHT_DOWN, [this, toolbar](wxMouseEvent& event) {
@@ -324,7 +324,7 @@ void CMainFrame::CreateBars() {
 
 void CMainFrame::CreateClient() {
     CSettings& settings = m_app.Settings();
-    m_tabs = new ui::CTabWindow(this, settings.nTabAlignment);
+    m_tabs = new widgets::CTabWindow(this, settings.nTabAlignment);
     m_splitter = new wxSplitterWindow(m_tabs, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                       wxSP_LIVE_UPDATE | wxSP_3DSASH);
     m_splitter->SetMinimumPaneSize(0);
@@ -341,8 +341,8 @@ void CMainFrame::CreateClient() {
     m_tabs->SetContent(m_splitter);
 
     const wxBitmap icons[] = {
-        ui::PictureBitmap(1101, wxSize(16, 16)), ui::PictureBitmap(1102, wxSize(16, 16)),
-        ui::PictureBitmap(1104, wxSize(16, 16)), ui::PictureBitmap(1105, wxSize(16, 16))};
+        widgets::PictureBitmap(1101, wxSize(16, 16)), widgets::PictureBitmap(1102, wxSize(16, 16)),
+        widgets::PictureBitmap(1104, wxSize(16, 16)), widgets::PictureBitmap(1105, wxSize(16, 16))};
     std::size_t index = 0;
     for (const AssistantInfo& tab : Assistants()) {
         m_tabs->AddTab(Utf8(tab.tabLabel), Utf8(tab.tabTip), icons[index++]);
@@ -520,13 +520,13 @@ bool CMainFrame::ExecuteCommand(int command) {
 }
 
 void CMainFrame::PostCommand(int command) {
-    wxCommandEvent event(wxEVT_MENU, ui::ToWxId(command));
+    wxCommandEvent event(wxEVT_MENU, widgets::ToWxId(command));
     event.SetEventObject(this);
     wxPostEvent(this, event);
 }
 
 void CMainFrame::OnMenu(wxCommandEvent& event) {
-    const int command = ui::FromWxId(event.GetId());
+    const int command = widgets::FromWxId(event.GetId());
     if (!m_commands.IsHandled(command)) {
         event.Skip();
         return;
@@ -537,7 +537,7 @@ void CMainFrame::OnMenu(wxCommandEvent& event) {
 void CMainFrame::OnUpdateUI(wxUpdateUIEvent& event) {
     // Menus and toolbars ask for their commands; the form's controls ask for themselves and
     // are left alone.
-    const int id = ui::FromWxId(event.GetId());
+    const int id = widgets::FromWxId(event.GetId());
     const wxObject* asker = event.GetEventObject();
     const bool isCommand = wxDynamicCast(asker, wxMenu) != nullptr ||
                            wxDynamicCast(asker, wxToolBar) != nullptr || asker == this;
@@ -559,7 +559,7 @@ void CMainFrame::ShowStatusMsg(const std::string& text, bool asTip) {
     if (asTip) {
         pFormView->ShowToolTip(text);
     } else if (GetStatusBar() != nullptr) {
-        SetStatusText(ui::Shown(text), 0);
+        SetStatusText(widgets::Shown(text), 0);
     }
 }
 
@@ -572,7 +572,8 @@ std::uint32_t CMainFrame::GetCurItemData() const {
 }
 
 void CMainFrame::UpdateTitle() {
-    const wxString title = Utf8(m_app.Info().strAppTitle) + ui::Shown(pTreeView->GetAppTitle());
+    const wxString title =
+        Utf8(m_app.Info().strAppTitle) + widgets::Shown(pTreeView->GetAppTitle());
     if (GetTitle() != title) {
         SetTitle(title);
     }
@@ -614,11 +615,11 @@ void CMainFrame::RebuildRecentFiles() {
     int position = -1;
     for (int id = cmd::ID_FILE_MRU_FILE1; id <= cmd::kLastRecentFile; ++id) {
         size_t pos = 0;
-        if (m_fileMenu->FindChildItem(ui::ToWxId(id), &pos) != nullptr) {
+        if (m_fileMenu->FindChildItem(widgets::ToWxId(id), &pos) != nullptr) {
             if (position < 0) {
                 position = static_cast<int>(pos);
             }
-            m_fileMenu->Destroy(ui::ToWxId(id));
+            m_fileMenu->Destroy(widgets::ToWxId(id));
         }
     }
     if (position < 0) {
@@ -626,14 +627,14 @@ void CMainFrame::RebuildRecentFiles() {
     }
     const auto& items = m_app.RecentFiles().Items();
     if (items.empty()) {
-        m_fileMenu->Insert(static_cast<size_t>(position), ui::ToWxId(cmd::ID_FILE_MRU_FILE1),
+        m_fileMenu->Insert(static_cast<size_t>(position), widgets::ToWxId(cmd::ID_FILE_MRU_FILE1),
                            "Recent Files");
         return;
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
         m_fileMenu->Insert(static_cast<size_t>(position) + i,
-                           ui::ToWxId(cmd::ID_FILE_MRU_FILE1 + static_cast<int>(i)),
-                           ui::Shown(m_app.RecentFiles().MenuText(i)),
+                           widgets::ToWxId(cmd::ID_FILE_MRU_FILE1 + static_cast<int>(i)),
+                           widgets::Shown(m_app.RecentFiles().MenuText(i)),
                            Utf8(CommandStatusText(cmd::ID_FILE_MRU_FILE1)));
     }
 }
@@ -702,7 +703,7 @@ void CMainFrame::LoadWindowPosition() {
         }
     }
     if (restored && !m_restoredMaximized) {
-        ui::KeepPlacement(*this, restored->GetPosition());
+        widgets::KeepPlacement(*this, restored->GetPosition());
     }
     if (nWinState != CWindowSettings::kHidden) {
         Show();
@@ -763,7 +764,7 @@ void CMainFrame::OpenFromTray() {
 
 void CMainFrame::StopUsing() {
     wxMessageDialog question(
-        this, ui::Shown(FormatString(StringId::StopUsing, {m_app.Info().strAppTitle})),
+        this, widgets::Shown(FormatString(StringId::StopUsing, {m_app.Info().strAppTitle})),
         Text(StringId::AppTitle), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
     if (question.ShowModal() == wxID_YES) {
         bExiting = true;

@@ -23,7 +23,7 @@
 class wxSplitterWindow;
 class wxToolBar;
 
-namespace orbly::ui {
+namespace orbly::widgets {
 class CTabWindow;
 }
 namespace orbly::views {
@@ -102,7 +102,7 @@ public:
 
     views::COBTreeView* TreeView() const { return pTreeView; }
     views::COBFormView* FormView() const { return pFormView; }
-    ui::CTabWindow* Tabs() const { return m_tabs; }
+    widgets::CTabWindow* Tabs() const { return m_tabs; }
     wxSplitterWindow* Splitter() const { return m_splitter; }
     wxToolBar* Toolbar(int id) const;
     bool IsToolbarShown(int id) const;
@@ -152,7 +152,7 @@ private:
     bool m_tabSelectedOnce = false;
     std::unique_ptr<CHistoryController> m_history;
     std::unique_ptr<CAutoSaveTimer> m_autosave;
-    ui::CTabWindow* m_tabs = nullptr;
+    widgets::CTabWindow* m_tabs = nullptr;
     wxSplitterWindow* m_splitter = nullptr;
     views::COBTreeView* pTreeView = nullptr;
     views::COBFormView* pFormView = nullptr;

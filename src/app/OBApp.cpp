@@ -20,9 +20,9 @@
 #include "platform/Paths.h"
 #include "platform/Shortcut.h"
 #include "platform/SingleInstance.h"
-#include "ui/HelpRequest.h"
-#include "ui/SplashWindow.h"
-#include "ui/WxText.h"
+#include "widgets/HelpRequest.h"
+#include "widgets/SplashWindow.h"
+#include "widgets/WxText.h"
 
 namespace orbly::app {
 namespace {
@@ -60,8 +60,8 @@ bool COBApp::InitInstance(const std::vector<std::string>& args) {
     // by itself and ends when its window closes.
     bFirstInstance = true;
     m_instance = std::make_unique<wxSingleInstanceChecker>();
-    if (m_instance->Create(ui::Utf8(platform::kInstanceGuardName),
-                           ui::Utf8(platform::ConfigDirectory())) &&
+    if (m_instance->Create(widgets::Utf8(platform::kInstanceGuardName),
+                           widgets::Utf8(platform::ConfigDirectory())) &&
         m_instance->IsAnotherRunning()) {
         bFirstInstance = false;
     }
@@ -73,8 +73,8 @@ bool COBApp::InitInstance(const std::vector<std::string>& args) {
     m_windowSettings = std::make_unique<CWindowSettings>(*m_profile);
     m_recentFiles.Load(*m_profile);
 
-    if (ui::CSplashWnd::Create(GetFullPath("splash.jpg"), kSplashMs) == nullptr) {
-        wxMessageBox(ui::Text(StringId::InvalidSplash), ui::Text(StringId::AppTitle),
+    if (widgets::CSplashWnd::Create(GetFullPath("splash.jpg"), kSplashMs) == nullptr) {
+        wxMessageBox(widgets::Text(StringId::InvalidSplash), widgets::Text(StringId::AppTitle),
                      wxOK | wxICON_ERROR);
         return false;
     }
@@ -86,7 +86,7 @@ bool COBApp::InitInstance(const std::vector<std::string>& args) {
     m_doc->HoldLockWhileOpen(true);
     m_doc->EnableHistory();
     m_help = std::make_unique<CHelpWindow>(GetFullPath(kHelpBook), *m_ui);
-    ui::SetHelpHandler([this](std::uint32_t context) { m_help->DisplayContext(context); });
+    widgets::SetHelpHandler([this](std::uint32_t context) { m_help->DisplayContext(context); });
 
     // A book named relative to where Orbly was started, before the program's folder becomes
     // the working folder.
@@ -102,7 +102,7 @@ bool COBApp::InitInstance(const std::vector<std::string>& args) {
 
     m_settings->Load();
     m_info = GetAppInfo();
-    wxSetWorkingDirectory(ui::Utf8(GetAppDirectory()));
+    wxSetWorkingDirectory(widgets::Utf8(GetAppDirectory()));
 
     m_frame = new CMainFrame(*this);
     m_ui->SetFrame(m_frame);
@@ -174,7 +174,7 @@ int COBApp::ExitInstance() {
     if (m_profile) {
         m_recentFiles.Save(*m_profile);
     }
-    ui::SetHelpHandler({});
+    widgets::SetHelpHandler({});
     m_help.reset();
     m_instance.reset();
     m_started = false;

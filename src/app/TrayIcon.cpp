@@ -4,17 +4,17 @@
 
 #include "app/MenuLayout.h"
 #include "core/CommandIds.h"
-#include "ui/CommandImages.h"
-#include "ui/WxIds.h"
-#include "ui/WxText.h"
+#include "widgets/CommandImages.h"
+#include "widgets/WxIds.h"
+#include "widgets/WxText.h"
 
 namespace orbly::app {
 
 CTrayIcon::CTrayIcon(const wxString& tip, CommandSink sink) : m_sink(std::move(sink)) {
     // The notification area shows at most 63 characters of a tip.
-    SetIcon(ui::AppIcon(32), tip.Left(63));
+    SetIcon(widgets::AppIcon(32), tip.Left(63));
     Bind(wxEVT_TASKBAR_LEFT_DCLICK, [this](wxTaskBarIconEvent&) { m_sink(cmd::ID_TRAY_OPEN); });
-    Bind(wxEVT_MENU, [this](wxCommandEvent& event) { m_sink(ui::FromWxId(event.GetId())); });
+    Bind(wxEVT_MENU, [this](wxCommandEvent& event) { m_sink(widgets::FromWxId(event.GetId())); });
 }
 
 wxMenu* CTrayIcon::CreatePopupMenu() {
@@ -23,7 +23,7 @@ wxMenu* CTrayIcon::CreatePopupMenu() {
         if (entry.kind == MenuItemKind::Separator) {
             menu->AppendSeparator();
         } else {
-            menu->Append(ui::ToWxId(entry.id), ui::Utf8(entry.text));
+            menu->Append(widgets::ToWxId(entry.id), widgets::Utf8(entry.text));
         }
     }
     return menu;

@@ -9,13 +9,13 @@
 #include "core/Data.h"
 #include "core/FileChoice.h"
 #include "platform/Launcher.h"
-#include "ui/ChosenFile.h"
-#include "ui/FormText.h"
-#include "ui/WxText.h"
 #include "views/DlgConfirm.h"
 #include "views/DlgConfirmSave.h"
 #include "views/DlgEntryExists.h"
 #include "views/DlgSingleItemEdit.h"
+#include "widgets/ChosenFile.h"
+#include "widgets/FormText.h"
+#include "widgets/WxText.h"
 
 namespace orbly::app {
 namespace {
@@ -24,12 +24,12 @@ namespace {
 class CWxProgress final : public IProgress {
 public:
     CWxProgress(wxWindow* parent, const std::string& title, std::size_t total)
-        : m_dialog(ui::Shown(title), wxEmptyString, static_cast<int>(total > 0 ? total : 1), parent,
-                   wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_AUTO_HIDE | wxPD_ELAPSED_TIME) {}
+        : m_dialog(widgets::Shown(title), wxEmptyString, static_cast<int>(total > 0 ? total : 1),
+                   parent, wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_AUTO_HIDE | wxPD_ELAPSED_TIME) {}
 
     bool Step(std::size_t done, const std::string& text) override {
         return m_dialog.Update(std::min(static_cast<int>(done), m_dialog.GetRange()),
-                               ui::Shown(text));
+                               widgets::Shown(text));
     }
 
 private:
@@ -78,7 +78,8 @@ MsgResult CWxDocumentUi::MessageBox(const std::string& text, MsgIcon icon, MsgBu
             break;
     }
     // Messages hold the program's ASCII texts and stored book texts: decoded as stored text.
-    wxMessageDialog dialog(Parent(), ui::Shown(text), ui::Text(StringId::AppTitle), style);
+    wxMessageDialog dialog(Parent(), widgets::Shown(text), widgets::Text(StringId::AppTitle),
+                           style);
     if (buttons == MsgButtons::RetryCancel) {
         dialog.SetOKCancelLabels("&Retry", wxID_CANCEL);
     }
@@ -96,8 +97,8 @@ MsgResult CWxDocumentUi::MessageBox(const std::string& text, MsgIcon icon, MsgBu
 
 std::optional<std::string> CWxDocumentUi::AskSavePath(const std::string& suggestedName,
                                                       const std::string& folder) {
-    wxFileDialog dialog(Parent(), "Save As", ui::Utf8(folder), ui::Utf8(suggestedName),
-                        ui::Text(StringId::OpenFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    wxFileDialog dialog(Parent(), "Save As", widgets::Utf8(folder), widgets::Utf8(suggestedName),
+                        widgets::Text(StringId::OpenFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK) {
         return std::nullopt;
     }
@@ -114,13 +115,14 @@ std::optional<std::string> CWxDocumentUi::AskSavePath(const std::string& suggest
 }
 
 std::optional<std::string> CWxDocumentUi::AskFilePath(const FileQuestion& question) {
-    wxFileDialog dialog(Parent(), question.save ? "Save As" : "Open", ui::Utf8(question.folder),
-                        ui::Utf8(question.suggestedName), ui::Utf8(ToolkitFilter(question.filter)),
+    wxFileDialog dialog(Parent(), question.save ? "Save As" : "Open",
+                        widgets::Utf8(question.folder), widgets::Utf8(question.suggestedName),
+                        widgets::Utf8(ToolkitFilter(question.filter)),
                         question.save ? wxFD_SAVE : (wxFD_OPEN | wxFD_FILE_MUST_EXIST));
     if (dialog.ShowModal() != wxID_OK) {
         return std::nullopt;
     }
-    const wxString path = ui::ChosenPath(dialog);
+    const wxString path = widgets::ChosenPath(dialog);
     if (path.empty()) {
         return std::nullopt;
     }
@@ -155,7 +157,7 @@ std::optional<std::string> CWxDocumentUi::AskSingleItem(const SingleItemTexts& t
     if (dialog.ShowModal() != wxID_OK) {
         return std::nullopt;
     }
-    return multiline ? ui::TypedLines(dialog.GetValue()) : ui::Typed(dialog.GetValue());
+    return multiline ? widgets::TypedLines(dialog.GetValue()) : widgets::Typed(dialog.GetValue());
 }
 
 void CWxDocumentUi::ShowStatusMessage(const std::string& text, bool tip) {

@@ -6,8 +6,8 @@
 #include <wx/stattext.h>
 
 #include "core/Settings.h"
-#include "ui/PictureButton.h"
-#include "ui/WxText.h"
+#include "widgets/PictureButton.h"
+#include "widgets/WxText.h"
 
 namespace orbly::views {
 namespace {
@@ -25,8 +25,8 @@ wxCheckBox* BuildQuestion(wxDialog& dialog, int textId, const wxString& text, in
     column->Add(box, 0, wxLEFT | wxRIGHT, 10);
     column->Add(new wxStaticLine(&dialog), 0, wxEXPAND | wxALL, 10);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    wxButton* yes = ui::MakePictureButton(&dialog, yesId, "&Yes", ui::kPictureOk);
-    wxButton* no = ui::MakePictureButton(&dialog, noId, "&No", ui::kPictureCancel);
+    wxButton* yes = widgets::MakePictureButton(&dialog, yesId, "&Yes", widgets::kPictureOk);
+    wxButton* no = widgets::MakePictureButton(&dialog, noId, "&No", widgets::kPictureCancel);
     buttons->Add(yes, 0, wxRIGHT, 8);
     buttons->Add(no);
     column->Add(buttons, 0, wxALIGN_CENTRE | wxLEFT | wxRIGHT | wxBOTTOM, 10);
@@ -44,11 +44,13 @@ wxCheckBox* BuildQuestion(wxDialog& dialog, int textId, const wxString& text, in
 CDlgConfirmDragToGroup::CDlgConfirmDragToGroup(wxWindow* parent, CSettings& settings,
                                                const std::string& contactName,
                                                const std::string& groupName)
-    : ui::CCSDialog(parent, ui::Text(StringId::ConfirmDragCaption)), m_settings(settings) {
+    : widgets::CCSDialog(parent, widgets::Text(StringId::ConfirmDragCaption)),
+      m_settings(settings) {
     m_always = BuildQuestion(
-        *this, kText, ui::Shown(FormatString(StringId::ConfirmDragText, {contactName, groupName})),
-        kAlwaysAsk, ui::Text(StringId::ConfirmDragAlways), settings.bConfirmDragging != 0, kYes,
-        kNo);
+        *this, kText,
+        widgets::Shown(FormatString(StringId::ConfirmDragText, {contactName, groupName})),
+        kAlwaysAsk, widgets::Text(StringId::ConfirmDragAlways), settings.bConfirmDragging != 0,
+        kYes, kNo);
 }
 
 int CDlgConfirmDragToGroup::ShowModal() {
@@ -56,7 +58,7 @@ int CDlgConfirmDragToGroup::ShowModal() {
     if (m_settings.bConfirmDragging == 0) {
         return wxID_OK;
     }
-    return ui::CCSDialog::ShowModal();
+    return widgets::CCSDialog::ShowModal();
 }
 
 CDlgConfirmDragToGroup::~CDlgConfirmDragToGroup() {
@@ -66,10 +68,11 @@ CDlgConfirmDragToGroup::~CDlgConfirmDragToGroup() {
 }
 
 CDlgConfirmUpdate::CDlgConfirmUpdate(wxWindow* parent, CSettings& settings)
-    : ui::CCSDialog(parent, ui::Text(StringId::ConfirmUpdateCaption)), m_settings(settings) {
-    m_always = BuildQuestion(*this, wxID_ANY, ui::Text(StringId::ConfirmUpdateText), kAlwaysAsk,
-                             ui::Text(StringId::ConfirmUpdateAlways), settings.bConfirmUpdate != 0,
-                             kYes, kNo);
+    : widgets::CCSDialog(parent, widgets::Text(StringId::ConfirmUpdateCaption)),
+      m_settings(settings) {
+    m_always = BuildQuestion(*this, wxID_ANY, widgets::Text(StringId::ConfirmUpdateText),
+                             kAlwaysAsk, widgets::Text(StringId::ConfirmUpdateAlways),
+                             settings.bConfirmUpdate != 0, kYes, kNo);
 }
 
 CDlgConfirmUpdate::~CDlgConfirmUpdate() {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ui/CSDialog.h"
+#include "widgets/CSDialog.h"
 
 class wxCheckBox;
 
@@ -14,7 +14,7 @@ class CSettings;
 
 namespace orbly::views {
 
-class CDlgConfirmDragToGroup final : public ui::CCSDialog {
+class CDlgConfirmDragToGroup final : public widgets::CCSDialog {
 public:
     static constexpr int kText = 1516;
     static constexpr int kAlwaysAsk = 1515;
@@ -32,7 +32,7 @@ private:
     wxCheckBox* m_always = nullptr;
 };
 
-class CDlgConfirmUpdate final : public ui::CCSDialog {
+class CDlgConfirmUpdate final : public widgets::CCSDialog {
 public:
     static constexpr int kAlwaysAsk = 1512;
     static constexpr int kYes = 1511;

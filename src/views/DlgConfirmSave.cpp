@@ -4,14 +4,14 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "ui/WxText.h"
+#include "widgets/WxText.h"
 
 namespace orbly::views {
 
-using ui::Text;
+using widgets::Text;
 
 CDlgConfirmSave::CDlgConfirmSave(wxWindow* parent)
-    : ui::CCSDialog(parent, Text(StringId::AutoSaveCaption)) {
+    : widgets::CCSDialog(parent, Text(StringId::AutoSaveCaption)) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     const int wrap = ConvertDialogToPixels(wxSize(220, 0)).x;
     for (const StringId id :

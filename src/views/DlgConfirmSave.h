@@ -1,11 +1,11 @@
 // "Auto Save Warning": asked when autosave is on and the book has no file name yet.
 #pragma once
 
-#include "ui/CSDialog.h"
+#include "widgets/CSDialog.h"
 
 namespace orbly::views {
 
-class CDlgConfirmSave final : public ui::CCSDialog {
+class CDlgConfirmSave final : public widgets::CCSDialog {
 public:
     static constexpr int kSaveNow = 1509;
     static constexpr int kDisableAutoSave = 1508;

@@ -9,15 +9,15 @@
 
 #include "core/OBDoc.h"
 #include "core/StringTable.h"
-#include "ui/WxText.h"
+#include "widgets/WxText.h"
 
 namespace orbly::views {
 
-using ui::Text;
+using widgets::Text;
 
 CDlgDuplicates::CDlgDuplicates(wxWindow* parent, COBDoc& doc)
-    : ui::CCSDialog(parent, Text(StringId::DuplicatesTitle),
-                    wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+    : widgets::CCSDialog(parent, Text(StringId::DuplicatesTitle),
+                         wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_doc(doc) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(new wxStaticText(this, wxID_ANY, Text(StringId::DuplicatesSets)), 0,
@@ -79,8 +79,8 @@ void CDlgDuplicates::FindSets() {
         for (const DuplicateReason reason : set.reasons) {
             why += (why.empty() ? "" : ", ") + std::string(ReasonText(reason));
         }
-        const long item = m_list->InsertItem(m_list->GetItemCount(), ui::Utf8(names));
-        m_list->SetItem(item, 1, ui::Utf8(why));
+        const long item = m_list->InsertItem(m_list->GetItemCount(), widgets::Utf8(names));
+        m_list->SetItem(item, 1, widgets::Utf8(why));
     }
     m_none->Show(m_sets.empty());
     Layout();
@@ -105,7 +105,7 @@ void CDlgDuplicates::ShowSet(long index) {
     m_shown = index;
     m_members->Clear();
     for (const std::uint32_t id : m_sets[static_cast<std::size_t>(index)].contacts) {
-        const unsigned row = m_members->Append(ui::Shown(m_doc.GetEntry(id)->GetName()));
+        const unsigned row = m_members->Append(widgets::Shown(m_doc.GetEntry(id)->GetName()));
         m_members->Check(row, true);
     }
     m_members->SetSelection(0);
@@ -135,7 +135,7 @@ void CDlgDuplicates::ShowPreview() {
     const MergePlan plan = Plan();
     const bool possible = plan.keep != 0 && !plan.others.empty();
     m_merge->Enable(possible);
-    m_preview->ChangeValue(possible ? ui::Utf8(MergePreviewText(m_doc, plan)) : wxString());
+    m_preview->ChangeValue(possible ? widgets::Utf8(MergePreviewText(m_doc, plan)) : wxString());
 }
 
 void CDlgDuplicates::OnMerge() {

@@ -7,7 +7,7 @@
 
 #include "core/Duplicates.h"
 #include "core/MergeContacts.h"
-#include "ui/CSDialog.h"
+#include "widgets/CSDialog.h"
 
 class wxCheckListBox;
 class wxListCtrl;
@@ -21,7 +21,7 @@ class COBDoc;
 
 namespace orbly::views {
 
-class CDlgDuplicates final : public ui::CCSDialog {
+class CDlgDuplicates final : public widgets::CCSDialog {
 public:
     static constexpr int kSets = 1901;
     static constexpr int kMembers = 1902;

@@ -12,9 +12,9 @@
 
 #include "core/OBDoc.h"
 #include "core/TextCompare.h"
-#include "ui/PictureButton.h"
-#include "ui/WxText.h"
 #include "views/DlgSingleItemEdit.h"
+#include "widgets/PictureButton.h"
+#include "widgets/WxText.h"
 
 namespace orbly::views {
 namespace {
@@ -68,10 +68,10 @@ void AppendSorted(wxItemContainer& control, const wxString& text, void* data) {
 // ---------------------------------------------------------------- new group
 
 CDlgNewGroup::CDlgNewGroup(wxWindow* parent)
-    : ui::CCSDialog(parent, ui::Text(StringId::NewGroupCaption)) {
+    : widgets::CCSDialog(parent, widgets::Text(StringId::NewGroupCaption)) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* text =
-        new wxStaticText(this, wxID_ANY, ui::Text(StringId::NewGroupText), wxDefaultPosition,
+        new wxStaticText(this, wxID_ANY, widgets::Text(StringId::NewGroupText), wxDefaultPosition,
                          wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL | wxBORDER_SUNKEN);
     text->Wrap(ConvertDialogToPixels(wxSize(170, 0)).x);
     column->Add(text, 0, wxEXPAND | wxALL, 10);
@@ -83,9 +83,9 @@ CDlgNewGroup::CDlgNewGroup(wxWindow* parent)
     row->Add(m_edit, 1);
     column->Add(row, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    wxButton* ok = ui::MakePictureButton(this, kOk, "OK", ui::kPictureOk);
+    wxButton* ok = widgets::MakePictureButton(this, kOk, "OK", widgets::kPictureOk);
     buttons->Add(ok, 0, wxRIGHT, 8);
-    buttons->Add(ui::MakePictureButton(this, kCancel, "Cancel", ui::kPictureCancel));
+    buttons->Add(widgets::MakePictureButton(this, kCancel, "Cancel", widgets::kPictureCancel));
     column->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 10);
     SetSizerAndFit(column);
     SetEscapeId(kCancel);
@@ -114,15 +114,15 @@ std::span<const HelpPair> CDlgNewGroup::GetHelpIDs() const {
 }
 
 void CDlgNewGroup::CreateTooltips() {
-    FindWindow(kOk)->SetToolTip(ui::Text(StringId::TipNewGroupOk));
-    FindWindow(kCancel)->SetToolTip(ui::Text(StringId::TipNewGroupCancel));
-    FindWindow(kName)->SetToolTip(ui::Text(StringId::TipNewGroupName));
+    FindWindow(kOk)->SetToolTip(widgets::Text(StringId::TipNewGroupOk));
+    FindWindow(kCancel)->SetToolTip(widgets::Text(StringId::TipNewGroupCancel));
+    FindWindow(kName)->SetToolTip(widgets::Text(StringId::TipNewGroupName));
 }
 
 // ---------------------------------------------------------------- the editor
 
 CDlgEditGroups::CDlgEditGroups(wxWindow* parent, COBDoc& doc, std::uint32_t showGroup)
-    : ui::CCSDialog(parent, ui::Text(StringId::EditGroupsCaption)), m_doc(doc) {
+    : widgets::CCSDialog(parent, widgets::Text(StringId::EditGroupsCaption)), m_doc(doc) {
     const wxSize listSize = ConvertDialogToPixels(wxSize(106, 115));
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* top = new wxBoxSizer(wxHORIZONTAL);
@@ -142,13 +142,14 @@ CDlgEditGroups::CDlgEditGroups(wxWindow* parent, COBDoc& doc, std::uint32_t show
     middle->Add(left, 1, wxEXPAND);
     auto* arrows = new wxBoxSizer(wxVERTICAL);
     const std::tuple<int, const char*, int> arrowButtons[] = {
-        {kAdd, ">", ui::kPictureMoveIn},
-        {kRemove, "<", ui::kPictureMoveOut},
-        {kAddAll, ">>", ui::kPictureMoveAllIn},
-        {kRemoveAll, "<<", ui::kPictureMoveAllOut},
+        {kAdd, ">", widgets::kPictureMoveIn},
+        {kRemove, "<", widgets::kPictureMoveOut},
+        {kAddAll, ">>", widgets::kPictureMoveAllIn},
+        {kRemoveAll, "<<", widgets::kPictureMoveAllOut},
     };
     for (const auto& [id, label, picture] : arrowButtons) {
-        arrows->Add(ui::MakePictureOnlyButton(this, id, label, picture), 0, wxEXPAND | wxBOTTOM, 6);
+        arrows->Add(widgets::MakePictureOnlyButton(this, id, label, picture), 0,
+                    wxEXPAND | wxBOTTOM, 6);
     }
     middle->Add(arrows, 0, wxALIGN_CENTRE_VERTICAL | wxLEFT | wxRIGHT, 8);
     auto* right = new wxBoxSizer(wxVERTICAL);
@@ -206,7 +207,7 @@ int CDlgEditGroups::ShowModal() {
         // The "New Group" button is pressed for the user as soon as the editor runs.
         CallAfter([this] { OnBtnCreateGroup(); });
     }
-    return ui::CCSDialog::ShowModal();
+    return widgets::CCSDialog::ShowModal();
 }
 
 std::span<const HelpPair> CDlgEditGroups::GetHelpIDs() const {
@@ -223,12 +224,12 @@ void CDlgEditGroups::CreateTooltips() {
         {kRemoveAll, StringId::TipRemoveAll},
     };
     for (const auto& [id, tip] : tips) {
-        FindWindow(id)->SetToolTip(ui::Text(tip));
+        FindWindow(id)->SetToolTip(widgets::Text(tip));
     }
 }
 
 int CDlgEditGroups::Message(StringId text, long style) {
-    wxMessageDialog dialog(this, ui::Text(text), ui::Text(StringId::AppTitle), style);
+    wxMessageDialog dialog(this, widgets::Text(text), widgets::Text(StringId::AppTitle), style);
     return dialog.ShowModal();
 }
 
@@ -238,13 +239,14 @@ void CDlgEditGroups::LoadDataInControls(std::uint32_t showGroup) {
     m_members->Clear();
     m_doc.Contacts().Walk([this](std::uint32_t id, const CData& contact) {
         if (!contact.GetName().empty()) {
-            AppendSorted(*m_all, ui::Shown(m_doc.Directory().GetDisplayName(contact.GetName())),
+            AppendSorted(*m_all,
+                         widgets::Shown(m_doc.Directory().GetDisplayName(contact.GetName())),
                          AsData(id));
         }
     });
     m_doc.Groups().Walk([this](std::uint32_t id, const CGroup& group) {
         if (!group.strName.empty()) {
-            AppendSorted(*m_groups, ui::Shown(group.strName), AsData(id));
+            AppendSorted(*m_groups, widgets::Shown(group.strName), AsData(id));
         }
     });
     if (m_groups->GetCount() > 0) {
@@ -284,7 +286,8 @@ void CDlgEditGroups::FillInGroup() {
         if (contact == nullptr || contact->GetName().empty()) {
             continue;
         }
-        AppendSorted(*m_members, ui::Shown(m_doc.Directory().GetDisplayName(contact->GetName())),
+        AppendSorted(*m_members,
+                     widgets::Shown(m_doc.Directory().GetDisplayName(contact->GetName())),
                      AsData(member));
     }
 }
@@ -370,7 +373,7 @@ void CDlgEditGroups::OnBtnCreateGroup() {
     if (ask.ShowModal() != wxID_OK) {
         return;
     }
-    const std::string name = ui::Typed(ask.GetName());
+    const std::string name = widgets::Typed(ask.GetName());
     if (name.empty()) {
         Message(StringId::EmptyGroupName, wxOK | wxICON_ERROR);
         return;
@@ -386,13 +389,13 @@ void CDlgEditGroups::OnBtnCreateGroup() {
     if (!created) {
         return;  // the book is full; the document has said so
     }
-    AppendSorted(*m_groups, ui::Shown(name), AsData(*created));
+    AppendSorted(*m_groups, widgets::Shown(name), AsData(*created));
     ChooseGroup(*created);
     m_members->Clear();
     m_changed = true;
     if (m_newGroupContact != 0 && m_doc.AddToGroup(m_newGroupContact, *created, false, false)) {
         AppendSorted(*m_members,
-                     ui::Shown(m_doc.Directory().GetDisplayName(
+                     widgets::Shown(m_doc.Directory().GetDisplayName(
                          m_doc.GetEntry(m_newGroupContact)->GetName())),
                      AsData(m_newGroupContact));
     }
@@ -404,14 +407,14 @@ void CDlgEditGroups::OnBtnRenameGroup() {
     if (group == nullptr) {
         return;
     }
-    CDlgSingleItemEdit ask(this,
-                           ui::Utf8(FormatString(StringId::RenameCaption, {group->strName.Utf8()})),
-                           ui::Text(StringId::RenamePrompt), ui::Text(StringId::RenameLabel));
-    ask.SetValue(ui::Shown(group->strName));
+    CDlgSingleItemEdit ask(
+        this, widgets::Utf8(FormatString(StringId::RenameCaption, {group->strName.Utf8()})),
+        widgets::Text(StringId::RenamePrompt), widgets::Text(StringId::RenameLabel));
+    ask.SetValue(widgets::Shown(group->strName));
     if (ask.ShowModal() != wxID_OK) {
         return;
     }
-    const std::string name = ui::Typed(ask.GetValue());
+    const std::string name = widgets::Typed(ask.GetValue());
     if (name.empty()) {
         Message(StringId::EmptyRename, wxOK | wxICON_ERROR);
         return;
@@ -428,7 +431,7 @@ void CDlgEditGroups::OnBtnRenameGroup() {
     group->strName = name;
     m_doc.SetModifiedFlag();
     m_groups->Delete(static_cast<unsigned>(m_groups->GetSelection()));
-    AppendSorted(*m_groups, ui::Shown(name), AsData(id));
+    AppendSorted(*m_groups, widgets::Shown(name), AsData(id));
     ChooseGroup(id);
     m_changed = true;
 }

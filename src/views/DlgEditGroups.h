@@ -8,7 +8,7 @@
 
 #include "core/GroupEditor.h"
 #include "core/StringTable.h"
-#include "ui/CSDialog.h"
+#include "widgets/CSDialog.h"
 
 class wxChoice;
 class wxListBox;
@@ -20,7 +20,7 @@ class COBDoc;
 
 namespace orbly::views {
 
-class CDlgNewGroup final : public ui::CCSDialog {
+class CDlgNewGroup final : public widgets::CCSDialog {
 public:
     static constexpr int kCancel = 1637;
     static constexpr int kOk = 1638;
@@ -39,7 +39,7 @@ private:
     wxString m_name;
 };
 
-class CDlgEditGroups final : public ui::CCSDialog {
+class CDlgEditGroups final : public widgets::CCSDialog {
 public:
     static constexpr int kAdd = 1576;
     static constexpr int kAddAll = 1577;

@@ -7,15 +7,15 @@
 #include <wx/textctrl.h>
 
 #include "core/Data.h"
-#include "ui/GroupBox.h"
-#include "ui/WxText.h"
+#include "widgets/GroupBox.h"
+#include "widgets/WxText.h"
 
 namespace orbly::views {
 
 CDlgEntryExists::CDlgEntryExists(wxWindow* parent, const CData& stored)
-    : ui::CCSDialog(parent, ui::Text(StringId::EntryExistsCaption)) {
+    : widgets::CCSDialog(parent, widgets::Text(StringId::EntryExistsCaption)) {
     auto* column = new wxBoxSizer(wxVERTICAL);
-    auto* box = ui::NewGroupSizer(this, ui::Text(StringId::EntryExistsFrame), wxVERTICAL);
+    auto* box = widgets::NewGroupSizer(this, widgets::Text(StringId::EntryExistsFrame), wxVERTICAL);
     auto* grid = new wxFlexGridSizer(2, 6, 8);
     grid->AddGrowableCol(1);
     const std::pair<const char*, StoredText> rows[] = {
@@ -27,20 +27,20 @@ CDlgEntryExists::CDlgEntryExists(wxWindow* parent, const CData& stored)
     for (const auto& [label, value] : rows) {
         grid->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, label), 0, wxALIGN_TOP);
         const bool lines = value.Bytes().find('\n') != std::string::npos;
-        auto* field = new wxTextCtrl(box->GetStaticBox(), wxID_ANY, ui::Shown(value),
+        auto* field = new wxTextCtrl(box->GetStaticBox(), wxID_ANY, widgets::Shown(value),
                                      wxDefaultPosition, wxSize(width, lines ? 50 : -1),
                                      wxTE_READONLY | (lines ? wxTE_MULTILINE : 0));
         grid->Add(field, 1, wxEXPAND);
     }
     box->Add(grid, 1, wxEXPAND | wxALL, 6);
     column->Add(box, 1, wxEXPAND | wxALL, 10);
-    column->Add(new wxStaticText(this, wxID_ANY, ui::Text(StringId::EntryExistsQuestion2)), 0,
+    column->Add(new wxStaticText(this, wxID_ANY, widgets::Text(StringId::EntryExistsQuestion2)), 0,
                 wxLEFT | wxRIGHT, 10);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     auto* yes = new wxButton(this, wxID_YES, "&Yes");
     auto* no = new wxButton(this, wxID_NO, "&No");
-    auto* yesAll = new wxButton(this, kYesToAll, ui::Text(StringId::YesToAll));
-    auto* noAll = new wxButton(this, kNoToAll, ui::Text(StringId::NoToAll));
+    auto* yesAll = new wxButton(this, kYesToAll, widgets::Text(StringId::YesToAll));
+    auto* noAll = new wxButton(this, kNoToAll, widgets::Text(StringId::NoToAll));
     yesAll->Disable();
     noAll->Disable();
     for (wxButton* button : {yes, no, yesAll, noAll}) {
@@ -62,7 +62,7 @@ bool CDlgEntryExists::AddAnyway() {
 }
 
 void CDlgEntryExists::CreateTooltips() {
-    FindWindow(wxID_NO)->SetToolTip(ui::Text(StringId::EntryExistsNoTip));
+    FindWindow(wxID_NO)->SetToolTip(widgets::Text(StringId::EntryExistsNoTip));
 }
 
 }  // namespace orbly::views

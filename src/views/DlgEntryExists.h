@@ -2,7 +2,7 @@
 // dialog) adds the new contact beside it; No discards the new one.
 #pragma once
 
-#include "ui/CSDialog.h"
+#include "widgets/CSDialog.h"
 
 namespace orbly {
 class CData;
@@ -10,7 +10,7 @@ class CData;
 
 namespace orbly::views {
 
-class CDlgEntryExists final : public ui::CCSDialog {
+class CDlgEntryExists final : public widgets::CCSDialog {
 public:
     static constexpr int kYesToAll = 1001;
     static constexpr int kNoToAll = 1002;

@@ -8,10 +8,10 @@
 
 #include "core/DocumentUi.h"
 #include "core/Settings.h"
-#include "ui/GroupBox.h"
-#include "ui/PictureButton.h"
-#include "ui/WxText.h"
 #include "views/OBFormView.h"
+#include "widgets/GroupBox.h"
+#include "widgets/PictureButton.h"
+#include "widgets/WxText.h"
 
 namespace orbly::views {
 namespace {
@@ -33,7 +33,9 @@ constexpr const char* kFieldLabels[] = {"&Name",  "&Phone ", "Fa&x",    "&Email"
 }  // namespace
 
 CDlgFind::CDlgFind(wxWindow* parent, COBFormView& form, CSettings& settings)
-    : ui::CCSDialog(parent, ui::Text(StringId::FindCaption)), m_form(form), m_settings(settings) {
+    : widgets::CCSDialog(parent, widgets::Text(StringId::FindCaption)),
+      m_form(form),
+      m_settings(settings) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticText(this, wxID_ANY, "&Search String"), 0,
@@ -45,7 +47,7 @@ CDlgFind::CDlgFind(wxWindow* parent, COBFormView& form, CSettings& settings)
     column->Add(row, 0, wxEXPAND | wxALL, 10);
 
     auto* lower = new wxBoxSizer(wxHORIZONTAL);
-    auto* box = ui::NewGroupSizer(this, "Find &in", wxVERTICAL);
+    auto* box = widgets::NewGroupSizer(this, "Find &in", wxVERTICAL);
     auto* grid = new wxGridSizer(4, 2, 2, 12);
     // Two columns: name, phone, fax, email on the left; notes, URL, address on the right.
     constexpr int kLayout[] = {0, 4, 1, 5, 2, 6, 3, -1};
@@ -62,8 +64,9 @@ CDlgFind::CDlgFind(wxWindow* parent, COBFormView& form, CSettings& settings)
     box->Add(grid, 0, wxALL, 6);
     lower->Add(box, 0, wxRIGHT, 10);
     auto* buttons = new wxBoxSizer(wxVERTICAL);
-    wxButton* next = ui::MakePictureButton(this, kFindNext, "&Find Next", ui::kPictureFind);
-    wxButton* close = ui::MakePictureButton(this, kClose, "&Close", ui::kPictureOk);
+    wxButton* next =
+        widgets::MakePictureButton(this, kFindNext, "&Find Next", widgets::kPictureFind);
+    wxButton* close = widgets::MakePictureButton(this, kClose, "&Close", widgets::kPictureOk);
     buttons->Add(next, 0, wxEXPAND | wxBOTTOM, 12);
     buttons->Add(close, 0, wxEXPAND);
     lower->Add(buttons, 0, wxALIGN_CENTRE_VERTICAL);
@@ -106,7 +109,7 @@ void CDlgFind::CreateTooltips() {
         {1616, StringId::FindTipAddress}, {kFindNext, StringId::FindTipNext},
     };
     for (const auto& [id, tip] : tips) {
-        FindWindow(id)->SetToolTip(ui::Text(tip));
+        FindWindow(id)->SetToolTip(widgets::Text(tip));
     }
 }
 
@@ -129,7 +132,7 @@ FindField CDlgFind::ChosenField() const {
 }
 
 void CDlgFind::FindNext() {
-    const std::string text = ui::Typed(m_text->GetValue());
+    const std::string text = widgets::Typed(m_text->GetValue());
     if (text.empty()) {
         return;
     }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/BookSearch.h"
-#include "ui/CSDialog.h"
+#include "widgets/CSDialog.h"
 
 class wxRadioButton;
 class wxTextCtrl;
@@ -16,7 +16,7 @@ namespace orbly::views {
 
 class COBFormView;
 
-class CDlgFind final : public ui::CCSDialog {
+class CDlgFind final : public widgets::CCSDialog {
 public:
     static constexpr int kClose = 1613;
     static constexpr int kFindNext = 1614;

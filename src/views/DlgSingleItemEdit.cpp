@@ -5,21 +5,21 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "ui/PictureButton.h"
-#include "ui/WxText.h"
+#include "widgets/PictureButton.h"
+#include "widgets/WxText.h"
 
 namespace orbly::views {
 
 CDlgSingleItemEdit::CDlgSingleItemEdit(wxWindow* parent, const wxString& caption,
                                        const wxString& prompt, const wxString& label)
-    : ui::CCSDialog(parent, caption) {
+    : widgets::CCSDialog(parent, caption) {
     Build(prompt, label);
 }
 
 CDlgSingleItemEdit::CDlgSingleItemEdit(wxWindow* parent, StringId caption, StringId prompt,
                                        StringId label)
-    : ui::CCSDialog(parent, ui::Text(caption)) {
-    Build(ui::Text(prompt), ui::Text(label));
+    : widgets::CCSDialog(parent, widgets::Text(caption)) {
+    Build(widgets::Text(prompt), widgets::Text(label));
 }
 
 void CDlgSingleItemEdit::Build(const wxString& prompt, const wxString& label) {
@@ -34,9 +34,9 @@ void CDlgSingleItemEdit::Build(const wxString& prompt, const wxString& label) {
     column->Add(row, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
     column->Add(new wxStaticLine(this), 0, wxEXPAND | wxALL, 10);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    wxButton* ok = ui::MakePictureButton(this, kOk, "OK", ui::kPictureOk);
+    wxButton* ok = widgets::MakePictureButton(this, kOk, "OK", widgets::kPictureOk);
     buttons->Add(ok, 0, wxRIGHT, 8);
-    buttons->Add(ui::MakePictureButton(this, kCancel, "Cancel", ui::kPictureCancel));
+    buttons->Add(widgets::MakePictureButton(this, kCancel, "Cancel", widgets::kPictureCancel));
     column->Add(buttons, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     SetSizerAndFit(column);
     SetEscapeId(kCancel);

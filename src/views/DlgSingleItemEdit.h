@@ -4,13 +4,13 @@
 #include <string>
 
 #include "core/StringTable.h"
-#include "ui/CSDialog.h"
+#include "widgets/CSDialog.h"
 
 class wxTextCtrl;
 
 namespace orbly::views {
 
-class CDlgSingleItemEdit final : public ui::CCSDialog {
+class CDlgSingleItemEdit final : public widgets::CCSDialog {
 public:
     static constexpr int kPrompt = 1646;
     static constexpr int kLabel = 1645;

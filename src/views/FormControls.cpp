@@ -11,11 +11,11 @@
 #include <span>
 
 #include "banner/ui/URLButton.h"
-#include "ui/AutoCompleteCombo.h"
-#include "ui/CommandImages.h"
-#include "ui/WxText.h"
 #include "views/FormTemplate.h"
 #include "views/TooltipEditWindow.h"
+#include "widgets/AutoCompleteCombo.h"
+#include "widgets/CommandImages.h"
+#include "widgets/WxText.h"
 
 namespace orbly::views {
 
@@ -26,7 +26,7 @@ FormControls CreateFormControls(wxWindow& form, IDocumentUi& ui) {
     for (const FormControl& c : FormTemplate()) {
         const wxPoint pos = form.ConvertDialogToPixels(wxPoint(c.x, c.y));
         const wxSize size = form.ConvertDialogToPixels(wxSize(c.width, c.height));
-        const wxString label = ui::Utf8(c.text);
+        const wxString label = widgets::Utf8(c.text);
         wxWindow* window = nullptr;
         switch (c.kind) {
             case K::GroupBox:
@@ -46,15 +46,15 @@ FormControls CreateFormControls(wxWindow& form, IDocumentUi& ui) {
                 break;
             case K::Combo:
                 // The height of a combo box in a template includes its dropped list.
-                window = new ui::CAutoCompleteCombo(&form, c.id, pos, wxSize(size.x, -1));
+                window = new widgets::CAutoCompleteCombo(&form, c.id, pos, wxSize(size.x, -1));
                 break;
             case K::DropList:
                 window = new wxChoice(&form, c.id, pos, wxSize(size.x, -1), 0, nullptr, wxCB_SORT);
                 break;
             case K::PictureButton: {
                 const wxSize picture(size.x - 6, std::max(8, size.y - 6));
-                window = new wxBitmapButton(&form, c.id, ui::PictureBitmap(c.picture, picture), pos,
-                                            size);
+                window = new wxBitmapButton(&form, c.id, widgets::PictureBitmap(c.picture, picture),
+                                            pos, size);
                 break;
             }
             case K::MultiLineEdit:
@@ -71,15 +71,15 @@ FormControls CreateFormControls(wxWindow& form, IDocumentUi& ui) {
             }
         }
         if (!c.tip.empty()) {
-            window->SetToolTip(ui::Utf8(c.tip));
+            window->SetToolTip(widgets::Utf8(c.tip));
         }
         made.byId[c.id] = window;
     }
-    made.name = static_cast<ui::CAutoCompleteCombo*>(made.byId.at(form::kName));
-    made.voice = static_cast<ui::CAutoCompleteCombo*>(made.byId.at(form::kVoice));
-    made.fax = static_cast<ui::CAutoCompleteCombo*>(made.byId.at(form::kFax));
-    made.email = static_cast<ui::CAutoCompleteCombo*>(made.byId.at(form::kEmail));
-    made.web = static_cast<ui::CAutoCompleteCombo*>(made.byId.at(form::kWeb));
+    made.name = static_cast<widgets::CAutoCompleteCombo*>(made.byId.at(form::kName));
+    made.voice = static_cast<widgets::CAutoCompleteCombo*>(made.byId.at(form::kVoice));
+    made.fax = static_cast<widgets::CAutoCompleteCombo*>(made.byId.at(form::kFax));
+    made.email = static_cast<widgets::CAutoCompleteCombo*>(made.byId.at(form::kEmail));
+    made.web = static_cast<widgets::CAutoCompleteCombo*>(made.byId.at(form::kWeb));
     made.chooser = static_cast<wxChoice*>(made.byId.at(form::kAddressChooser));
     made.address = static_cast<wxTextCtrl*>(made.byId.at(form::kAddressText));
     made.notes = static_cast<wxTextCtrl*>(made.byId.at(form::kNotes));

@@ -14,7 +14,7 @@ class wxWindow;
 namespace orbly {
 class IDocumentUi;
 }
-namespace orbly::ui {
+namespace orbly::widgets {
 class CAutoCompleteCombo;
 }
 
@@ -24,11 +24,11 @@ class CTooltipEditWindow;
 
 struct FormControls {
     std::map<int, wxWindow*> byId;  // every control of the template by its id
-    ui::CAutoCompleteCombo* name = nullptr;
-    ui::CAutoCompleteCombo* voice = nullptr;
-    ui::CAutoCompleteCombo* fax = nullptr;
-    ui::CAutoCompleteCombo* email = nullptr;
-    ui::CAutoCompleteCombo* web = nullptr;
+    widgets::CAutoCompleteCombo* name = nullptr;
+    widgets::CAutoCompleteCombo* voice = nullptr;
+    widgets::CAutoCompleteCombo* fax = nullptr;
+    widgets::CAutoCompleteCombo* email = nullptr;
+    widgets::CAutoCompleteCombo* web = nullptr;
     wxChoice* chooser = nullptr;
     wxTextCtrl* address = nullptr;
     wxTextCtrl* notes = nullptr;

@@ -1,7 +1,7 @@
 #include "views/MenuModelWx.h"
 
-#include "ui/WxIds.h"
-#include "ui/WxText.h"
+#include "widgets/WxIds.h"
+#include "widgets/WxText.h"
 
 namespace orbly::views {
 namespace {
@@ -13,10 +13,11 @@ void Fill(wxMenu& menu, const MenuModel& model) {
         } else if (!item.submenu.empty()) {
             auto sub = std::make_unique<wxMenu>();
             Fill(*sub, item.submenu);
-            menu.AppendSubMenu(sub.release(), ui::Utf8(item.text));
+            menu.AppendSubMenu(sub.release(), widgets::Utf8(item.text));
         } else {
             // The default item (the double-click action) is not drawn bold by this toolkit.
-            wxMenuItem* added = menu.Append(ui::ToWxId(item.command), ui::Utf8(item.text));
+            wxMenuItem* added =
+                menu.Append(widgets::ToWxId(item.command), widgets::Utf8(item.text));
             added->Enable(item.enabled);
         }
     }

@@ -25,26 +25,26 @@
 #include "core/ValueCommands.h"
 #include "dialer/ui/DlgDialer.h"
 #include "exchange/ui/CardDropTarget.h"
-#include "ui/AutoCompleteCombo.h"
-#include "ui/CSDialog.h"
-#include "ui/FormText.h"
-#include "ui/WxIds.h"
-#include "ui/WxText.h"
 #include "views/DlgFind.h"
 #include "views/DlgSingleItemEdit.h"
 #include "views/FormTemplate.h"
 #include "views/MenuModelWx.h"
 #include "views/OBTreeView.h"
 #include "views/TooltipEditWindow.h"
+#include "widgets/AutoCompleteCombo.h"
+#include "widgets/CSDialog.h"
+#include "widgets/FormText.h"
+#include "widgets/WxIds.h"
+#include "widgets/WxText.h"
 
 namespace orbly::views {
 namespace {
 
-using ui::Shown;
-using ui::Typed;
+using widgets::Shown;
+using widgets::Typed;
 
-void FillList(ui::CAutoCompleteCombo& control, const CStringList& values) {
-    std::vector<ui::CAutoCompleteCombo::Entry> entries;
+void FillList(widgets::CAutoCompleteCombo& control, const CStringList& values) {
+    std::vector<widgets::CAutoCompleteCombo::Entry> entries;
     entries.reserve(values.size());
     for (const auto& value : values) {
         entries.push_back({Shown(value)});
@@ -83,7 +83,7 @@ COBFormView::COBFormView(wxWindow* parent, COBDoc& doc, CViewList& views, IDocum
     CreateControls();
     BindControls();
     Bind(wxEVT_SIZE, &COBFormView::OnSize, this);
-    ui::BindContextHelp(*this, [] { return FormHelpIds(); });
+    widgets::BindContextHelp(*this, [] { return FormHelpIds(); });
     SetDropTarget(new exchange::CCardDropTarget(doc, views, ui));
     m_views.Attach(*this);
 }
@@ -108,11 +108,11 @@ void COBFormView::CreateControls() {
     m_members = made.members;
     m_message = made.message;
     m_designSize = made.designSize;
-    for (ui::CAutoCompleteCombo* combo : {m_name, m_voice, m_fax, m_email, m_web}) {
-        m_typingUndo.push_back(std::make_unique<ui::CFieldUndo>(*combo, *combo));
+    for (widgets::CAutoCompleteCombo* combo : {m_name, m_voice, m_fax, m_email, m_web}) {
+        m_typingUndo.push_back(std::make_unique<widgets::CFieldUndo>(*combo, *combo));
     }
     for (wxTextCtrl* text : {m_address, m_notes}) {
-        m_typingUndo.push_back(std::make_unique<ui::CFieldUndo>(*text, *text));
+        m_typingUndo.push_back(std::make_unique<widgets::CFieldUndo>(*text, *text));
     }
     // Narrower or lower than the form, the pane scrolls instead of cutting the fields off.
     SetScrollRate(10, 10);
@@ -209,7 +209,7 @@ wxWindow* COBFormView::Control(int id) const {
     return it != m_controls.end() ? it->second : nullptr;
 }
 
-ui::CAutoCompleteCombo* COBFormView::ValueField(FieldType type) const {
+widgets::CAutoCompleteCombo* COBFormView::ValueField(FieldType type) const {
     switch (type) {
         case FieldType::Voice:
             return m_voice;
@@ -259,16 +259,16 @@ const FormFields& COBFormView::ReadFields() {
 }
 
 void COBFormView::ShowNumber(FieldType type, const std::string& number) {
-    ui::CAutoCompleteCombo* field = type == FieldType::Fax ? m_fax : m_voice;
-    field->ChangeValue(ui::Shown(number));
+    widgets::CAutoCompleteCombo* field = type == FieldType::Fax ? m_fax : m_voice;
+    field->ChangeValue(widgets::Shown(number));
     (type == FieldType::Fax ? m_fields.fax : m_fields.voice) = number;
 }
 
 void COBFormView::Refresh(std::uint32_t selection) {
-    std::vector<ui::CAutoCompleteCombo::Entry> names;
+    std::vector<widgets::CAutoCompleteCombo::Entry> names;
     names.reserve(m_doc.Contacts().Count());
     m_doc.Directory().LoadNamesCombo([&names](const std::string& name, std::uint32_t id) {
-        names.push_back({Shown(name), ui::AsClientData(id)});
+        names.push_back({Shown(name), widgets::AsClientData(id)});
     });
     m_name->SetEntries(std::move(names));
     OnUpdate(nullptr, static_cast<long>(selection));
@@ -326,7 +326,7 @@ void COBFormView::FillChooser(const CStringList& addresses) {
     m_chooser->Clear();
     m_chooserValues = addresses;
     for (std::size_t i = 0; i < addresses.size(); ++i) {
-        m_chooser->Append(ui::OneLine(addresses[i].Bytes()), reinterpret_cast<void*>(i));
+        m_chooser->Append(widgets::OneLine(addresses[i].Bytes()), reinterpret_cast<void*>(i));
     }
 }
 
@@ -334,7 +334,7 @@ void COBFormView::ClearForm() {
     LeaveGroupMode();
     m_fields = FormFields{};
     m_chooserText.clear();
-    for (ui::CAutoCompleteCombo* combo : {m_voice, m_fax, m_email, m_web}) {
+    for (widgets::CAutoCompleteCombo* combo : {m_voice, m_fax, m_email, m_web}) {
         combo->Clear();
     }
     FillChooser({});
@@ -395,8 +395,8 @@ void COBFormView::ReadControls() {
     m_fields.fax = Typed(m_fax->GetValue());
     m_fields.email = Typed(m_email->GetValue());
     m_fields.url = Typed(m_web->GetValue());
-    m_fields.address = ui::TypedLines(m_address->GetValue());
-    m_fields.notes = ui::TypedLines(m_notes->GetValue());
+    m_fields.address = widgets::TypedLines(m_address->GetValue());
+    m_fields.notes = widgets::TypedLines(m_notes->GetValue());
     const int chosen = m_chooser->GetSelection();
     m_chooserText = chosen == wxNOT_FOUND
                         ? std::string()
@@ -414,7 +414,7 @@ void COBFormView::WriteControls() {
     m_web->ChangeValue(Shown(m_fields.url));
     m_address->ChangeValue(Shown(m_fields.address));
     m_notes->ChangeValue(Shown(m_fields.notes));
-    if (!m_chooser->SetStringSelection(ui::OneLine(m_chooserText))) {
+    if (!m_chooser->SetStringSelection(widgets::OneLine(m_chooserText))) {
         m_chooser->SetSelection(wxNOT_FOUND);
     }
     for (const auto& field : m_typingUndo) {
@@ -526,7 +526,7 @@ void COBFormView::ShowEditOutcome(const EditOutcome& outcome) {
             return;
         case EditChange::Added:
             m_name->AddSorted(Shown(m_doc.Directory().GetDisplayName(outcome.name)),
-                              ui::AsClientData(outcome.id));
+                              widgets::AsClientData(outcome.id));
             if (m_tree != nullptr) {
                 m_tree->InsertContact(outcome.id);
             }
@@ -535,7 +535,7 @@ void COBFormView::ShowEditOutcome(const EditOutcome& outcome) {
         case EditChange::Updated:
             RemoveFromNameList(outcome.id);
             m_name->AddSorted(Shown(m_doc.Directory().GetDisplayName(outcome.name)),
-                              ui::AsClientData(outcome.id));
+                              widgets::AsClientData(outcome.id));
             ReplaceInTree(outcome.id);
             return;
     }
@@ -562,7 +562,7 @@ bool COBFormView::IsUpdateCommandValid(std::uint32_t selection) {
 
 void COBFormView::RemoveFromNameList(std::uint32_t id) {
     for (unsigned i = 0; i < m_name->GetCount(); ++i) {
-        if (ui::FromClientData(m_name->GetClientData(i)) == id) {
+        if (widgets::FromClientData(m_name->GetClientData(i)) == id) {
             m_name->Delete(i);
             return;
         }
@@ -622,7 +622,7 @@ void COBFormView::OnSelchangeName(int index) {
         return;
     }
     const std::uint32_t id =
-        ui::FromClientData(m_name->GetClientData(static_cast<unsigned>(index)));
+        widgets::FromClientData(m_name->GetClientData(static_cast<unsigned>(index)));
     m_views.UpdateAllViews(this, static_cast<long>(id));
 }
 
@@ -642,7 +642,7 @@ void COBFormView::OnSelchangeItem(FieldType type, int index) {
 }
 
 void COBFormView::OnSelchangeAddress() {
-    if (ui::TypedLines(m_address->GetValue()) == AddressHint()) {
+    if (widgets::TypedLines(m_address->GetValue()) == AddressHint()) {
         return;
     }
     CommandContext context = BuildContext();
@@ -658,7 +658,7 @@ void COBFormView::OnAddressChooserFocus(bool gained) {
         if (m_chooser->GetCount() == 0 && m_fields.address.empty()) {
             m_address->ChangeValue(Shown(AddressHint()));
         }
-    } else if (ui::TypedLines(m_address->GetValue()) == AddressHint()) {
+    } else if (widgets::TypedLines(m_address->GetValue()) == AddressHint()) {
         m_address->ChangeValue(wxEmptyString);
     }
 }
@@ -707,7 +707,7 @@ void COBFormView::TrackGroupWindowMenu() {
     menu->UpdateUI(wxGetTopLevelParent(this));
     const int chosen = GetPopupMenuSelectionFromUser(*menu);
     if (chosen != wxID_NONE) {
-        m_ui.SendCommand(ui::FromWxId(chosen));
+        m_ui.SendCommand(widgets::FromWxId(chosen));
     }
 }
 

@@ -22,8 +22,8 @@
 #include "core/EditCommands.h"
 #include "core/ViewList.h"
 #include "dialer/ui/DialController.h"
-#include "ui/FieldUndo.h"
 #include "views/FormControls.h"
+#include "widgets/FieldUndo.h"
 
 class wxChoice;
 class wxListCtrl;
@@ -33,7 +33,7 @@ namespace orbly {
 class COBDoc;
 class IDocumentUi;
 }  // namespace orbly
-namespace orbly::ui {
+namespace orbly::widgets {
 class CAutoCompleteCombo;
 }
 
@@ -118,8 +118,8 @@ public:
     bool IsGroupMode() const { return m_groupMode; }
     // A control of the template by its id, or nullptr.
     wxWindow* Control(int id) const;
-    ui::CAutoCompleteCombo* NameField() const { return m_name; }
-    ui::CAutoCompleteCombo* ValueField(FieldType type) const;
+    widgets::CAutoCompleteCombo* NameField() const { return m_name; }
+    widgets::CAutoCompleteCombo* ValueField(FieldType type) const;
 
     const FormFields& Values() const { return m_fields; }
     // Reads the controls into the field values / writes the field values into the controls.
@@ -167,15 +167,15 @@ private:
     IDocumentUi& m_ui;
     COBTreeView* m_tree = nullptr;
     std::map<int, wxWindow*> m_controls;
-    ui::CAutoCompleteCombo* m_name = nullptr;
-    ui::CAutoCompleteCombo* m_voice = nullptr;
-    ui::CAutoCompleteCombo* m_fax = nullptr;
-    ui::CAutoCompleteCombo* m_email = nullptr;
-    ui::CAutoCompleteCombo* m_web = nullptr;
+    widgets::CAutoCompleteCombo* m_name = nullptr;
+    widgets::CAutoCompleteCombo* m_voice = nullptr;
+    widgets::CAutoCompleteCombo* m_fax = nullptr;
+    widgets::CAutoCompleteCombo* m_email = nullptr;
+    widgets::CAutoCompleteCombo* m_web = nullptr;
     wxChoice* m_chooser = nullptr;
     wxTextCtrl* m_address = nullptr;
     wxTextCtrl* m_notes = nullptr;
-    std::vector<std::unique_ptr<ui::CFieldUndo>> m_typingUndo;  // one per text field
+    std::vector<std::unique_ptr<widgets::CFieldUndo>> m_typingUndo;  // one per text field
     wxSize m_designSize;  // the form as laid out in dialog units, in pixels
     wxListCtrl* m_members = nullptr;
     CTooltipEditWindow* m_message = nullptr;

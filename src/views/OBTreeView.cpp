@@ -14,10 +14,10 @@
 #include "core/OBDoc.h"
 #include "exchange/ClipboardFormats.h"
 #include "exchange/ui/ClipboardData.h"
-#include "ui/WxIds.h"
-#include "ui/WxText.h"
 #include "views/DlgEditGroups.h"
 #include "views/MenuModelWx.h"
+#include "widgets/WxIds.h"
+#include "widgets/WxText.h"
 
 namespace orbly::views {
 namespace {
@@ -141,7 +141,7 @@ COBTreeView::COBTreeView(wxWindow* parent, COBDoc& doc, CViewList& views, IDocum
     Bind(wxEVT_TREE_ITEM_GETTOOLTIP, [this](wxTreeEvent& event) {
         if (event.GetItem() != m_tipItem) {
             m_tipItem = event.GetItem();
-            m_tipText = ui::Shown(
+            m_tipText = widgets::Shown(
                 m_doc.Directory().GetTipText(CDirectoryTreeCtrl::DataOf(*this, m_tipItem)));
         }
         event.SetToolTip(m_tipText);
@@ -449,7 +449,7 @@ void COBTreeView::TrackContextMenu(const wxTreeItemId& item) {
     if (chosen == wxID_NONE) {
         return;
     }
-    const int command = ui::FromWxId(chosen);
+    const int command = widgets::FromWxId(chosen);
     // Only "Add ... to a new group" starts the new group with this contact.
     m_newGroupContact = command == cmd::ID_NEW_GROUP && IsContactId(data) ? data : 0;
     m_ui.SendCommand(command);
@@ -537,7 +537,7 @@ void COBTreeView::OnMotion(wxMouseEvent& event) {
     if (item.IsOk()) {
         // The document shows a contact's tip in the form's message area as well.
         m_tipText =
-            ui::Shown(m_doc.Directory().GetTipText(CDirectoryTreeCtrl::DataOf(*this, item)));
+            widgets::Shown(m_doc.Directory().GetTipText(CDirectoryTreeCtrl::DataOf(*this, item)));
     }
 }
 

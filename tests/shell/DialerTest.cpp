@@ -11,7 +11,7 @@
 #include "shell/ShellFixture.h"
 #include "support/FakeModem.h"
 #include "support/WindowWatcher.h"
-#include "ui/AutoCompleteCombo.h"
+#include "widgets/AutoCompleteCombo.h"
 
 namespace orbly::test {
 namespace {

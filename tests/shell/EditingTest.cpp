@@ -11,10 +11,10 @@
 #include "shell/DialogAnswers.h"
 #include "shell/ShellFixture.h"
 #include "support/ScriptedUi.h"
-#include "ui/AutoCompleteCombo.h"
 #include "views/DlgConfirm.h"
 #include "views/DlgSingleItemEdit.h"
 #include "views/FormTemplate.h"
+#include "widgets/AutoCompleteCombo.h"
 
 namespace orbly::test {
 namespace {
@@ -41,7 +41,7 @@ protected:
     static COBDoc& Doc() { return App().Doc(); }
     static bool Run(int command) { return Frame().ExecuteCommand(command); }
     static void Type(int control, const wxString& text) {
-        if (auto* combo = dynamic_cast<ui::CAutoCompleteCombo*>(Form().Control(control))) {
+        if (auto* combo = dynamic_cast<widgets::CAutoCompleteCombo*>(Form().Control(control))) {
             combo->ChangeValue(text);
         } else {
             static_cast<wxTextCtrl*>(Form().Control(control))->ChangeValue(text);
@@ -49,7 +49,7 @@ protected:
     }
     // Chooses an entry of a combo field's list as the user does.
     static void Choose(int control, const wxString& text) {
-        auto* combo = static_cast<ui::CAutoCompleteCombo*>(Form().Control(control));
+        auto* combo = static_cast<widgets::CAutoCompleteCombo*>(Form().Control(control));
         const int index = combo->FindString(text);
         ASSERT_NE(index, wxNOT_FOUND) << text;
         combo->SetSelection(index);
@@ -59,7 +59,7 @@ protected:
         combo->GetEventHandler()->ProcessEvent(event);
     }
     static wxString ShownText(int control) {
-        if (auto* combo = dynamic_cast<ui::CAutoCompleteCombo*>(Form().Control(control))) {
+        if (auto* combo = dynamic_cast<widgets::CAutoCompleteCombo*>(Form().Control(control))) {
             return combo->GetValue();
         }
         return static_cast<wxTextCtrl*>(Form().Control(control))->GetValue();
@@ -217,7 +217,7 @@ TEST_F(EditingTest, ALowerCaseNameIsFoundUnderItsCapital) {
 TEST_F(EditingTest, TypingCompletesFromTheFieldsList) {
     ASSERT_TRUE(Tree().SelectItemData(101));
     // In the name field, with a contact shown, a completed name looks that contact up.
-    ui::CAutoCompleteCombo* name = Form().NameField();
+    widgets::CAutoCompleteCombo* name = Form().NameField();
     name->ChangeValue("chen");
     name->SetInsertionPointEnd();
     name->Complete();

@@ -9,8 +9,8 @@
 #include "options/ui/ConfigSheet.h"
 #include "options/ui/WizConfigGeneral.h"
 #include "shell/ShellFixture.h"
-#include "ui/AutoCompleteCombo.h"
 #include "views/FormTemplate.h"
+#include "widgets/AutoCompleteCombo.h"
 
 namespace orbly::test {
 namespace {
@@ -30,7 +30,7 @@ protected:
         Pump(10);
     }
     static wxString FieldText(int id) {
-        if (auto* combo = dynamic_cast<ui::CAutoCompleteCombo*>(Form().Control(id))) {
+        if (auto* combo = dynamic_cast<widgets::CAutoCompleteCombo*>(Form().Control(id))) {
             return combo->GetValue();
         }
         return static_cast<wxTextCtrl*>(Form().Control(id))->GetValue();

@@ -20,12 +20,12 @@
 #include "platform/Shortcut.h"
 #include "shell/DialogAnswers.h"
 #include "shell/ShellFixture.h"
-#include "ui/CommandImages.h"
-#include "ui/TabWindow.h"
-#include "ui/WxIds.h"
 #include "views/DirectoryTreeCtrl.h"
 #include "views/DlgConfirmSave.h"
 #include "views/FormTemplate.h"
+#include "widgets/CommandImages.h"
+#include "widgets/TabWindow.h"
+#include "widgets/WxIds.h"
 
 namespace orbly::test {
 namespace {
@@ -44,7 +44,9 @@ protected:
         return views::CDirectoryTreeCtrl::DataOf(Tree(), Tree().GetItemParent(tree.IdOf(item)));
     }
 
-    static wxMenuItem* MenuItem(int id) { return Frame().GetMenuBar()->FindItem(ui::ToWxId(id)); }
+    static wxMenuItem* MenuItem(int id) {
+        return Frame().GetMenuBar()->FindItem(widgets::ToWxId(id));
+    }
     static void UpdateMenus() {
         for (std::size_t i = 0; i < Frame().GetMenuBar()->GetMenuCount(); ++i) {
             Frame().GetMenuBar()->GetMenu(i)->UpdateUI(&Frame());
@@ -360,9 +362,9 @@ TEST_F(MainFrameTest, EveryToolbarCommandHasAPictureFromTheIconThemeWhereItHasOn
             if (command == 0) {
                 continue;
             }
-            EXPECT_TRUE(ui::HasCommandBitmap(command)) << command;
-            EXPECT_TRUE(ui::CommandImage(command).IsOk()) << command;
-            if (const char* name = ui::CommandThemeIcon(command)) {
+            EXPECT_TRUE(widgets::HasCommandBitmap(command)) << command;
+            EXPECT_TRUE(widgets::CommandImage(command).IsOk()) << command;
+            if (const char* name = widgets::CommandThemeIcon(command)) {
                 // The desktop's theme (Adwaita here) has the icon the command asks for.
                 EXPECT_TRUE(wxArtProvider::GetBitmapBundle(name, wxART_TOOLBAR).IsOk()) << name;
                 ++themed;

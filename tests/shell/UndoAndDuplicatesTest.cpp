@@ -13,8 +13,8 @@
 #include "shell/DialogAnswers.h"
 #include "shell/ShellFixture.h"
 #include "support/TempDir.h"
-#include "ui/WxIds.h"
 #include "views/DlgDuplicates.h"
+#include "widgets/WxIds.h"
 
 namespace orbly::test {
 namespace {
@@ -32,12 +32,12 @@ protected:
     // The Edit menu's text for a command, as it shows when the menu opens.
     static wxString MenuText(int command) {
         Frame().History().UpdateTexts();
-        return Frame().GetMenuBar()->FindItem(ui::ToWxId(command))->GetItemLabel();
+        return Frame().GetMenuBar()->FindItem(widgets::ToWxId(command))->GetItemLabel();
     }
     static wxString ToolTip(int command) {
         wxToolBar* toolbar = Frame().Toolbar(cmd::ID_TOOLBAR_EDIT);
         Frame().History().UpdateTexts();
-        return toolbar->GetToolShortHelp(ui::ToWxId(command));
+        return toolbar->GetToolShortHelp(widgets::ToWxId(command));
     }
     // What a save would write now.
     static std::string Bytes() {

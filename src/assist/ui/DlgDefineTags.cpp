@@ -14,12 +14,12 @@
 #include "core/Settings.h"
 #include "core/StringTable.h"
 #include "platform/File.h"
-#include "ui/WxText.h"
+#include "widgets/WxText.h"
 
 namespace orbly::assist {
 
 CDlgDefineTags::CDlgDefineTags(wxWindow* parent, IDocumentUi& ui, CSettings& settings)
-    : ui::CCSDialog(parent, "Define Letter Template Tags"),
+    : widgets::CCSDialog(parent, "Define Letter Template Tags"),
       m_ui(ui),
       m_settings(settings),
       m_rows(assist::TagRows(settings)) {
@@ -77,8 +77,8 @@ CDlgDefineTags::CDlgDefineTags(wxWindow* parent, IDocumentUi& ui, CSettings& set
 void CDlgDefineTags::FillList() {
     m_list->DeleteAllItems();
     for (const assist::TagRow& row : m_rows) {
-        const long item = m_list->InsertItem(m_list->GetItemCount(), ui::Shown(row.tag));
-        m_list->SetItem(item, 1, ui::Shown(row.value));
+        const long item = m_list->InsertItem(m_list->GetItemCount(), widgets::Shown(row.tag));
+        m_list->SetItem(item, 1, widgets::Shown(row.value));
     }
     // The tags are read whole: the column is at least its 200 pixels, wider for a long tag.
     m_list->SetColumnWidth(0, wxLIST_AUTOSIZE);
@@ -90,8 +90,8 @@ long CDlgDefineTags::SelectedRow() const {
 }
 
 void CDlgDefineTags::OnAdd() {
-    const assist::TagAdded added =
-        assist::AddTag(m_rows, ui::Typed(m_name->GetValue()), ui::Typed(m_value->GetValue()));
+    const assist::TagAdded added = assist::AddTag(m_rows, widgets::Typed(m_name->GetValue()),
+                                                  widgets::Typed(m_value->GetValue()));
     if (added == assist::TagAdded::Duplicate) {
         m_ui.MessageBox(std::string(LoadString(StringId::TagsAlreadyDefined)), MsgIcon::None,
                         MsgButtons::Ok);
@@ -129,7 +129,7 @@ void CDlgDefineTags::OnCopy() {
     }
     if (wxTheClipboard->Open()) {
         wxTheClipboard->SetData(
-            new wxTextDataObject(ui::Shown(m_rows[static_cast<std::size_t>(row)].tag)));
+            new wxTextDataObject(widgets::Shown(m_rows[static_cast<std::size_t>(row)].tag)));
         wxTheClipboard->Close();
     }
 }

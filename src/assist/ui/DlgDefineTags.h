@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "assist/LetterTags.h"
-#include "ui/CSDialog.h"
+#include "widgets/CSDialog.h"
 
 class wxListCtrl;
 class wxTextCtrl;
@@ -18,7 +18,7 @@ class IDocumentUi;
 
 namespace orbly::assist {
 
-class CDlgDefineTags final : public ui::CCSDialog {
+class CDlgDefineTags final : public widgets::CCSDialog {
 public:
     static constexpr int kList = 1815;
     static constexpr int kName = 1816;

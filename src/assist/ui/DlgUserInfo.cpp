@@ -9,21 +9,21 @@
 
 #include <algorithm>
 
+#include "assist/ui/DlgDefineTags.h"
 #include "core/DocumentUi.h"
 #include "core/ProgramFiles.h"
 #include "core/Settings.h"
 #include "core/StringTable.h"
 #include "platform/Paths.h"
-#include "ui/FormText.h"
-#include "ui/GroupBox.h"
-#include "ui/WxText.h"
-#include "assist/ui/DlgDefineTags.h"
+#include "widgets/FormText.h"
+#include "widgets/GroupBox.h"
+#include "widgets/WxText.h"
 
 namespace orbly::assist {
 
 CDlgUserInfo::CDlgUserInfo(wxWindow* parent, IDocumentUi& ui, CSettings& settings,
                            std::string templateFolder)
-    : ui::CCSDialog(parent, "Enter your information"),
+    : widgets::CCSDialog(parent, "Enter your information"),
       m_ui(ui),
       m_settings(settings),
       m_folder(std::move(templateFolder)) {
@@ -35,7 +35,7 @@ CDlgUserInfo::CDlgUserInfo(wxWindow* parent, IDocumentUi& ui, CSettings& setting
     intro->Wrap(ConvertDialogToPixels(wxSize(250, 0)).x);
     column->Add(intro, 0, wxEXPAND | wxALL, 10);
 
-    auto* particulars = ui::NewGroupSizer(this, "Your Particulars", wxVERTICAL);
+    auto* particulars = widgets::NewGroupSizer(this, "Your Particulars", wxVERTICAL);
     wxWindow* box = particulars->GetStaticBox();
     auto* grid = new wxFlexGridSizer(2, 6, 8);
     grid->AddGrowableCol(1);
@@ -44,7 +44,7 @@ CDlgUserInfo::CDlgUserInfo(wxWindow* parent, IDocumentUi& ui, CSettings& setting
         const int placement =
             multiline ? static_cast<int>(wxTOP) : static_cast<int>(wxALIGN_CENTRE_VERTICAL);
         grid->Add(new wxStaticText(box, wxID_ANY, label), 0, placement, multiline ? 4 : 0);
-        auto* edit = new wxTextCtrl(box, id, ui::Shown(value), wxDefaultPosition,
+        auto* edit = new wxTextCtrl(box, id, widgets::Shown(value), wxDefaultPosition,
                                     multiline ? box->FromDIP(wxSize(300, 48)) : wxDefaultSize,
                                     multiline ? wxTE_MULTILINE : 0);
         grid->Add(edit, 1, wxEXPAND);
@@ -59,7 +59,7 @@ CDlgUserInfo::CDlgUserInfo(wxWindow* parent, IDocumentUi& ui, CSettings& setting
     particulars->Add(grid, 1, wxEXPAND | wxALL, 6);
     column->Add(particulars, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
 
-    auto* templates = ui::NewGroupSizer(this, "Template", wxHORIZONTAL);
+    auto* templates = widgets::NewGroupSizer(this, "Template", wxHORIZONTAL);
     wxWindow* tbox = templates->GetStaticBox();
     templates->Add(new wxStaticText(tbox, wxID_ANY, "Using &Template"), 0,
                    wxALIGN_CENTRE_VERTICAL | wxALL, 6);
@@ -90,7 +90,7 @@ CDlgUserInfo::CDlgUserInfo(wxWindow* parent, IDocumentUi& ui, CSettings& setting
     Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
         if (m_name->IsEmpty()) {
             const std::string login = platform::LoginName();
-            m_name->ChangeValue(ui::Shown(login.empty() ? "Guest" : login));
+            m_name->ChangeValue(widgets::Shown(login.empty() ? "Guest" : login));
         }
         m_ok->Enable(!m_name->IsEmpty());
         FillTemplates();
@@ -104,7 +104,7 @@ void CDlgUserInfo::FillTemplates() {
     DirLongNames(m_ui, names, m_folder, "*.rtf", true, false);
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) {
-        m_template->Append(ui::Shown(name));
+        m_template->Append(widgets::Shown(name));
     }
     if (names.empty()) {
         m_ui.MessageBox(std::string(LoadString(StringId::UserInfoNoTemplates)), MsgIcon::Error,
@@ -123,15 +123,15 @@ void CDlgUserInfo::FillTemplates() {
 }
 
 void CDlgUserInfo::OnOk() {
-    const std::string name = ui::Typed(m_name->GetValue());
-    const std::string voice = ui::TypedLines(m_voice->GetValue());
-    const std::string fax = ui::TypedLines(m_fax->GetValue());
-    const std::string emails = ui::TypedLines(m_emails->GetValue());
-    const std::string urls = ui::TypedLines(m_urls->GetValue());
-    const std::string address = ui::TypedLines(m_address->GetValue());
+    const std::string name = widgets::Typed(m_name->GetValue());
+    const std::string voice = widgets::TypedLines(m_voice->GetValue());
+    const std::string fax = widgets::TypedLines(m_fax->GetValue());
+    const std::string emails = widgets::TypedLines(m_emails->GetValue());
+    const std::string urls = widgets::TypedLines(m_urls->GetValue());
+    const std::string address = widgets::TypedLines(m_address->GetValue());
     m_templatePath.clear();
     if (m_template->IsEnabled() && m_template->GetSelection() != wxNOT_FOUND) {
-        const std::string chosen = ui::Typed(m_template->GetStringSelection());
+        const std::string chosen = widgets::Typed(m_template->GetStringSelection());
         m_settings.strLastTemplate = chosen;
         m_settings.Save();
         m_templatePath = m_folder + "/" + chosen + ".rtf";
@@ -155,10 +155,10 @@ void CDlgUserInfo::OnOk() {
 void CDlgUserInfo::CreateTooltips() {
     m_ok->SetToolTip("Close this dialog and accept any changes you have made");
     m_cancel->SetToolTip("Close this dialog and discard any changes you have made");
-    m_name->SetToolTip(ui::Text(StringId::UserInfoNameTip));
-    m_address->SetToolTip(ui::Text(StringId::UserInfoAddressTip));
-    m_voice->SetToolTip(ui::Text(StringId::UserInfoVoiceTip));
-    m_emails->SetToolTip(ui::Text(StringId::UserInfoEmailTip));
+    m_name->SetToolTip(widgets::Text(StringId::UserInfoNameTip));
+    m_address->SetToolTip(widgets::Text(StringId::UserInfoAddressTip));
+    m_voice->SetToolTip(widgets::Text(StringId::UserInfoVoiceTip));
+    m_emails->SetToolTip(widgets::Text(StringId::UserInfoEmailTip));
 }
 
 }  // namespace orbly::assist

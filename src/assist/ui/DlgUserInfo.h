@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ui/CSDialog.h"
+#include "widgets/CSDialog.h"
 
 class wxButton;
 class wxChoice;
@@ -17,7 +17,7 @@ class IDocumentUi;
 
 namespace orbly::assist {
 
-class CDlgUserInfo final : public ui::CCSDialog {
+class CDlgUserInfo final : public widgets::CCSDialog {
 public:
     static constexpr int kCancel = 1652;
     static constexpr int kOk = 1653;

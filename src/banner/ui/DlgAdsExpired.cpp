@@ -5,18 +5,18 @@
 #include <wx/stattext.h>
 
 #include "banner/Banner.h"
-#include "ui/WxText.h"
+#include "widgets/WxText.h"
 
 namespace orbly::banner {
 
 CDlgAdsExpired::CDlgAdsExpired(wxWindow* parent, IDocumentUi& ui)
-    : ui::CCSDialog(parent, "Advertisements Expired") {
+    : widgets::CCSDialog(parent, "Advertisements Expired") {
     SetId(kTemplate);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    auto* text = new wxStaticText(this, wxID_ANY, ui::Text(StringId::AdsExpiredText));
+    auto* text = new wxStaticText(this, wxID_ANY, widgets::Text(StringId::AdsExpiredText));
     text->Wrap(FromDIP(380));
     column->Add(text, 0, wxALL, 12);
-    auto* download = new wxButton(this, kDownload, ui::Text(StringId::AdsDownloadButton));
+    auto* download = new wxButton(this, kDownload, widgets::Text(StringId::AdsDownloadButton));
     auto* close = new wxButton(this, wxID_CLOSE, "Close");
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(download, 0, wxRIGHT, 8);

@@ -2,7 +2,7 @@
 // page where the latest advertisement file can be downloaded.
 #pragma once
 
-#include "ui/CSDialog.h"
+#include "widgets/CSDialog.h"
 
 namespace orbly {
 class IDocumentUi;
@@ -10,7 +10,7 @@ class IDocumentUi;
 
 namespace orbly::banner {
 
-class CDlgAdsExpired final : public ui::CCSDialog {
+class CDlgAdsExpired final : public widgets::CCSDialog {
 public:
     static constexpr int kTemplate = 41;
     static constexpr int kDownload = 1001;

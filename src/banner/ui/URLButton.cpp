@@ -3,15 +3,15 @@
 #include <wx/dcbuffer.h>
 
 #include "core/DocumentUi.h"
-#include "ui/CommandImages.h"
-#include "ui/JpegImage.h"
-#include "ui/Marquee.h"
-#include "ui/WxText.h"
+#include "widgets/CommandImages.h"
+#include "widgets/JpegImage.h"
+#include "widgets/Marquee.h"
+#include "widgets/WxText.h"
 
 namespace orbly::banner {
 namespace {
 
-wxImage ToImage(const ui::CDecodedImage& decoded) {
+wxImage ToImage(const widgets::CDecodedImage& decoded) {
     wxImage image(decoded.width, decoded.height, false);
     std::copy(decoded.rgb.begin(), decoded.rgb.end(), image.GetData());
     return image;
@@ -70,7 +70,7 @@ void CURLButton::SetBitmap(int resource) {
 void CURLButton::ShowExpired() {
     StopAction();
     if (m_marquee == nullptr) {
-        m_marquee = new ui::CMarquee(this, ui::Text(StringId::AdsExpiredMarquee));
+        m_marquee = new widgets::CMarquee(this, widgets::Text(StringId::AdsExpiredMarquee));
     }
     m_marquee->SetSize(GetClientSize());
 }
@@ -85,14 +85,14 @@ void CURLButton::Rotate() {
             m_picture = wxImage();
             m_picturePath = *step->loadPicture;
             // Only JPEG pictures are decoded; the other kinds leave the banner without one.
-            if (const auto decoded = ui::LoadJpegFile(m_picturePath)) {
+            if (const auto decoded = widgets::LoadJpegFile(m_picturePath)) {
                 m_picture = ToImage(*decoded);
                 m_bitmap = 0;
             }
             Refresh(false);
         }
         m_address = step->address;
-        SetToolTip(ui::Utf8(m_address));
+        SetToolTip(widgets::Utf8(m_address));
     }
     m_rotating = false;
 }
@@ -114,7 +114,8 @@ void CURLButton::OnPaint() {
     }
     // The banner's own picture, also when a picture was dropped.
     dc.DrawBitmap(
-        ui::PictureBitmap(kBannerBitmap, wxSize(std::max(1, size.x), std::max(1, size.y))), 0, 0);
+        widgets::PictureBitmap(kBannerBitmap, wxSize(std::max(1, size.x), std::max(1, size.y))), 0,
+        0);
 }
 
 }  // namespace orbly::banner

@@ -14,7 +14,7 @@
 namespace orbly {
 class IDocumentUi;
 }
-namespace orbly::ui {
+namespace orbly::widgets {
 class CMarquee;
 }
 
@@ -46,7 +46,7 @@ public:
     const std::string& PicturePath() const { return m_picturePath; }
     bool ShowsPicture() const { return m_picture.IsOk(); }
     bool IsRotating() const { return m_timer.IsRunning(); }
-    ui::CMarquee* Marquee() const { return m_marquee; }
+    widgets::CMarquee* Marquee() const { return m_marquee; }
 
 private:
     void OnPaint();
@@ -58,7 +58,7 @@ private:
     std::string m_picturePath;
     std::string m_address;
     int m_bitmap = 0;
-    ui::CMarquee* m_marquee = nullptr;
+    widgets::CMarquee* m_marquee = nullptr;
     bool m_rotating = false;  // a step runs: a timer event inside it waits for the next
 };
 

@@ -4,10 +4,10 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "dialer/ModemLine.h"
 #include "core/DocumentUi.h"
 #include "core/StringTable.h"
-#include "ui/WxText.h"
+#include "dialer/ModemLine.h"
+#include "widgets/WxText.h"
 
 namespace orbly::dialer {
 namespace {
@@ -23,7 +23,7 @@ constexpr const char* kFaxInstruction =
 
 CDialer::CDialer(wxWindow* parent, IDocumentUi& ui, dialer::CModemLine& line,
                  dialer::DialEnvironment environment, std::function<bool()> createEntry, bool fax)
-    : ui::CCSDialog(parent, "Dialing"),
+    : widgets::CCSDialog(parent, "Dialing"),
       m_ui(ui),
       m_line(line),
       m_environment(std::move(environment)),
@@ -41,9 +41,9 @@ CDialer::CDialer(wxWindow* parent, IDocumentUi& ui, dialer::CModemLine& line,
     m_numberText = new wxStaticText(this, kNumber, wxEmptyString);
     grid->Add(m_numberText, 1, wxEXPAND);
     grid->Add(new wxStaticText(this, wxID_ANY, "Status:"));
-    m_status = new wxStaticText(this, kStatus, wxEmptyString, wxDefaultPosition,
-                                wxSize(ConvertDialogToPixels(wxSize(140, 0)).x, -1),
-                                wxST_NO_AUTORESIZE);
+    m_status =
+        new wxStaticText(this, kStatus, wxEmptyString, wxDefaultPosition,
+                         wxSize(ConvertDialogToPixels(wxSize(140, 0)).x, -1), wxST_NO_AUTORESIZE);
     grid->Add(m_status, 1, wxEXPAND);
     grid->AddGrowableCol(1);
     column->Add(grid, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
@@ -76,7 +76,7 @@ CDialer::CDialer(wxWindow* parent, IDocumentUi& ui, dialer::CModemLine& line,
     Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
         m_progress = {};
         m_status->SetLabel("Dialing");
-        m_numberText->SetLabel(ui::Shown(m_number));
+        m_numberText->SetLabel(widgets::Shown(m_number));
         m_hangUp->Disable();
         m_talk->Disable();
         // The window shows before the phonebook's questions and the modem's messages.
@@ -96,8 +96,8 @@ int CDialer::DialNumber(const std::string& number) {
 }
 
 void CDialer::CreateTooltips() {
-    m_hangUp->SetToolTip(ui::Text(StringId::DialHangUpTip));
-    m_talk->SetToolTip(ui::Text(StringId::DialTalkTip));
+    m_hangUp->SetToolTip(widgets::Text(StringId::DialHangUpTip));
+    m_talk->SetToolTip(widgets::Text(StringId::DialTalkTip));
 }
 
 void CDialer::DoDial() {
@@ -137,7 +137,7 @@ void CDialer::OnReport(const dialer::DialReport& report) {
     if (m_progress.talkEnabled) {
         m_talk->Enable();
     }
-    m_status->SetLabel(ui::Utf8(m_progress.status));
+    m_status->SetLabel(widgets::Utf8(m_progress.status));
     m_ui.ShowStatusMessage(m_progress.status, false);
     switch (step) {
         case dialer::DialStep::ShowStatus:

@@ -10,7 +10,7 @@
 
 #include "dialer/DialCommand.h"
 #include "dialer/DialProgress.h"
-#include "ui/CSDialog.h"
+#include "widgets/CSDialog.h"
 
 class wxButton;
 class wxStaticText;
@@ -24,7 +24,7 @@ class CModemLine;
 
 namespace orbly::dialer {
 
-class CDialer final : public ui::CCSDialog {
+class CDialer final : public widgets::CCSDialog {
 public:
     static constexpr int kHangUp = 1552;
     static constexpr int kNumber = 1556;

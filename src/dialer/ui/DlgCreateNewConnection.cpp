@@ -2,19 +2,19 @@
 
 #include <wx/button.h>
 
-#include <algorithm>
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <algorithm>
 
-#include "dialer/Phonebook.h"
 #include "core/DocumentUi.h"
 #include "core/StringTable.h"
+#include "dialer/Phonebook.h"
 #include "platform/File.h"
 #include "platform/SerialPort.h"
-#include "ui/WxText.h"
+#include "widgets/WxText.h"
 
 namespace orbly::dialer {
 namespace {
@@ -26,11 +26,11 @@ constexpr const char* kPrefixes[] = {"ATDT", "ATDP"};  // tone, pulse
 
 CDlgCreateNewConnection::CDlgCreateNewConnection(wxWindow* parent, IDocumentUi& ui,
                                                  std::string phonebookPath)
-    : ui::CCSDialog(parent, "No Dial-up networking connection found"),
+    : widgets::CCSDialog(parent, "No Dial-up networking connection found"),
       m_ui(ui),
       m_path(std::move(phonebookPath)) {
     auto* column = new wxBoxSizer(wxVERTICAL);
-    auto* intro = new wxStaticText(this, wxID_ANY, ui::Text(StringId::NewDialEntryIntro));
+    auto* intro = new wxStaticText(this, wxID_ANY, widgets::Text(StringId::NewDialEntryIntro));
     intro->Wrap(ConvertDialogToPixels(wxSize(220, 0)).x);
     column->Add(intro, 0, wxEXPAND | wxALL, 10);
 
@@ -40,11 +40,11 @@ CDlgCreateNewConnection::CDlgCreateNewConnection(wxWindow* parent, IDocumentUi& 
         grid->Add(new wxStaticText(this, wxID_ANY, label), 0, wxALIGN_CENTRE_VERTICAL);
         grid->Add(field, 1, wxEXPAND);
     };
-    m_name = new wxTextCtrl(this, kName, ui::Utf8(dialer::kDialEntryName));
+    m_name = new wxTextCtrl(this, kName, widgets::Utf8(dialer::kDialEntryName));
     row("&Name:", m_name);
     wxArrayString ports;
     for (const std::string& port : platform::ListSerialPorts()) {
-        ports.Add(ui::Utf8(port));
+        ports.Add(widgets::Utf8(port));
     }
     m_device = new wxComboBox(this, kDevice, ports.empty() ? wxString() : ports[0],
                               wxDefaultPosition, wxDefaultSize, ports, wxCB_DROPDOWN);
@@ -80,8 +80,8 @@ CDlgCreateNewConnection::CDlgCreateNewConnection(wxWindow* parent, IDocumentUi& 
 
 void CDlgCreateNewConnection::OnCreate() {
     dialer::PhonebookEntry entry;
-    entry.name = ui::Typed(m_name->GetValue().Strip(wxString::both));
-    entry.device = ui::Typed(m_device->GetValue().Strip(wxString::both));
+    entry.name = widgets::Typed(m_name->GetValue().Strip(wxString::both));
+    entry.device = widgets::Typed(m_device->GetValue().Strip(wxString::both));
     if (entry.name.empty()) {
         m_name->SetFocus();
         return;
@@ -91,7 +91,7 @@ void CDlgCreateNewConnection::OnCreate() {
         return;
     }
     entry.speed = kSpeeds[std::max(0, m_speed->GetSelection())];
-    const std::string init = ui::Typed(m_init->GetValue().Strip(wxString::both));
+    const std::string init = widgets::Typed(m_init->GetValue().Strip(wxString::both));
     if (!init.empty()) {
         entry.init.push_back(init);
     }
@@ -107,7 +107,7 @@ void CDlgCreateNewConnection::OnCreate() {
 }
 
 void CDlgCreateNewConnection::CreateTooltips() {
-    FindWindow(kCreate)->SetToolTip(ui::Text(StringId::CreateConnectionTip));
+    FindWindow(kCreate)->SetToolTip(widgets::Text(StringId::CreateConnectionTip));
 }
 
 }  // namespace orbly::dialer

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ui/CSDialog.h"
+#include "widgets/CSDialog.h"
 
 class wxChoice;
 class wxComboBox;
@@ -17,7 +17,7 @@ class IDocumentUi;
 
 namespace orbly::dialer {
 
-class CDlgCreateNewConnection final : public ui::CCSDialog {
+class CDlgCreateNewConnection final : public widgets::CCSDialog {
 public:
     static constexpr int kCancel = 1635;
     static constexpr int kCreate = 1636;

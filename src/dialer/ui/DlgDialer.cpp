@@ -5,7 +5,7 @@
 #include <wx/textctrl.h>
 
 #include "core/StringTable.h"
-#include "ui/WxText.h"
+#include "widgets/WxText.h"
 
 namespace orbly::dialer {
 namespace {
@@ -30,12 +30,12 @@ constexpr Key kKeys[] = {
 
 CDlgDialer::CDlgDialer(wxWindow* parent, std::function<void(const std::string&)> dial,
                        std::function<void()> closed)
-    : ui::CCSDialog(parent, "Dialer", wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU),
+    : widgets::CCSDialog(parent, "Dialer", wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU),
       m_dial(std::move(dial)),
       m_closed(std::move(closed)) {
     auto* column = new wxBoxSizer(wxVERTICAL);
-    m_number = new wxTextCtrl(this, kNumber, wxEmptyString, wxDefaultPosition,
-                              wxSize(FromDIP(168), -1));
+    m_number =
+        new wxTextCtrl(this, kNumber, wxEmptyString, wxDefaultPosition, wxSize(FromDIP(168), -1));
     column->Add(m_number, 0, wxEXPAND | wxALL, 8);
     auto* keypad = new wxGridSizer(4, 3, 4, 4);
     for (const Key& key : kKeys) {
@@ -80,11 +80,11 @@ void CDlgDialer::Detach() {
 }
 
 void CDlgDialer::SetNumber(const std::string& number) {
-    m_number->ChangeValue(ui::Shown(number));
+    m_number->ChangeValue(widgets::Shown(number));
 }
 
 std::string CDlgDialer::Number() const {
-    return ui::Typed(m_number->GetValue());
+    return widgets::Typed(m_number->GetValue());
 }
 
 void CDlgDialer::PressKey(char key) {
@@ -95,10 +95,10 @@ void CDlgDialer::PressKey(char key) {
 
 void CDlgDialer::CreateTooltips() {
     for (const Key& key : kKeys) {
-        FindWindow(key.id)->SetToolTip(ui::Text(StringId::QuickDialerKeyTip));
+        FindWindow(key.id)->SetToolTip(widgets::Text(StringId::QuickDialerKeyTip));
     }
-    m_number->SetToolTip(ui::Text(StringId::QuickDialerEditTip));
-    FindWindow(kDial)->SetToolTip(ui::Text(StringId::QuickDialerDialTip));
+    m_number->SetToolTip(widgets::Text(StringId::QuickDialerEditTip));
+    FindWindow(kDial)->SetToolTip(widgets::Text(StringId::QuickDialerDialTip));
 }
 
 }  // namespace orbly::dialer

@@ -5,14 +5,14 @@
 #include <functional>
 #include <string>
 
-#include "ui/CSDialog.h"
+#include "widgets/CSDialog.h"
 
 class wxButton;
 class wxTextCtrl;
 
 namespace orbly::dialer {
 
-class CDlgDialer final : public ui::CCSDialog {
+class CDlgDialer final : public widgets::CCSDialog {
 public:
     static constexpr int kZero = 1517;
     static constexpr int kOne = 1518;  // ... kOne + 8 is "&9"

@@ -9,7 +9,7 @@
 
 #include "core/Settings.h"
 #include "core/StringTable.h"
-#include "ui/WxText.h"
+#include "widgets/WxText.h"
 
 namespace orbly::dialer {
 namespace {
@@ -19,7 +19,9 @@ constexpr const char* kIdleText = "Click \"Auto redial check box\" to enable aut
 }  // namespace
 
 CDlgRedail::CDlgRedail(wxWindow* parent, CSettings& settings, const std::string& number)
-    : ui::CCSDialog(parent, "Line is busy"), m_settings(settings), m_countdown(settings.nRedialSeconds) {
+    : widgets::CCSDialog(parent, "Line is busy"),
+      m_settings(settings),
+      m_countdown(settings.nRedialSeconds) {
     using dialer::CRedialCountdown;
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* text = new wxStaticText(
@@ -45,7 +47,7 @@ CDlgRedail::CDlgRedail(wxWindow* parent, CSettings& settings, const std::string&
     auto* numberRow = new wxBoxSizer(wxHORIZONTAL);
     numberRow->Add(new wxStaticText(this, wxID_ANY, "&Number to redial"), 0,
                    wxALIGN_CENTRE_VERTICAL | wxRIGHT, 6);
-    m_number = new wxTextCtrl(this, kNumber, ui::Shown(number));
+    m_number = new wxTextCtrl(this, kNumber, widgets::Shown(number));
     numberRow->Add(m_number, 1);
     column->Add(numberRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
 
@@ -69,7 +71,7 @@ CDlgRedail::CDlgRedail(wxWindow* parent, CSettings& settings, const std::string&
     m_redialButton->Enable(!m_number->GetValue().empty());
     Bind(wxEVT_TIMER, [this](wxTimerEvent& event) {
         if (event.GetId() == kSecondTimer) {
-            m_status->SetLabel(ui::Utf8(m_countdown.Tick()));
+            m_status->SetLabel(widgets::Utf8(m_countdown.Tick()));
         } else if (event.GetId() == kRedialTimer && m_redialButton->IsEnabled() && IsModal()) {
             EndModal(dialer::kRedialNow);
         }
@@ -90,7 +92,7 @@ CDlgRedail::~CDlgRedail() {
 }
 
 std::string CDlgRedail::Number() const {
-    return ui::Typed(m_number->GetValue());
+    return widgets::Typed(m_number->GetValue());
 }
 
 void CDlgRedail::OnAutoRedial() {
@@ -109,10 +111,10 @@ void CDlgRedail::OnAutoRedial() {
 }
 
 void CDlgRedail::CreateTooltips() {
-    m_cancel->SetToolTip(ui::Text(StringId::PrefixTipCancel));
-    m_auto->SetToolTip(ui::Text(StringId::RedialAutoTip));
-    m_interval->SetToolTip(ui::Text(StringId::RedialIntervalTip));
-    m_redialButton->SetToolTip(ui::Text(StringId::RedialNowTip));
+    m_cancel->SetToolTip(widgets::Text(StringId::PrefixTipCancel));
+    m_auto->SetToolTip(widgets::Text(StringId::RedialAutoTip));
+    m_interval->SetToolTip(widgets::Text(StringId::RedialIntervalTip));
+    m_redialButton->SetToolTip(widgets::Text(StringId::RedialNowTip));
 }
 
 }  // namespace orbly::dialer

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "dialer/DialCommand.h"
-#include "ui/CSDialog.h"
+#include "widgets/CSDialog.h"
 
 class wxButton;
 class wxCheckBox;
@@ -22,7 +22,7 @@ class CSettings;
 
 namespace orbly::dialer {
 
-class CDlgRedail final : public ui::CCSDialog {
+class CDlgRedail final : public widgets::CCSDialog {
 public:
     static constexpr int kCancel = 1628;
     static constexpr int kRedial = 1629;

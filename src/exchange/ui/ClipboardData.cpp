@@ -7,7 +7,7 @@
 #include <string>
 
 #include "exchange/ImportCommand.h"
-#include "ui/WxText.h"
+#include "widgets/WxText.h"
 
 namespace orbly::exchange {
 namespace {
@@ -40,7 +40,7 @@ wxDataObjectComposite* MakeDataObject(const exchange::ClipboardOffer& offer) {
     if (!offer.own.empty()) {
         composite->Add(Custom(OwnClipboardFormat(), offer.own), true);
     }
-    composite->Add(new wxTextDataObject(ui::Utf8(offer.text)), offer.own.empty());
+    composite->Add(new wxTextDataObject(widgets::Utf8(offer.text)), offer.own.empty());
     // Other programs read text/csv as UTF-8, as they read the plain text.
     composite->Add(Custom(wxDataFormat("text/csv"), offer.csv));
     composite->Add(Custom(wxDataFormat("text/rtf"), offer.rtf));

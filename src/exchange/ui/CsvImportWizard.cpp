@@ -8,16 +8,16 @@
 #include <wx/stattext.h>
 
 #include "core/StringTable.h"
-#include "ui/CommandImages.h"
-#include "ui/PictureButton.h"
-#include "ui/WxText.h"
+#include "widgets/CommandImages.h"
+#include "widgets/PictureButton.h"
+#include "widgets/WxText.h"
 
 namespace orbly::exchange {
 namespace {
 
 wxBitmap WizardPicture() {
     wxBitmap picture;
-    picture.CopyFromIcon(ui::AppIcon(96));
+    picture.CopyFromIcon(widgets::AppIcon(96));
     return picture;
 }
 
@@ -38,12 +38,12 @@ wxListCtrl* CheckList(wxWindow* parent, int id) {
 // ---------------------------------------------------------------- "Select field"
 
 CDlgImportCSVSelField::CDlgImportCSVSelField(wxWindow* parent, const std::string& column)
-    : ui::CCSDialog(parent, "Select field") {
+    : widgets::CCSDialog(parent, "Select field") {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* text = new wxStaticText(
         this, kText,
-        ui::Shown(FormatString("Select the field with which you would like %s to map while import",
-                               {column})));
+        widgets::Shown(FormatString(
+            "Select the field with which you would like %s to map while import", {column})));
     text->Wrap(ConvertDialogToPixels(wxSize(180, 0)).x);
     sizer->Add(text, 0, wxALL, 10);
     m_fields = new wxChoice(this, kFields);
@@ -52,9 +52,9 @@ CDlgImportCSVSelField::CDlgImportCSVSelField(wxWindow* parent, const std::string
     }
     sizer->Add(m_fields, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    wxButton* ok = ui::MakePictureButton(this, wxID_OK, "OK", ui::kPictureOk);
+    wxButton* ok = widgets::MakePictureButton(this, wxID_OK, "OK", widgets::kPictureOk);
     buttons->Add(ok, 0, wxRIGHT, 8);
-    buttons->Add(ui::MakePictureButton(this, wxID_CANCEL, "Cancel", ui::kPictureCancel));
+    buttons->Add(widgets::MakePictureButton(this, wxID_CANCEL, "Cancel", widgets::kPictureCancel));
     sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 10);
     SetSizerAndFit(sizer);
     ok->SetDefault();
@@ -88,7 +88,7 @@ CCsvMappingWizard::CCsvMappingWizard(wxWindow* parent, std::vector<exchange::Map
     m_list->AppendColumn("Text Field", wxLIST_FORMAT_LEFT, width);
     m_list->AppendColumn("Address Book Field", wxLIST_FORMAT_LEFT, width);
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        m_list->InsertItem(static_cast<long>(i), ui::Shown(m_rows[i].column));
+        m_list->InsertItem(static_cast<long>(i), widgets::Shown(m_rows[i].column));
         ShowRow(i);
     }
     if (!m_rows.empty()) {
@@ -158,7 +158,7 @@ CCsvContactsWizard::CCsvContactsWizard(wxWindow* parent, std::vector<exchange::C
     m_list->AppendColumn("Imported Contacts", wxLIST_FORMAT_LEFT,
                          m_page->ConvertDialogToPixels(wxSize(200, 0)).x);
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        m_list->InsertItem(static_cast<long>(i), ui::Utf8(m_rows[i].name.Utf8()));
+        m_list->InsertItem(static_cast<long>(i), widgets::Utf8(m_rows[i].name.Utf8()));
         m_list->CheckItem(static_cast<long>(i), m_rows[i].checked);
     }
     m_list->SetMinSize(m_page->ConvertDialogToPixels(wxSize(210, 120)));

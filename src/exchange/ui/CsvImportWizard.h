@@ -8,7 +8,7 @@
 #include <wx/wizard.h>
 
 #include "exchange/ImportCommand.h"
-#include "ui/CSDialog.h"
+#include "widgets/CSDialog.h"
 
 class wxCheckBox;
 class wxChoice;
@@ -17,7 +17,7 @@ class wxListCtrl;
 namespace orbly::exchange {
 
 // "Select field": which field a column goes to.
-class CDlgImportCSVSelField final : public ui::CCSDialog {
+class CDlgImportCSVSelField final : public widgets::CCSDialog {
 public:
     static constexpr int kText = 1838, kFields = 1839;
     CDlgImportCSVSelField(wxWindow* parent, const std::string& column);

@@ -13,11 +13,11 @@
 
 #include "core/OBDoc.h"
 #include "core/Settings.h"
-#include "ui/ContactListCtrl.h"
-#include "ui/GroupBox.h"
-#include "ui/PictureButton.h"
-#include "ui/WxText.h"
 #include "exchange/ui/ClipboardData.h"
+#include "widgets/ContactListCtrl.h"
+#include "widgets/GroupBox.h"
+#include "widgets/PictureButton.h"
+#include "widgets/WxText.h"
 
 namespace orbly::exchange {
 namespace {
@@ -49,8 +49,8 @@ wxButton* Button(wxWindow* parent, int id, const wxString& label, const wxString
 
 CDlgExportOther::CDlgExportOther(wxWindow* parent, COBDoc& doc, CSettings& settings,
                                  std::optional<std::uint32_t> preset)
-    : ui::CCSDialog(parent, "Export selected contacts to other applications",
-                    wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+    : widgets::CCSDialog(parent, "Export selected contacts to other applications",
+                         wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_doc(doc),
       m_settings(settings) {
     auto* top = new wxBoxSizer(wxHORIZONTAL);
@@ -67,7 +67,7 @@ CDlgExportOther::CDlgExportOther(wxWindow* parent, COBDoc& doc, CSettings& setti
     top->Add(left, 1, wxEXPAND | wxALL, 10);
 
     auto* right = new wxBoxSizer(wxVERTICAL);
-    auto* fields = ui::NewGroupSizer(this, "D&rag the following entries", wxVERTICAL);
+    auto* fields = widgets::NewGroupSizer(this, "D&rag the following entries", wxVERTICAL);
     const exchange::CsvFields stored = exchange::ExportFieldsFromSettings(settings);
     const bool values[] = {stored.voice, stored.fax,    stored.email,
                            stored.web,   stored.postal, stored.notes};
@@ -86,7 +86,7 @@ CDlgExportOther::CDlgExportOther(wxWindow* parent, COBDoc& doc, CSettings& setti
     right->Add(m_groupFlag, 0, wxTOP, 8);
     m_groups = new wxChoice(this, kGroups);
     m_doc.Groups().Walk([this](std::uint32_t id, const CGroup& group) {
-        m_groups->Append(ui::Shown(group.strName));
+        m_groups->Append(widgets::Shown(group.strName));
         m_groupIds.push_back(id);
     });
     if (!m_groupIds.empty()) {
@@ -167,7 +167,7 @@ CDlgExportOther::CDlgExportOther(wxWindow* parent, COBDoc& doc, CSettings& setti
 }
 
 exchange::CsvFields CDlgExportOther::Fields() const {
-    return ui::FieldsOfBoxes(m_fieldBoxes);
+    return widgets::FieldsOfBoxes(m_fieldBoxes);
 }
 
 std::uint32_t CDlgExportOther::ShownGroup() const {
@@ -182,24 +182,24 @@ void CDlgExportOther::LoadListData() {
     const std::vector<std::uint32_t> selected = SelectedIds();
     const exchange::CsvFields fields = Fields();
     m_entries = exchange::ExportListEntries(m_doc, ShownGroup(), fields);
-    m_listed = ui::FillContactList(*m_list, m_entries, fields,
-                                   ConvertDialogToPixels(wxSize(125, 0)).x, selected);
+    m_listed = widgets::FillContactList(*m_list, m_entries, fields,
+                                        ConvertDialogToPixels(wxSize(125, 0)).x, selected);
 }
 
 std::vector<std::uint32_t> CDlgExportOther::SelectedIds() const {
     std::vector<std::uint32_t> ids;
-    for (const long row : ui::SelectedRows(*m_list)) {
+    for (const long row : widgets::SelectedRows(*m_list)) {
         ids.push_back(m_listed.at(static_cast<std::size_t>(row)));
     }
     return ids;
 }
 
 void CDlgExportOther::Select(const std::vector<std::uint32_t>& ids) {
-    ui::SelectRowsOf(*m_list, m_listed, ids);
+    widgets::SelectRowsOf(*m_list, m_listed, ids);
 }
 
 void CDlgExportOther::SetField(int boxId, bool on) {
-    ui::SetFieldBox(m_fieldBoxes, boxId, on);
+    widgets::SetFieldBox(m_fieldBoxes, boxId, on);
     LoadListData();
 }
 
@@ -214,12 +214,12 @@ void CDlgExportOther::ShowGroup(std::uint32_t group) {
 }
 
 void CDlgExportOther::SelectAll() {
-    ui::SelectAllRows(*m_list);
+    widgets::SelectAllRows(*m_list);
 }
 
 exchange::ClipboardOffer CDlgExportOther::SelectedOffer() const {
     std::vector<std::vector<std::string>> rows;
-    for (const long row : ui::SelectedRows(*m_list)) {
+    for (const long row : widgets::SelectedRows(*m_list)) {
         rows.push_back(m_entries.at(static_cast<std::size_t>(row)).cells);
     }
     return exchange::ExportDialogOffer(rows);

@@ -9,7 +9,7 @@
 
 #include "exchange/ClipboardFormats.h"
 #include "exchange/ExportCommand.h"
-#include "ui/CSDialog.h"
+#include "widgets/CSDialog.h"
 
 class wxCheckBox;
 class wxChoice;
@@ -22,7 +22,7 @@ class CSettings;
 
 namespace orbly::exchange {
 
-class CDlgExportOther final : public ui::CCSDialog {
+class CDlgExportOther final : public widgets::CCSDialog {
 public:
     static constexpr int kList = 1612, kVoice = 1610, kFax = 1602, kEmail = 1600, kUrl = 1608;
     static constexpr int kAddress = 1598, kNotes = 1606, kGroupFlag = 1778, kGroups = 1779;

@@ -4,14 +4,14 @@
 #include <wx/sizer.h>
 #include <wx/statline.h>
 
-#include "ui/PictureButton.h"
+#include "widgets/PictureButton.h"
 
 namespace orbly::exchange {
 
 CDlgRadioChoice::CDlgRadioChoice(wxWindow* parent, const wxString& title,
                                  std::vector<RadioChoice> choices, RadioChoice ok,
                                  RadioChoice cancel)
-    : ui::CCSDialog(parent, title) {
+    : widgets::CCSDialog(parent, title) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     for (std::size_t i = 0; i < choices.size(); ++i) {
         auto* radio = new wxRadioButton(this, choices[i].id, choices[i].label, wxDefaultPosition,
@@ -30,9 +30,9 @@ CDlgRadioChoice::CDlgRadioChoice(wxWindow* parent, const wxString& title,
     m_radios.front()->SetValue(true);
     column->Add(new wxStaticLine(this), 0, wxEXPAND | wxALL, 10);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    wxButton* okButton = ui::MakePictureButton(this, ok.id, ok.label, ui::kPictureOk);
+    wxButton* okButton = widgets::MakePictureButton(this, ok.id, ok.label, widgets::kPictureOk);
     wxButton* cancelButton =
-        ui::MakePictureButton(this, cancel.id, cancel.label, ui::kPictureCancel);
+        widgets::MakePictureButton(this, cancel.id, cancel.label, widgets::kPictureCancel);
     for (auto [button, choice] : {std::pair{okButton, ok}, {cancelButton, cancel}}) {
         if (*choice.tip != '\0') {
             button->SetToolTip(choice.tip);

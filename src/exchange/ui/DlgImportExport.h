@@ -6,7 +6,7 @@
 
 #include "exchange/ExportCommand.h"
 #include "exchange/ImportCommand.h"
-#include "ui/CSDialog.h"
+#include "widgets/CSDialog.h"
 
 class wxRadioButton;
 
@@ -20,7 +20,7 @@ struct RadioChoice {
 };
 
 // The shape both dialogs share. ShowModal gives wxID_OK or wxID_CANCEL; Choice() the index.
-class CDlgRadioChoice : public ui::CCSDialog {
+class CDlgRadioChoice : public widgets::CCSDialog {
 public:
     CDlgRadioChoice(wxWindow* parent, const wxString& title, std::vector<RadioChoice> choices,
                     RadioChoice ok, RadioChoice cancel);

@@ -1,14 +1,14 @@
 #include "options/ui/BrowseForProgram.h"
 
-#include "ui/ChosenFile.h"
-#include "ui/WxText.h"
+#include "widgets/ChosenFile.h"
+#include "widgets/WxText.h"
 
 namespace orbly::options {
 
 CSpecialFileDialog::CSpecialFileDialog(wxWindow* parent, const ProgramBrowse& browse,
                                        const std::string& typedPath)
-    : wxFileDialog(parent, "Browse for Program", ui::Utf8(BrowseFolderOf(typedPath)),
-                   ui::Utf8(browse.proposedName), ui::Utf8(browse.label) + "|*",
+    : wxFileDialog(parent, "Browse for Program", widgets::Utf8(BrowseFolderOf(typedPath)),
+                   widgets::Utf8(browse.proposedName), widgets::Utf8(browse.label) + "|*",
                    wxFD_OPEN | wxFD_FILE_MUST_EXIST) {}
 
 std::optional<std::string> BrowseForProgram(wxWindow* parent, const ProgramBrowse& browse,
@@ -17,7 +17,7 @@ std::optional<std::string> BrowseForProgram(wxWindow* parent, const ProgramBrows
     if (dialog.ShowModal() != wxID_OK) {
         return std::nullopt;
     }
-    const std::string chosen = ui::ChosenPath(dialog).utf8_string();
+    const std::string chosen = widgets::ChosenPath(dialog).utf8_string();
     if (!IsProgramFile(chosen)) {
         return std::nullopt;
     }

@@ -8,10 +8,10 @@
 #include <wx/textctrl.h>
 
 #include "core/HelpTopics.h"
-#include "ui/CommandImages.h"
-#include "ui/GroupBox.h"
 #include "options/ui/BrowseForProgram.h"
 #include "options/ui/PropertySheet.h"
+#include "widgets/CommandImages.h"
+#include "widgets/GroupBox.h"
 
 namespace orbly::options {
 
@@ -21,12 +21,12 @@ CConfigPage::CConfigPage(CCSPropertySheet& sheet, ConfigPage kind, int picture,
     SetPageHelpIDs(ConfigPageHelpIds());
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     // The picture only decorates the page.
-    auto* image =
-        new wxStaticBitmap(this, kPicture, ui::PictureBitmap(picture, FromDIP(wxSize(64, 64))));
+    auto* image = new wxStaticBitmap(this, kPicture,
+                                     widgets::PictureBitmap(picture, FromDIP(wxSize(64, 64))));
     row->Add(image, 0, wxALL, 10);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
-    auto* outline = ui::NewGroupSizer(this, caption);
+    auto* outline = widgets::NewGroupSizer(this, caption);
     m_box = outline->GetStaticBox();
     m_controls = new wxBoxSizer(wxVERTICAL);
     outline->Add(m_controls, 1, wxEXPAND | wxALL, 8);

@@ -10,7 +10,7 @@
 
 #include "options/ConfigSheets.h"
 #include "options/OptionPages.h"
-#include "ui/CSDialog.h"
+#include "widgets/CSDialog.h"
 
 class wxButton;
 class wxRadioButton;
@@ -22,7 +22,7 @@ namespace orbly::options {
 
 class CCSPropertySheet;
 
-class CConfigPage : public ui::CCSPropertyPage {
+class CConfigPage : public widgets::CCSPropertyPage {
 public:
     static constexpr int kPicture = 1507;
 

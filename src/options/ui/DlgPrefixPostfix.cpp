@@ -7,9 +7,9 @@
 #include <wx/textctrl.h>
 
 #include "core/TextCompare.h"
-#include "ui/GroupBox.h"
-#include "ui/PictureButton.h"
-#include "ui/WxText.h"
+#include "widgets/GroupBox.h"
+#include "widgets/PictureButton.h"
+#include "widgets/WxText.h"
 
 namespace orbly::options {
 namespace {
@@ -24,7 +24,7 @@ constexpr HelpPair kHelp[] = {
 
 bool ListHas(const wxListBox& list, const std::string& text) {
     for (unsigned i = 0; i < list.GetCount(); ++i) {
-        if (EqualsNoCase(ui::Typed(list.GetString(i)), text)) {
+        if (EqualsNoCase(widgets::Typed(list.GetString(i)), text)) {
             return true;
         }
     }
@@ -34,7 +34,7 @@ bool ListHas(const wxListBox& list, const std::string& text) {
 std::vector<std::string> ListItems(const wxListBox& list) {
     std::vector<std::string> items;
     for (unsigned i = 0; i < list.GetCount(); ++i) {
-        items.push_back(ui::Typed(list.GetString(i)));
+        items.push_back(widgets::Typed(list.GetString(i)));
     }
     return items;
 }
@@ -43,7 +43,7 @@ std::vector<std::string> ListItems(const wxListBox& list) {
 
 CDlgPrefixPostfix::CDlgPrefixPostfix(wxWindow* parent, std::vector<std::string> prefixes,
                                      std::vector<std::string> postfixes)
-    : ui::CCSDialog(parent, ui::Text(StringId::PrefixCaption)),
+    : widgets::CCSDialog(parent, widgets::Text(StringId::PrefixCaption)),
       m_prefixes(std::move(prefixes)),
       m_postfixes(std::move(postfixes)) {
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -51,13 +51,13 @@ CDlgPrefixPostfix::CDlgPrefixPostfix(wxWindow* parent, std::vector<std::string> 
     const wxSize listSize = ConvertDialogToPixels(wxSize(78, 68));
     auto makeSide = [&](const wxString& title, int editId, int listId, wxTextCtrl*& edit,
                         wxListBox*& list, const std::vector<std::string>& items) {
-        auto* box = ui::NewGroupSizer(this, title, wxVERTICAL);
+        auto* box = widgets::NewGroupSizer(this, title, wxVERTICAL);
         edit = new wxTextCtrl(box->GetStaticBox(), editId, wxEmptyString, wxDefaultPosition,
                               wxSize(listSize.x, -1));
         list = new wxListBox(box->GetStaticBox(), listId, wxDefaultPosition, listSize, 0, nullptr,
                              wxLB_SORT | wxLB_SINGLE);
         for (const auto& item : items) {
-            list->Append(ui::Shown(item));
+            list->Append(widgets::Shown(item));
         }
         box->Add(edit, 0, wxEXPAND | wxALL, 4);
         box->Add(list, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
@@ -68,10 +68,11 @@ CDlgPrefixPostfix::CDlgPrefixPostfix(wxWindow* parent, std::vector<std::string> 
              m_postfixes);
     column->Add(lists, 1, wxEXPAND | wxALL, 6);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    wxButton* add = ui::MakePictureButton(this, kAdd, "&Add", ui::kPictureAdd);
-    wxButton* remove = ui::MakePictureButton(this, kDelete, "&Delete", ui::kPictureDelete);
-    wxButton* ok = ui::MakePictureButton(this, kOk, "OK", ui::kPictureOk);
-    wxButton* cancel = ui::MakePictureButton(this, kCancel, "Cancel", ui::kPictureCancel);
+    wxButton* add = widgets::MakePictureButton(this, kAdd, "&Add", widgets::kPictureAdd);
+    wxButton* remove =
+        widgets::MakePictureButton(this, kDelete, "&Delete", widgets::kPictureDelete);
+    wxButton* ok = widgets::MakePictureButton(this, kOk, "OK", widgets::kPictureOk);
+    wxButton* cancel = widgets::MakePictureButton(this, kCancel, "Cancel", widgets::kPictureCancel);
     for (wxButton* button : {add, remove, ok, cancel}) {
         buttons->Add(button, 0, wxRIGHT, 6);
     }
@@ -127,27 +128,29 @@ void CDlgPrefixPostfix::CreateTooltips() {
         {kDelete, StringId::PrefixTipDelete},
     };
     for (const auto& [id, tip] : tips) {
-        FindWindow(id)->SetToolTip(ui::Text(tip));
+        FindWindow(id)->SetToolTip(widgets::Text(tip));
     }
 }
 
 void CDlgPrefixPostfix::OnAdd() {
-    const std::string postfix = ui::Typed(m_postfixEdit->GetValue());
-    const std::string prefix = ui::Typed(m_prefixEdit->GetValue());
-    const wxString caption = ui::Text(StringId::AppTitle);
+    const std::string postfix = widgets::Typed(m_postfixEdit->GetValue());
+    const std::string prefix = widgets::Typed(m_prefixEdit->GetValue());
+    const wxString caption = widgets::Text(StringId::AppTitle);
     if (!postfix.empty()) {
         if (ListHas(*m_postfixList, postfix)) {
-            wxMessageBox(ui::Text(StringId::PostfixExists), caption, wxOK | wxICON_WARNING, this);
+            wxMessageBox(widgets::Text(StringId::PostfixExists), caption, wxOK | wxICON_WARNING,
+                         this);
         } else {
-            m_postfixList->Append(ui::Shown(postfix));
+            m_postfixList->Append(widgets::Shown(postfix));
         }
         m_postfixEdit->SetFocus();
     }
     if (!prefix.empty()) {
         if (ListHas(*m_prefixList, prefix)) {
-            wxMessageBox(ui::Text(StringId::PrefixExists), caption, wxOK | wxICON_WARNING, this);
+            wxMessageBox(widgets::Text(StringId::PrefixExists), caption, wxOK | wxICON_WARNING,
+                         this);
         } else {
-            m_prefixList->Append(ui::Shown(prefix));
+            m_prefixList->Append(widgets::Shown(prefix));
         }
         m_prefixEdit->SetFocus();
     }

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "ui/CSDialog.h"
+#include "widgets/CSDialog.h"
 
 class wxListBox;
 class wxTextCtrl;
 
 namespace orbly::options {
 
-class CDlgPrefixPostfix final : public ui::CCSDialog {
+class CDlgPrefixPostfix final : public widgets::CCSDialog {
 public:
     static constexpr int kAdd = 1558;
     static constexpr int kCancel = 1559;

@@ -64,7 +64,7 @@ wxWindow* CCSPropertySheet::PageParent() {
     return m_book;
 }
 
-void CCSPropertySheet::AddPage(ui::CCSPropertyPage* page, const wxString& caption) {
+void CCSPropertySheet::AddPage(widgets::CCSPropertyPage* page, const wxString& caption) {
     m_pages.push_back(page);
     m_book->AddPage(page, caption, false);
 }
@@ -104,7 +104,7 @@ std::size_t CCSPropertySheet::ActiveIndex() const {
 }
 
 void CCSPropertySheet::GetValues(CSettings& settings) const {
-    for (ui::CCSPropertyPage* page : m_pages) {
+    for (widgets::CCSPropertyPage* page : m_pages) {
         page->GetValues(settings);
     }
 }

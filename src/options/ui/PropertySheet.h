@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "ui/CSDialog.h"
+#include "widgets/CSDialog.h"
 
 class wxBookCtrlBase;
 class wxButton;
@@ -26,7 +26,7 @@ public:
     // The window pages are created in.
     wxWindow* PageParent();
     // Adds a page (created in PageParent) with its caption.
-    void AddPage(ui::CCSPropertyPage* page, const wxString& caption);
+    void AddPage(widgets::CCSPropertyPage* page, const wxString& caption);
 
     bool IsWizard() const { return m_mode == Mode::Wizard; }
     // Which of Back, Next and Finish the wizard shows (kWizardBack | kWizardNext |
@@ -39,9 +39,9 @@ public:
     int ShowModal() override;
 
     std::size_t PageCount() const { return m_pages.size(); }
-    ui::CCSPropertyPage* Page(std::size_t index) const { return m_pages.at(index); }
+    widgets::CCSPropertyPage* Page(std::size_t index) const { return m_pages.at(index); }
     std::size_t ActiveIndex() const;
-    ui::CCSPropertyPage* ActivePage() const { return Page(ActiveIndex()); }
+    widgets::CCSPropertyPage* ActivePage() const { return Page(ActiveIndex()); }
     // Every page writes its values into the settings.
     void GetValues(CSettings& settings) const;
 
@@ -58,7 +58,7 @@ private:
 
     Mode m_mode;
     wxBookCtrlBase* m_book = nullptr;
-    std::vector<ui::CCSPropertyPage*> m_pages;
+    std::vector<widgets::CCSPropertyPage*> m_pages;
     std::size_t m_startPage = 0;
     wxButton* m_back = nullptr;
     wxButton* m_next = nullptr;

@@ -8,7 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "ui/WxText.h"
+#include "widgets/WxText.h"
 
 namespace orbly::options {
 
@@ -18,10 +18,9 @@ CWizConfigBrowser::CWizConfigBrowser(CCSPropertySheet& sheet, const CSettings& s
       m_facts(facts),
       m_ui(ui),
       m_page(OpenBrowserPage(settings, facts)) {
-    m_choices = {AddChoice(kDefault, "Use &Default Browser", true),
-                 AddChoice(kNetscape, "&Netscape", false),
-                 AddChoice(kExplorer, "Internet &Explorer", false),
-                 AddChoice(kOther, "&Other", false)};
+    m_choices = {
+        AddChoice(kDefault, "Use &Default Browser", true), AddChoice(kNetscape, "&Netscape", false),
+        AddChoice(kExplorer, "Internet &Explorer", false), AddChoice(kOther, "&Other", false)};
     m_path = AddPathRow("&Path", kPath, kBrowse, "B&rowse");
     m_addHttp = new wxCheckBox(Box(), kAddHttp, "Automatically add http:// in the URL when ");
     Controls()->Add(m_addHttp, 0, wxTOP, 6);
@@ -63,7 +62,7 @@ void CWizConfigBrowser::Show() {
     if (choice < m_choices.size()) {
         m_choices[choice]->SetValue(true);
     }
-    m_path.edit->ChangeValue(ui::Utf8(m_page.path));
+    m_path.edit->ChangeValue(widgets::Utf8(m_page.path));
     m_path.Enable(m_page.PathEnabled());
 }
 

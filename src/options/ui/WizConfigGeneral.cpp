@@ -3,8 +3,8 @@
 #include <wx/checkbox.h>
 #include <wx/statbox.h>
 
-#include "ui/GroupBox.h"
-#include "ui/WxText.h"
+#include "widgets/GroupBox.h"
+#include "widgets/WxText.h"
 
 namespace orbly::options {
 
@@ -25,19 +25,19 @@ CWizConfigGeneral::CWizConfigGeneral(CCSPropertySheet& sheet, const CSettings& s
     m_windowState = box(Box(), Controls(), kWindowState, "Save Window State when exiting",
                         m_page.saveWindowState);
     m_soundsOff = box(Box(), Controls(), kSoundsOff, "&Shut off all sounds", m_page.soundsOff);
-    auto* confirm = ui::NewGroupSizer(Box(), "Show &Confirmation Dialogs when");
+    auto* confirm = widgets::NewGroupSizer(Box(), "Show &Confirmation Dialogs when");
     wxWindow* inner = confirm->GetStaticBox();
     m_dragging = box(inner, confirm, kConfirmDragging, "&Dragging records on groups",
                      m_page.confirmDragging);
     m_update = box(inner, confirm, kConfirmUpdate, "&Updating records", m_page.confirmUpdate);
     Controls()->Add(confirm, 0, wxEXPAND | wxTOP, 4);
 
-    m_dragging->SetToolTip(ui::Text(StringId::ConfirmDraggingTip));
-    m_update->SetToolTip(ui::Text(StringId::ConfirmUpdateTip));
-    m_autostart->SetToolTip(ui::Text(StringId::AutostartTip));
-    m_soundsOff->SetToolTip(ui::Text(StringId::SoundsOffTip));
-    m_autoSave->SetToolTip(ui::Text(StringId::AutoSaveTip));
-    m_windowState->SetToolTip(ui::Text(StringId::WindowStateTip));
+    m_dragging->SetToolTip(widgets::Text(StringId::ConfirmDraggingTip));
+    m_update->SetToolTip(widgets::Text(StringId::ConfirmUpdateTip));
+    m_autostart->SetToolTip(widgets::Text(StringId::AutostartTip));
+    m_soundsOff->SetToolTip(widgets::Text(StringId::SoundsOffTip));
+    m_autoSave->SetToolTip(widgets::Text(StringId::AutoSaveTip));
+    m_windowState->SetToolTip(widgets::Text(StringId::WindowStateTip));
 }
 
 bool CWizConfigGeneral::Leave() {

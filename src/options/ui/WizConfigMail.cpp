@@ -5,7 +5,7 @@
 #include <wx/textctrl.h>
 
 #include "options/OptionPages.h"
-#include "ui/WxText.h"
+#include "widgets/WxText.h"
 
 namespace orbly::options {
 
@@ -28,10 +28,10 @@ CWizConfigMail::CWizConfigMail(CCSPropertySheet& sheet, const CSettings& setting
     m_choices[0]->SetToolTip("Orbly will use system default Email client if this is checked");
     m_choices[1]->SetToolTip("Orbly will use Microsoft Outlook Express if this is checked");
     m_choices[2]->SetToolTip("Orbly will use Microsoft Outlook 97/98 if this is checked");
-    m_choices[3]->SetToolTip(ui::Text(StringId::NetscapeMailTip));
-    m_choices[4]->SetToolTip(ui::Text(StringId::NetscapeMailTip));
-    m_path.edit->SetToolTip(ui::Text(StringId::MailPathTip));
-    m_path.browse->SetToolTip(ui::Text(StringId::MailBrowseTip));
+    m_choices[3]->SetToolTip(widgets::Text(StringId::NetscapeMailTip));
+    m_choices[4]->SetToolTip(widgets::Text(StringId::NetscapeMailTip));
+    m_path.edit->SetToolTip(widgets::Text(StringId::MailPathTip));
+    m_path.browse->SetToolTip(widgets::Text(StringId::MailBrowseTip));
     Show();
 }
 
@@ -50,7 +50,7 @@ void CWizConfigMail::Show() {
     if (choice < m_choices.size()) {
         m_choices[choice]->SetValue(true);
     }
-    m_path.edit->ChangeValue(ui::Utf8(m_page.path));
+    m_path.edit->ChangeValue(widgets::Utf8(m_page.path));
     m_path.Enable(m_page.PathEnabled());
 }
 

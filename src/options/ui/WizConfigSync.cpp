@@ -15,11 +15,11 @@
 
 #include "core/StringTable.h"
 #include "platform/SecretMemory.h"
-#include "ui/WxText.h"
+#include "widgets/WxText.h"
 
 namespace orbly::options {
 
-using ui::Utf8;
+using widgets::Utf8;
 
 CWizConfigSync::CWizConfigSync(CCSPropertySheet& sheet, SyncPageLink link)
     : CConfigPage(sheet, ConfigPage::Sync, 1248, "Synchronize"), m_link(std::move(link)) {
@@ -89,7 +89,7 @@ void CWizConfigSync::FillBooks(const std::vector<sync::AddressBookInfo>& books,
                                const std::string& selected) {
     m_book->Clear();
     m_hrefs.clear();
-    m_book->Append(ui::Text(StringId::SyncBookAtFirstSync));
+    m_book->Append(widgets::Text(StringId::SyncBookAtFirstSync));
     m_hrefs.emplace_back();
     int selection = 0;
     for (const auto& book : books) {
@@ -175,7 +175,7 @@ CWizConfigSync::~CWizConfigSync() {
 }
 
 void CWizConfigSync::Complain(const std::string& text, wxWindow* field) {
-    wxMessageBox(Utf8(text), ui::Text(StringId::SyncTitle), wxOK | wxICON_EXCLAMATION, this);
+    wxMessageBox(Utf8(text), widgets::Text(StringId::SyncTitle), wxOK | wxICON_EXCLAMATION, this);
     field->SetFocus();
 }
 

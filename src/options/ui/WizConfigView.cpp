@@ -6,7 +6,7 @@
 #include <wx/stattext.h>
 
 #include "options/ui/DlgPrefixPostfix.h"
-#include "ui/WxText.h"
+#include "widgets/WxText.h"
 
 namespace orbly::options {
 
@@ -25,9 +25,9 @@ CWizConfigView::CWizConfigView(CCSPropertySheet& sheet, const CSettings& setting
     define->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDefine(); });
 
     m_choices[0]->SetToolTip("Do not use custom display");
-    m_choices[1]->SetToolTip(ui::Text(StringId::OrganizeFirstTip));
-    m_choices[2]->SetToolTip(ui::Text(StringId::OrganizeFamilyTip));
-    define->SetToolTip(ui::Text(StringId::DefineListsTip));
+    m_choices[1]->SetToolTip(widgets::Text(StringId::OrganizeFirstTip));
+    m_choices[2]->SetToolTip(widgets::Text(StringId::OrganizeFamilyTip));
+    define->SetToolTip(widgets::Text(StringId::DefineListsTip));
     const auto shown = static_cast<std::size_t>(m_page.organizeBy);
     m_choices[shown < m_choices.size() ? shown : 0]->SetValue(true);
 }

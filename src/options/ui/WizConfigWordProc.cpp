@@ -4,7 +4,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
-#include "ui/WxText.h"
+#include "widgets/WxText.h"
 
 namespace orbly::options {
 
@@ -38,7 +38,7 @@ void CWizConfigWordProc::ReadFields() {
 
 void CWizConfigWordProc::Show() {
     m_choices[m_page.choice == 0 ? 0 : 1]->SetValue(true);
-    m_path.edit->ChangeValue(ui::Utf8(m_page.path));
+    m_path.edit->ChangeValue(widgets::Utf8(m_page.path));
     m_path.Enable(m_page.PathEnabled());
 }
 

@@ -13,15 +13,15 @@
 #include "core/OBDoc.h"
 #include "core/Settings.h"
 #include "core/StringTable.h"
-#include "ui/FormText.h"
-#include "ui/GroupBox.h"
-#include "ui/PictureButton.h"
-#include "ui/WxText.h"
+#include "widgets/FormText.h"
+#include "widgets/GroupBox.h"
+#include "widgets/PictureButton.h"
+#include "widgets/WxText.h"
 
 namespace orbly::print {
 
 CDlgPRNCardLabels::CDlgPRNCardLabels(wxWindow* parent, CSettings& settings)
-    : ui::CCSDialog(parent, "Field Captions"), m_settings(settings) {
+    : widgets::CCSDialog(parent, "Field Captions"), m_settings(settings) {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* text = new wxStaticText(this, wxID_ANY,
                                   "You can customize the field captions. Enter appropriate "
@@ -37,14 +37,15 @@ CDlgPRNCardLabels::CDlgPRNCardLabels(wxWindow* parent, CSettings& settings)
         {"N&otes", &settings.strCaptionNotes}};
     for (const auto& [label, value] : captions) {
         grid->Add(new wxStaticText(this, wxID_ANY, label), 0, wxALIGN_CENTRE_VERTICAL);
-        auto* edit = new wxTextCtrl(this, wxID_ANY, ui::Shown(*value));
+        auto* edit = new wxTextCtrl(this, wxID_ANY, widgets::Shown(*value));
         grid->Add(edit, 1, wxEXPAND);
         m_edits.push_back(edit);
     }
     sizer->Add(grid, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(ui::MakePictureButton(this, wxID_OK, "OK", ui::kPictureOk), 0, wxRIGHT, 8);
-    buttons->Add(ui::MakePictureButton(this, wxID_CANCEL, "Cancel", ui::kPictureCancel));
+    buttons->Add(widgets::MakePictureButton(this, wxID_OK, "OK", widgets::kPictureOk), 0, wxRIGHT,
+                 8);
+    buttons->Add(widgets::MakePictureButton(this, wxID_CANCEL, "Cancel", widgets::kPictureCancel));
     sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 10);
     SetSizerAndFit(sizer);
     Centre();
@@ -56,7 +57,7 @@ void CDlgPRNCardLabels::Store() {
                               &m_settings.strCaptionUrl,  &m_settings.strCaptionAddress,
                               &m_settings.strCaptionNotes};
     for (std::size_t i = 0; i < m_edits.size(); ++i) {
-        *targets[i] = ui::Typed(m_edits[i]->GetValue());
+        *targets[i] = widgets::Typed(m_edits[i]->GetValue());
     }
     m_settings.Save();
 }

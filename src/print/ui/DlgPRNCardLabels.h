@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "ui/CSDialog.h"
+#include "widgets/CSDialog.h"
 
 class wxTextCtrl;
 
@@ -14,7 +14,7 @@ class CSettings;
 namespace orbly::print {
 
 // "Field Captions": the captions of the card layout.
-class CDlgPRNCardLabels final : public ui::CCSDialog {
+class CDlgPRNCardLabels final : public widgets::CCSDialog {
 public:
     CDlgPRNCardLabels(wxWindow* parent, CSettings& settings);
     void Store();  // OK: all seven kept and saved

@@ -13,10 +13,10 @@
 #include "core/OBDoc.h"
 #include "core/Settings.h"
 #include "core/StringTable.h"
-#include "ui/FormText.h"
-#include "ui/GroupBox.h"
-#include "ui/PictureButton.h"
-#include "ui/WxText.h"
+#include "widgets/FormText.h"
+#include "widgets/GroupBox.h"
+#include "widgets/PictureButton.h"
+#include "widgets/WxText.h"
 
 namespace orbly::print {
 
@@ -24,7 +24,7 @@ CDlgPrintEmptyRecipients::CDlgPrintEmptyRecipients(wxWindow* parent, COBDoc& doc
                                                    std::vector<std::uint32_t> contacts,
                                                    std::function<void(std::uint32_t)> saved,
                                                    bool checkAllFirst)
-    : ui::CCSDialog(parent, "Missing Addresses"),
+    : widgets::CCSDialog(parent, "Missing Addresses"),
       m_doc(doc),
       m_contacts(std::move(contacts)),
       m_saved(std::move(saved)),
@@ -37,9 +37,9 @@ CDlgPrintEmptyRecipients::CDlgPrintEmptyRecipients(wxWindow* parent, COBDoc& doc
         new wxCheckListBox(this, kList, wxDefaultPosition, ConvertDialogToPixels(wxSize(200, 80)));
     for (const std::uint32_t id : m_contacts) {
         const CData* contact = m_doc.GetEntry(id);
-        m_list->Append(ui::Shown(contact != nullptr
-                                     ? m_doc.Directory().GetDisplayName(contact->GetName())
-                                     : std::string()));
+        m_list->Append(widgets::Shown(contact != nullptr
+                                          ? m_doc.Directory().GetDisplayName(contact->GetName())
+                                          : std::string()));
     }
     sizer->Add(m_list, 1, wxEXPAND | wxALL, 10);
     auto* hint = new wxStaticText(this, wxID_ANY,
@@ -75,8 +75,9 @@ CDlgPrintEmptyRecipients::CDlgPrintEmptyRecipients(wxWindow* parent, COBDoc& doc
     m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& event) { Choose(event.GetSelection()); });
     m_address->Bind(wxEVT_TEXT,
                     [this](wxCommandEvent&) { m_saveButton->Enable(!m_address->IsEmpty()); });
-    save->Bind(wxEVT_BUTTON,
-               [this](wxCommandEvent&) { SaveAddress(ui::TypedLines(m_address->GetValue())); });
+    save->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        SaveAddress(widgets::TypedLines(m_address->GetValue()));
+    });
     all->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleAll(); });
     go->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); });
     cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); });

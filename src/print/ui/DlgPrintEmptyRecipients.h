@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/CSDialog.h"
+#include "widgets/CSDialog.h"
 
 class wxCheckListBox;
 class wxTextCtrl;
@@ -18,7 +18,7 @@ class COBDoc;
 namespace orbly::print {
 
 // "Missing Addresses": contacts chosen for envelopes or labels that have no postal address.
-class CDlgPrintEmptyRecipients final : public ui::CCSDialog {
+class CDlgPrintEmptyRecipients final : public widgets::CCSDialog {
 public:
     static constexpr int kList = 1531, kAddress = 1532, kSave = 1533, kSelectAll = 1534,
                          kContinue = 1535, kCancel = 1536;

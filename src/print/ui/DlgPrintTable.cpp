@@ -25,11 +25,11 @@
 #include "print/PrintChoices.h"
 #include "print/ui/DlgPRNCardLabels.h"
 #include "print/ui/PWUserInfo.h"
-#include "ui/ContactListCtrl.h"
-#include "ui/FormText.h"
-#include "ui/GroupBox.h"
-#include "ui/PictureButton.h"
-#include "ui/WxText.h"
+#include "widgets/ContactListCtrl.h"
+#include "widgets/FormText.h"
+#include "widgets/GroupBox.h"
+#include "widgets/PictureButton.h"
+#include "widgets/WxText.h"
 
 namespace orbly::print {
 namespace {
@@ -39,7 +39,7 @@ constexpr int kSmallestSize = 6;
 constexpr int kLargestSize = 14;
 
 void Tip(wxWindow* window, StringId id) {
-    window->SetToolTip(ui::Text(id));
+    window->SetToolTip(widgets::Text(id));
 }
 
 wxChoice* SizeList(wxWindow* parent, int id, int size, int fallbackIndex) {
@@ -56,7 +56,7 @@ wxChoice* FontList(wxWindow* parent, int id, const std::string& stored) {
     auto* fonts = new wxChoice(parent, id);
     wxArrayString faces = wxFontEnumerator::GetFacenames();
     faces.Sort();
-    const wxString chosen = ui::Shown(stored.empty() ? "Times New Roman" : stored);
+    const wxString chosen = widgets::Shown(stored.empty() ? "Times New Roman" : stored);
     // A face that is not installed stays chosen: the printing substitutes a like one.
     if (faces.Index(chosen) == wxNOT_FOUND) {
         faces.Insert(chosen, 0);
@@ -114,7 +114,7 @@ CDlgPrintTable::CDlgPrintTable(wxWindow* parent, COBDoc& doc, CSettings& setting
                                std::uint32_t initialItem, std::vector<std::uint32_t> selection,
                                bool printGroup, std::function<void()> pageSetup,
                                Confirmation confirm)
-    : ui::CCSDialog(parent, "Print Contact", wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+    : widgets::CCSDialog(parent, "Print Contact", wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_doc(doc),
       m_settings(settings),
       m_pageSetup(std::move(pageSetup)),
@@ -143,7 +143,7 @@ CDlgPrintTable::CDlgPrintTable(wxWindow* parent, COBDoc& doc, CSettings& setting
         return CompareForSorting(a.first, b.first) < 0;
     });
     for (const auto& [name, id] : groups) {
-        m_groups->Append(ui::Utf8(name));
+        m_groups->Append(widgets::Utf8(name));
         m_groupIds.push_back(id);
     }
     auto* selectAll = new wxButton(this, kSelectAll, "Selec&t All");
@@ -156,7 +156,7 @@ CDlgPrintTable::CDlgPrintTable(wxWindow* parent, COBDoc& doc, CSettings& setting
 
     // Middle: fields, layout and its options.
     auto* middle = new wxBoxSizer(wxVERTICAL);
-    auto* fields = ui::NewGroupSizer(this, "Fields", wxVERTICAL);
+    auto* fields = widgets::NewGroupSizer(this, "Fields", wxVERTICAL);
     const std::pair<int, const char*> fieldBoxes[] = {{kVoice, "&Voice"},     {kFax, "Fa&x"},
                                                       {kEmail, "&Email"},     {kUrl, "&URL"},
                                                       {kAddress, "&Address"}, {kNotes, "N&otes"}};
@@ -328,10 +328,10 @@ std::uint32_t CDlgPrintTable::ChosenGroup() const {
 }
 
 void CDlgPrintTable::ListContacts(std::uint32_t item) {
-    const exchange::CsvFields fields = ui::FieldsOfBoxes(m_fields);
+    const exchange::CsvFields fields = widgets::FieldsOfBoxes(m_fields);
     const bool isGroup = std::find(m_groupIds.begin(), m_groupIds.end(), item) != m_groupIds.end();
     const auto entries = exchange::ExportListEntries(m_doc, isGroup ? item : 0, fields);
-    m_listed = ui::FillContactList(*m_list, entries, fields, 125, m_selection);
+    m_listed = widgets::FillContactList(*m_list, entries, fields, 125, m_selection);
     // The row of the selection's last contact is scrolled into view.
     if (!m_selection.empty()) {
         const auto last = std::find(m_listed.begin(), m_listed.end(), m_selection.back());
@@ -344,8 +344,8 @@ void CDlgPrintTable::ListContacts(std::uint32_t item) {
 void CDlgPrintTable::ApplyGroupChoice(bool initialising) {
     if (m_groupFlag->GetValue() && m_groupIds.empty()) {
         if (!initialising) {
-            wxMessageBox(ui::Text(StringId::NoGroupExists), ui::Text(StringId::AppTitleVersion),
-                         wxOK | wxICON_INFORMATION, this);
+            wxMessageBox(widgets::Text(StringId::NoGroupExists),
+                         widgets::Text(StringId::AppTitleVersion), wxOK | wxICON_INFORMATION, this);
         }
         m_groupFlag->SetValue(false);
     }
@@ -385,18 +385,18 @@ void CDlgPrintTable::SetLayout(int layout) {
 }
 
 void CDlgPrintTable::SetField(int boxId, bool on) {
-    ui::SetFieldBox(m_fields, boxId, on);
+    widgets::SetFieldBox(m_fields, boxId, on);
     m_selection = ListedSelection();
     ListContacts(m_groupFlag->GetValue() ? ChosenGroup() : m_initialItem);
 }
 
 void CDlgPrintTable::SelectAll() {
-    ui::SelectAllRows(*m_list);
+    widgets::SelectAllRows(*m_list);
 }
 
 std::vector<std::uint32_t> CDlgPrintTable::ListedSelection() const {
     std::vector<std::uint32_t> ids;
-    for (const long row : ui::SelectedRows(*m_list)) {
+    for (const long row : widgets::SelectedRows(*m_list)) {
         ids.push_back(m_listed.at(static_cast<std::size_t>(row)));
     }
     return ids;
@@ -419,8 +419,8 @@ PrintDialogValues CDlgPrintTable::Values() const {
     v.separatePages = m_separate->GetValue();
     v.labelRows = m_rows->GetValue();
     v.labelColumns = m_columns->GetValue();
-    v.font = ui::Typed(m_font->GetStringSelection());
-    v.senderFont = ui::Typed(m_senderFont->GetStringSelection());
+    v.font = widgets::Typed(m_font->GetStringSelection());
+    v.senderFont = widgets::Typed(m_senderFont->GetStringSelection());
     return v;
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "print/PrintChoices.h"
-#include "ui/CSDialog.h"
+#include "widgets/CSDialog.h"
 
 class wxCheckBox;
 class wxCheckListBox;
@@ -26,7 +26,7 @@ class CSettings;
 
 namespace orbly::print {
 
-class CDlgPrintTable final : public ui::CCSDialog {
+class CDlgPrintTable final : public widgets::CCSDialog {
 public:
     static constexpr int kList = 1720, kGroupFlag = 1732, kGroups = 1733;
     static constexpr int kVoice = 1721, kFax = 1722, kEmail = 1723, kUrl = 1724, kAddress = 1725,

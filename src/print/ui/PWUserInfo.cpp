@@ -13,15 +13,15 @@
 #include "core/OBDoc.h"
 #include "core/Settings.h"
 #include "core/StringTable.h"
-#include "ui/FormText.h"
-#include "ui/GroupBox.h"
-#include "ui/PictureButton.h"
-#include "ui/WxText.h"
+#include "widgets/FormText.h"
+#include "widgets/GroupBox.h"
+#include "widgets/PictureButton.h"
+#include "widgets/WxText.h"
 
 namespace orbly::print {
 
 CPWUserInfo::CPWUserInfo(wxWindow* parent, CSettings& settings)
-    : ui::CCSDialog(parent, "Return Address"), m_settings(settings) {
+    : widgets::CCSDialog(parent, "Return Address"), m_settings(settings) {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* text = new wxStaticText(this, wxID_ANY,
                                   "You have selected to print Envelopes. Please enter your "
@@ -29,13 +29,13 @@ CPWUserInfo::CPWUserInfo(wxWindow* parent, CSettings& settings)
                                   "stored and you will not have to re- enter it again and again.");
     text->Wrap(ConvertDialogToPixels(wxSize(200, 0)).x);
     sizer->Add(text, 0, wxALL, 10);
-    auto* box = ui::NewGroupSizer(this, "Your Particulars", wxVERTICAL);
+    auto* box = widgets::NewGroupSizer(this, "Your Particulars", wxVERTICAL);
     box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, "&Name"));
-    m_name = new wxTextCtrl(box->GetStaticBox(), kName, ui::Shown(settings.strUserName));
+    m_name = new wxTextCtrl(box->GetStaticBox(), kName, widgets::Shown(settings.strUserName));
     box->Add(m_name, 0, wxEXPAND | wxBOTTOM, 6);
     box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, "&Address"));
     m_address =
-        new wxTextCtrl(box->GetStaticBox(), kAddress, ui::Shown(settings.strUserAddress),
+        new wxTextCtrl(box->GetStaticBox(), kAddress, widgets::Shown(settings.strUserAddress),
                        wxDefaultPosition, ConvertDialogToPixels(wxSize(200, 40)), wxTE_MULTILINE);
     box->Add(m_address, 1, wxEXPAND);
     sizer->Add(box, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
@@ -48,8 +48,8 @@ CPWUserInfo::CPWUserInfo(wxWindow* parent, CSettings& settings)
 }
 
 void CPWUserInfo::Store() {
-    m_settings.strUserName = ui::Typed(m_name->GetValue());
-    m_settings.strUserAddress = ui::TypedLines(m_address->GetValue());
+    m_settings.strUserName = widgets::Typed(m_name->GetValue());
+    m_settings.strUserAddress = widgets::TypedLines(m_address->GetValue());
     m_settings.Save();
 }
 

@@ -1,7 +1,7 @@
 // "Return Address", asked before the first envelopes.
 #pragma once
 
-#include "ui/CSDialog.h"
+#include "widgets/CSDialog.h"
 
 class wxTextCtrl;
 
@@ -12,7 +12,7 @@ class CSettings;
 namespace orbly::print {
 
 // "Return Address": the sender's name and address for envelopes.
-class CPWUserInfo final : public ui::CCSDialog {
+class CPWUserInfo final : public widgets::CCSDialog {
 public:
     static constexpr int kName = 1541, kAddress = 1542;
     CPWUserInfo(wxWindow* parent, CSettings& settings);

@@ -13,7 +13,7 @@
 #include "print/ui/DlgPrintTable.h"
 #include "print/ui/PWUserInfo.h"
 #include "print/ui/Printout.h"
-#include "ui/WxText.h"
+#include "widgets/WxText.h"
 
 namespace orbly::print {
 namespace {
@@ -80,8 +80,8 @@ bool CPrintController::ConfirmChoice(wxWindow& options, CommandContext& context,
 
     const print::PrintCheck check = print::CheckPrintChoice(context.doc, settings, selection);
     const auto tell = [&options](StringId id) {
-        wxMessageBox(ui::Text(id), ui::Text(StringId::AppTitleVersion), wxOK | wxICON_INFORMATION,
-                     &options);
+        wxMessageBox(widgets::Text(id), widgets::Text(StringId::AppTitleVersion),
+                     wxOK | wxICON_INFORMATION, &options);
     };
     if (check.nothingSelected) {
         tell(StringId::NothingToPrint);

@@ -7,15 +7,15 @@
 #include <wx/textctrl.h>
 
 #include "core/StringTable.h"
-#include "ui/WxText.h"
+#include "widgets/WxText.h"
 
 namespace orbly::sync {
 
 CDlgSyncLogin::CDlgSyncLogin(wxWindow* parent, const std::string& server, const std::string& user)
-    : ui::CCSDialog(parent, ui::Text(StringId::SyncTitle)) {
+    : widgets::CCSDialog(parent, widgets::Text(StringId::SyncTitle)) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* prompt = new wxStaticText(
-        this, wxID_ANY, ui::Utf8(FormatString(StringId::SyncLoginPrompt, {user, server})));
+        this, wxID_ANY, widgets::Utf8(FormatString(StringId::SyncLoginPrompt, {user, server})));
     prompt->Wrap(FromDIP(400));
     column->Add(prompt, 0, wxLEFT | wxRIGHT | wxTOP, 10);
     auto* row = new wxBoxSizer(wxHORIZONTAL);

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "ui/CSDialog.h"
+#include "widgets/CSDialog.h"
 
 class wxCheckBox;
 class wxTextCtrl;
 
 namespace orbly::sync {
 
-class CDlgSyncLogin final : public ui::CCSDialog {
+class CDlgSyncLogin final : public widgets::CCSDialog {
 public:
     static constexpr int kPassword = 1913;
     static constexpr int kRemember = 1914;

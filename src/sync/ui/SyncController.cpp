@@ -10,11 +10,11 @@
 #include "core/StringTable.h"
 #include "sync/SyncSession.h"
 #include "sync/ui/DlgSyncLogin.h"
-#include "ui/WxText.h"
+#include "widgets/WxText.h"
 
 namespace orbly::sync {
 
-using ui::Utf8;
+using widgets::Utf8;
 
 CSyncController::CSyncController(wxWindow& parent, COBDoc& doc, IDocumentUi& ui, Hooks hooks)
     : m_parent(parent), m_doc(doc), m_ui(ui), m_hooks(std::move(hooks)) {}
@@ -66,7 +66,7 @@ std::optional<std::string> CSyncController::ChooseAddressBook(
         names.Add(Utf8(ShownName(book)));
     }
     wxSingleChoiceDialog choice(&m_parent, Utf8(FormatString(StringId::SyncChooseBook, {user})),
-                                ui::Text(StringId::SyncTitle), names);
+                                widgets::Text(StringId::SyncTitle), names);
     if (choice.ShowModal() != wxID_OK) {
         return std::nullopt;
     }
@@ -77,7 +77,7 @@ bool CSyncController::ConfirmMassDeletion(const std::string& what) {
     wxMessageDialog ask(
         &m_parent,
         Utf8(what + "\n\n" + std::string(LoadString(StringId::SyncMassDeletionQuestion))),
-        ui::Text(StringId::SyncTitle), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
+        widgets::Text(StringId::SyncTitle), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
     return ask.ShowModal() == wxID_YES;
 }
 

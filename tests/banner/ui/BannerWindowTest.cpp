@@ -6,12 +6,12 @@
 #include <thread>
 
 #include "banner/AdsFile.h"
+#include "banner/ui/URLButton.h"
 #include "support/RecordingHandler.h"
 #include "support/ScopedEnv.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
-#include "ui/Marquee.h"
-#include "banner/ui/URLButton.h"
+#include "widgets/Marquee.h"
 
 namespace orbly::banner {
 namespace {
@@ -83,9 +83,9 @@ TEST_F(BannerWindowTest, AClickOpensWebPagesOnly) {
     test::MakeDefaultApplication(env, home, "x-scheme-handler/https", browser.path, "%u");
     bool expired = false;
     ASSERT_TRUE(button->SetDBImageFileName(
-        AdsFile({{"file", "file:///etc/passwd", {1, 1, 2026}, {12, 31, 2099}, "a.jpg", "x"},
-                 {"web", "https://shop.example/?a=1&b=2", {1, 1, 2026}, {12, 31, 2099}, "b.jpg",
-                  "x"}}),
+        AdsFile(
+            {{"file", "file:///etc/passwd", {1, 1, 2026}, {12, 31, 2099}, "a.jpg", "x"},
+             {"web", "https://shop.example/?a=1&b=2", {1, 1, 2026}, {12, 31, 2099}, "b.jpg", "x"}}),
         expired, today));
     button->StartAction(20);
     EXPECT_EQ(button->Address(), "file:///etc/passwd");

@@ -9,8 +9,8 @@ packages=(
   libwxgtk3.2-dev libjpeg62-turbo-dev
   xdg-utils desktop-file-utils appstream
   clang libclang-rt-14-dev
-  shared-mime-info adwaita-icon-theme librsvg2-common
-  xvfb xauth x11-utils fonts-dejavu-core openbox
+  shared-mime-info adwaita-icon-theme librsvg2-common librsvg2-bin lintian dpkg-dev fakeroot
+  xvfb xauth x11-utils fonts-dejavu-core openbox xdotool
   xclip libreoffice-writer-nogui libreoffice-calc-nogui python3-vobject khard
   cups-daemon cups-client cups-filters printer-driver-cups-pdf poppler-utils ghostscript
   fonts-liberation2

@@ -12,5 +12,7 @@ if [ -n "${DISPLAY:-}" ]; then
 else
   xvfb-run -a -s '-screen 0 1600x1200x24 -noreset' ctest --output-on-failure -j "$(nproc)"
 fi
+# The Debian package: built, checked, installed, used and removed.
+"$root/scripts/package-check.sh" "${ORBLY_BUILD_DIR:-$root/build}"
 # The readers under the fuzzer for a short while, from their committed corpora.
 "$root/scripts/fuzz-smoke.sh" "${ORBLY_FUZZ_SECONDS:-20}"

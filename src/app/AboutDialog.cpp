@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 
 #include "core/Launching.h"
+#include "platform/Paths.h"
 #include "widgets/CommandImages.h"
 #include "widgets/WxText.h"
 
@@ -42,6 +43,12 @@ CAboutDlg::CAboutDlg(wxWindow* parent, const std::string& appTitle, IDocumentUi&
     head->Add(titles);
     column->Add(head, 0, wxALL, 12);
 
+    // Where the program finds its files and where it writes the user's.
+    column->Add(new wxStaticText(this, wxID_ANY,
+                                 widgets::Utf8(FormatString(StringId::AboutFolders,
+                                                            {platform::ProgramDirectory(),
+                                                             platform::UserFilesDirectory()}))),
+                0, wxLEFT | wxRIGHT | wxBOTTOM, 12);
     column->Add(new wxStaticText(this, wxID_ANY, Text(StringId::AboutFeedback)), 0,
                 wxLEFT | wxRIGHT, 12);
     const std::pair<StringId, StringId> links[] = {

@@ -314,7 +314,7 @@ options::AutostartLink CMainFrame::Autostart() {
                                   },
                                   [this] {
                                       CreateShortcut(m_app.Info(), m_app.Ui(),
-                                                     platform::ProgramFile("orbly"),
+                                                     platform::ExecutableFile("orbly"),
                                                      GetAppDirectory());
                                   },
                                   [this] { platform::RemoveFile(StartupLinkFile()); }};

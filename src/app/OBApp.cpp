@@ -66,7 +66,9 @@ bool COBApp::InitInstance(const std::vector<std::string>& args) {
         bFirstInstance = false;
     }
 
-    DeletePendingFiles(GetFullPath("del.txt"), {GetAppDirectory(), platform::ConfigDirectory()});
+    DeletePendingFiles(
+        platform::UserFilesDirectory() + "del.txt",
+        {GetAppDirectory(), platform::UserFilesDirectory(), platform::ConfigDirectory()});
     FilesToDelete.clear();
 
     m_profile = std::make_unique<platform::CProfile>();
@@ -145,17 +147,17 @@ void COBApp::FirstRunSteps() {
         CDlgDisclaimer disclaimer(m_frame->IsShown() ? m_frame : nullptr);
         disclaimer.ShowModal();
     }
-    CreateShortcut(m_info, *m_ui, platform::ProgramFile("orbly"), GetAppDirectory());
+    CreateShortcut(m_info, *m_ui, platform::ExecutableFile("orbly"), GetAppDirectory());
     m_frame->PostCommand(cmd::ID_CONFIG_WIZARD);
     // One menu entry for Orbly: the program adds its own only when none starts it yet (the
     // setup program's or the system's).
     if (!m_info.strProgramsLink.empty() &&
-        platform::MenuEntryStarting(platform::ProgramFile("orbly")).empty()) {
+        platform::MenuEntryStarting(platform::ExecutableFile("orbly")).empty()) {
         platform::CShortcut link;
         link.SetDisplayName(kProgramName);
         link.SetCategories(platform::kProgramCategories);
-        link.Create(m_info.strProgramsLink, platform::ProgramFile("orbly"), GetAppDirectory(), "",
-                    "", kProgramIcon, 0, 0, 5);
+        link.Create(m_info.strProgramsLink, platform::ExecutableFile("orbly"), GetAppDirectory(),
+                    "", "", kProgramIcon, 0, 0, 5);
     }
 }
 
@@ -170,7 +172,7 @@ int COBApp::ExitInstance() {
     if (m_settings) {
         m_settings->Save();
     }
-    WritePendingDeletions(GetFullPath("del.txt"), FilesToDelete);
+    WritePendingDeletions(platform::UserFilesDirectory() + "del.txt", FilesToDelete);
     if (m_profile) {
         m_recentFiles.Save(*m_profile);
     }

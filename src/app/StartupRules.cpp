@@ -120,7 +120,8 @@ std::string ChooseBookToOpen(const std::string& commandLineFile, bool firstRun, 
         chosen = !settings.strLastFile.empty()
                      ? settings.strLastFile
                      : SampleBookForUser(programDirectory + "Sample Address Book.adr",
-                                         platform::IsWritableDirectory(programDirectory),
+                                         !platform::IsSystemWideInstallation() &&
+                                             platform::IsWritableDirectory(programDirectory),
                                          platform::DataDirectory());
     } else if (firstInstance) {
         chosen = settings.strLastFile;

@@ -30,9 +30,17 @@ std::string SaveAsFolder(const std::string& bookPath) {
 }
 
 std::string GetUserPathForDocs() {
-    const std::string folder = GetAppDirectory() + "Letters/";
+    const std::string folder = platform::UserFilesDirectory() + "Letters/";
     platform::MakeDirectories(folder);
     return folder;
+}
+
+std::vector<std::string> LetterTemplateFolders() {
+    std::vector<std::string> folders{GetFullPath("Tmplates/")};
+    if (const std::string own = platform::UserFilesDirectory() + "Tmplates/"; own != folders[0]) {
+        folders.push_back(own);
+    }
+    return folders;
 }
 
 bool DirLongNames(IDocumentUi& ui, std::vector<std::string>& names, const std::string& directory,

@@ -12,9 +12,12 @@ namespace orbly {
 std::string GetAppDirectory();
 // The program directory + name; a leading '/' or '\' of name is dropped.
 std::string GetFullPath(const std::string& name);
-// The folder the letter writer saves letters in ("Letters" in the program directory), created
-// when missing.
+// The folder the letter writer saves letters in ("Letters" in the folder of the user's files),
+// created when missing.
 std::string GetUserPathForDocs();
+// The folders of the letter templates: the shipped ones, then the user's own when they are
+// another folder.
+std::vector<std::string> LetterTemplateFolders();
 
 // Where Save As starts: the book's own folder, or the user's documents folder for an untitled
 // book and for one in the program folder (the sample book), which is no place for the user's.

@@ -144,7 +144,7 @@ void CSettings::LoadTemplateTags() {
     for (const auto& tag : kBuiltInTags) {
         BuiltInTags.push_back(TagEntry(tag.tag, tag.description));
     }
-    std::ifstream in(platform::ProgramFile(kTagFileName), std::ios::binary);
+    std::ifstream in(platform::UserOrShippedFile(kTagFileName), std::ios::binary);
     std::string tag;
     std::string description;
     const auto readLine = [&in](std::string& line) {

@@ -642,6 +642,7 @@ constexpr Entry kStrings[] = {
      "%1 contacts are left out because the address book has contacts of the same names."},
     {StringId::ImportReading, "CSV Import"},
     {StringId::ImportReadingStep, "Reading record %1 of %2"},
+    {StringId::AboutFolders, "Program files: %1\nYour letters, templates and tags: %2"},
     {StringId::CsvHasNoNameColumn,
      "%1 has no column for the contacts' names (such as Name, Full Name, or First Name and Last "
      "Name): nothing was imported from it."},

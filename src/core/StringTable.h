@@ -446,6 +446,7 @@ enum class StringId : int {
     ImportPreviewQuestion = 44167,
     ImportReading = 44168,      // the progress window's title while records are read
     ImportReadingStep = 44169,  // %1 records read, %2 of all
+    AboutFolders = 44170,       // %1 the shipped files' folder, %2 the folder of the user's
     FileEndOfFile = 61718,
     UnnamedFile = 61719,
     IdleMessage = 61720,  // status bar text while nothing happens

@@ -40,16 +40,56 @@ std::string XdgDataHome() {
 
 }  // namespace
 
-std::string ProgramDirectory() {
-    if (const std::string dir = EnvVar("ORBLY_PROGRAM_DIR"); !dir.empty()) {
-        return WithSlash(dir);
-    }
+std::string ExecutableDirectory() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) {
         return "./";
     }
     return WithSlash(exe.parent_path().string());
+}
+
+std::string ShippedFilesIn(const std::string& executableDirectory) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(executableDirectory + kShippedMarker, ec)) {
+        return executableDirectory;
+    }
+    const std::string shared = executableDirectory + "../share/orbly/";
+    if (std::filesystem::is_directory(shared + kShippedMarker, ec)) {
+        return WithSlash(std::filesystem::weakly_canonical(shared, ec).string());
+    }
+    return executableDirectory;
+}
+
+std::string ProgramDirectory() {
+    if (const std::string dir = EnvVar("ORBLY_PROGRAM_DIR"); !dir.empty()) {
+        return WithSlash(dir);
+    }
+    return ShippedFilesIn(ExecutableDirectory());
+}
+
+std::string ExecutableFile(const std::string& name) {
+    return ExecutableDirectory() + name;
+}
+
+bool IsSystemWideInstallation() {
+    return EnvVar("ORBLY_PROGRAM_DIR").empty() && ProgramDirectory() != ExecutableDirectory();
+}
+
+std::string UserFilesDirectory() {
+    const std::string program = ProgramDirectory();
+    if (!IsSystemWideInstallation() && IsWritableDirectory(program)) {
+        return program;
+    }
+    const std::string data = DataDirectory();
+    MakeDirectories(data);
+    return data;
+}
+
+std::string UserOrShippedFile(const std::string& name) {
+    const std::string own = UserFilesDirectory() + name;
+    std::error_code ec;
+    return std::filesystem::exists(own, ec) ? own : ProgramFile(name);
 }
 
 std::string ProgramFile(std::string name) {

@@ -25,6 +25,7 @@
 #include "core/ValueCommands.h"
 #include "dialer/ui/DlgDialer.h"
 #include "exchange/ui/CardDropTarget.h"
+#include "platform/Paths.h"
 #include "views/DlgFind.h"
 #include "views/DlgSingleItemEdit.h"
 #include "views/FormTemplate.h"
@@ -78,7 +79,7 @@ COBFormView::COBFormView(wxWindow* parent, COBDoc& doc, CViewList& views, IDocum
       m_dial(std::make_unique<dialer::CDialController>(*this)),
       m_assistants(std::make_unique<assist::CAssistantController>(
           *this, [this](const CommandArgs& args) { return BuildContext(args); },
-          GetFullPath("Tmplates"))),
+          LetterTemplateFolders())),
       m_banner(std::make_unique<banner::CBannerController>(ui)) {
     CreateControls();
     BindControls();
@@ -236,7 +237,7 @@ void COBFormView::OnInitialUpdate() {
     if (!m_firstUpdateDone) {
         m_firstUpdateDone = true;
         m_message->Hide();
-        m_banner->Start(*Banner(), GetFullPath("OBAds.vad"));
+        m_banner->Start(*Banner(), platform::UserOrShippedFile("OBAds.vad"));
     }
     Refresh(0);
 }
@@ -246,7 +247,7 @@ banner::CURLButton* COBFormView::Banner() {
 }
 
 void COBFormView::EnableAdsUpdate() {
-    m_banner->EnableUpdate(GetAppDirectory());
+    m_banner->EnableUpdate(platform::UserFilesDirectory());
 }
 
 CSettings& COBFormView::Settings() {

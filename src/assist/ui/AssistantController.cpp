@@ -11,7 +11,7 @@
 namespace orbly::assist {
 
 CAssistantController::CAssistantController(wxWindow& parent, ContextSource context,
-                                           std::string templates)
+                                           std::vector<std::string> templates)
     : m_parent(parent), m_context(std::move(context)), m_templates(std::move(templates)) {}
 
 void CAssistantController::Register(CCommandTable& commands) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/CommandContext.h"
 #include "core/CommandTable.h"
@@ -16,8 +17,9 @@ namespace orbly::assist {
 class CAssistantController {
 public:
     using ContextSource = std::function<CommandContext(const CommandArgs&)>;
-    // `templates` is the folder of the letter templates.
-    CAssistantController(wxWindow& parent, ContextSource context, std::string templates);
+    // `templates` are the folders of the letter templates: the shipped ones, then the user's.
+    CAssistantController(wxWindow& parent, ContextSource context,
+                         std::vector<std::string> templates);
 
     void Register(CCommandTable& commands);
     // Write Letter: the sender dialog, then the letter opened in the word processor.
@@ -26,7 +28,7 @@ public:
 private:
     wxWindow& m_parent;
     ContextSource m_context;
-    std::string m_templates;
+    std::vector<std::string> m_templates;
 };
 
 }  // namespace orbly::assist

@@ -14,6 +14,7 @@
 #include "core/Settings.h"
 #include "core/StringTable.h"
 #include "platform/File.h"
+#include "platform/Paths.h"
 #include "widgets/WxText.h"
 
 namespace orbly::assist {
@@ -135,7 +136,7 @@ void CDlgDefineTags::OnCopy() {
 }
 
 void CDlgDefineTags::OnOk() {
-    const std::string path = GetFullPath("Template.txt");
+    const std::string path = platform::UserFilesDirectory() + "Template.txt";
     try {
         platform::WriteWholeFile(path, assist::UserTagFileText(m_rows));
     } catch (const platform::FileError&) {

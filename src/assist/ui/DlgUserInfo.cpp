@@ -22,11 +22,11 @@
 namespace orbly::assist {
 
 CDlgUserInfo::CDlgUserInfo(wxWindow* parent, IDocumentUi& ui, CSettings& settings,
-                           std::string templateFolder)
+                           std::vector<std::string> templateFolders)
     : widgets::CCSDialog(parent, "Enter your information"),
       m_ui(ui),
       m_settings(settings),
-      m_folder(std::move(templateFolder)) {
+      m_folders(std::move(templateFolders)) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* intro = new wxStaticText(
         this, wxID_ANY,
@@ -99,10 +99,23 @@ CDlgUserInfo::CDlgUserInfo(wxWindow* parent, IDocumentUi& ui, CSettings& setting
 }
 
 void CDlgUserInfo::FillTemplates() {
-    platform::MakeDirectories(m_folder);
+    m_templates.clear();
+    for (std::size_t i = 0; i < m_folders.size(); ++i) {
+        const std::string folder = m_folders[i].ends_with('/') ? m_folders[i] : m_folders[i] + "/";
+        // The shipped folder must be there; the user's own may not exist yet.
+        const bool own = i > 0;
+        std::vector<std::string> found;
+        if (!DirLongNames(m_ui, found, folder, "*.rtf", true, own)) {
+            break;
+        }
+        for (const std::string& name : found) {
+            m_templates[name] = folder + name + ".rtf";
+        }
+    }
     std::vector<std::string> names;
-    DirLongNames(m_ui, names, m_folder, "*.rtf", true, false);
-    std::sort(names.begin(), names.end());
+    for (const auto& entry : m_templates) {
+        names.push_back(entry.first);
+    }
     for (const std::string& name : names) {
         m_template->Append(widgets::Shown(name));
     }
@@ -134,7 +147,7 @@ void CDlgUserInfo::OnOk() {
         const std::string chosen = widgets::Typed(m_template->GetStringSelection());
         m_settings.strLastTemplate = chosen;
         m_settings.Save();
-        m_templatePath = m_folder + "/" + chosen + ".rtf";
+        m_templatePath = m_templates.at(chosen);
     }
     if ((name.empty() || address.empty() || voice.empty() || emails.empty()) &&
         m_ui.MessageBox(std::string(LoadString(StringId::UserInfoIncomplete)), MsgIcon::Question,

@@ -2,7 +2,9 @@
 // before each letter. OK stores the particulars (and the template chosen) in the settings.
 #pragma once
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "widgets/CSDialog.h"
 
@@ -31,7 +33,7 @@ public:
     static constexpr int kDefineTags = 1821;
 
     CDlgUserInfo(wxWindow* parent, IDocumentUi& ui, CSettings& settings,
-                 std::string templateFolder);
+                 std::vector<std::string> templateFolders);
 
     // After OK: the chosen template's full path, "" for the built-in layout.
     const std::string& TemplatePath() const { return m_templatePath; }
@@ -43,7 +45,10 @@ private:
 
     IDocumentUi& m_ui;
     CSettings& m_settings;
-    std::string m_folder;
+    // The template folders, shipped first; a template of the user's replaces a shipped one of
+    // the same name.
+    std::vector<std::string> m_folders;
+    std::map<std::string, std::string> m_templates;  // shown name -> file
     std::string m_templatePath;
     wxTextCtrl* m_name = nullptr;
     wxTextCtrl* m_voice = nullptr;

@@ -666,6 +666,15 @@ constexpr Entry kStrings[] = {
 
 }  // namespace
 
+std::vector<StringId> TableStringIds() {
+    std::vector<StringId> ids;
+    ids.reserve(std::size(kStrings));
+    for (const auto& entry : kStrings) {
+        ids.push_back(entry.id);
+    }
+    return ids;
+}
+
 std::string_view LoadString(StringId id) {
     for (const auto& entry : kStrings) {
         if (entry.id == id) {

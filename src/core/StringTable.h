@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orbly {
 
@@ -446,7 +447,7 @@ enum class StringId : int {
     ImportPreviewQuestion = 44167,
     ImportReading = 44168,      // the progress window's title while records are read
     ImportReadingStep = 44169,  // %1 records read, %2 of all
-    AboutFolders = 44170,       // %1 the shipped files' folder, %2 the folder of the user's
+    AboutFolders = 44171,       // %1 the shipped files' folder, %2 the folder of the user's
     FileEndOfFile = 61718,
     UnnamedFile = 61719,
     IdleMessage = 61720,  // status bar text while nothing happens
@@ -458,6 +459,8 @@ enum class StringId : int {
 
 // The text of a string number; an unknown number gives "".
 std::string_view LoadString(StringId id);
+// The numbers of every text of the table, in its order.
+std::vector<StringId> TableStringIds();
 
 // The status bar text and tooltip of a command, "status\ntip", keyed by the command's number;
 // "" for a command without one.

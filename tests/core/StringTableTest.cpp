@@ -1,5 +1,7 @@
 #include "core/StringTable.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 namespace orbly {
@@ -13,6 +15,14 @@ TEST(StringTable, FormatsPlaceholders) {
     EXPECT_EQ(FormatString(StringId::ReadOnlyTarget, {"f"}),
               "f is read-only. You should save it under a different name or at a different "
               "location");
+}
+
+// Two texts under one number: the second could never be shown (the first is found).
+TEST(StringTable, EveryTextHasANumberOfItsOwn) {
+    std::set<StringId> seen;
+    for (const StringId id : TableStringIds()) {
+        EXPECT_TRUE(seen.insert(id).second) << "string number " << static_cast<int>(id);
+    }
 }
 
 }  // namespace

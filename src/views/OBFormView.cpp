@@ -96,42 +96,30 @@ COBFormView::~COBFormView() {
 }
 
 void COBFormView::CreateControls() {
-    FormControls made = CreateFormControls(*this, m_ui);
-    m_controls = std::move(made.byId);
-    m_name = made.name;
-    m_voice = made.voice;
-    m_fax = made.fax;
-    m_email = made.email;
-    m_web = made.web;
-    m_chooser = made.chooser;
-    m_address = made.address;
-    m_notes = made.notes;
-    m_members = made.members;
-    m_message = made.message;
-    m_designSize = made.designSize;
-    for (widgets::CAutoCompleteCombo* combo : {m_name, m_voice, m_fax, m_email, m_web}) {
+    m_c = CreateFormControls(*this, m_ui);
+    for (widgets::CAutoCompleteCombo* combo : {m_c.name, m_c.voice, m_c.fax, m_c.email, m_c.web}) {
         m_typingUndo.push_back(std::make_unique<widgets::CFieldUndo>(*combo, *combo));
     }
-    for (wxTextCtrl* text : {m_address, m_notes}) {
+    for (wxTextCtrl* text : {m_c.address, m_c.notes}) {
         m_typingUndo.push_back(std::make_unique<widgets::CFieldUndo>(*text, *text));
     }
     // Narrower or lower than the form, the pane scrolls instead of cutting the fields off.
     SetScrollRate(10, 10);
-    SetVirtualSize(m_designSize);
+    SetVirtualSize(m_c.designSize);
 }
 
 void COBFormView::BindControls() {
-    m_name->onChoose = [this](int index) { OnSelchangeName(index); };
+    m_c.name->onChoose = [this](int index) { OnSelchangeName(index); };
     for (const FieldType type :
          {FieldType::Voice, FieldType::Fax, FieldType::Email, FieldType::Url}) {
         ValueField(type)->onChoose = [this, type](int index) { OnSelchangeItem(type, index); };
     }
-    m_chooser->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnSelchangeAddress(); });
-    m_chooser->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+    m_c.chooser->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnSelchangeAddress(); });
+    m_c.chooser->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
         event.Skip();
         OnAddressChooserFocus(true);
     });
-    m_chooser->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+    m_c.chooser->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
         event.Skip();
         OnAddressChooserFocus(false);
     });
@@ -149,28 +137,28 @@ void COBFormView::BindControls() {
         }
         event.Skip();
     });
-    m_members->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { GotoEntry(); });
-    m_members->Bind(wxEVT_LIST_KEY_DOWN, [this](wxListEvent& event) {
+    m_c.members->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { GotoEntry(); });
+    m_c.members->Bind(wxEVT_LIST_KEY_DOWN, [this](wxListEvent& event) {
         if (event.GetKeyCode() == WXK_DELETE) {
             m_ui.PostCommand(cmd::ID_DELETE_CONTACT);
         } else if (event.GetKeyCode() == WXK_SPACE) {
             // Space ticks all selected members, or clears them all when one is ticked.
             const auto selected = SelectedMembers();
             bool anyChecked = false;
-            for (long row = -1; (row = m_members->GetNextItem(row, wxLIST_NEXT_ALL,
-                                                              wxLIST_STATE_SELECTED)) != -1;) {
-                anyChecked = anyChecked || m_members->IsItemChecked(row);
+            for (long row = -1; (row = m_c.members->GetNextItem(row, wxLIST_NEXT_ALL,
+                                                                wxLIST_STATE_SELECTED)) != -1;) {
+                anyChecked = anyChecked || m_c.members->IsItemChecked(row);
             }
-            for (long row = -1; (row = m_members->GetNextItem(row, wxLIST_NEXT_ALL,
-                                                              wxLIST_STATE_SELECTED)) != -1;) {
-                m_members->CheckItem(row, !anyChecked);
+            for (long row = -1; (row = m_c.members->GetNextItem(row, wxLIST_NEXT_ALL,
+                                                                wxLIST_STATE_SELECTED)) != -1;) {
+                m_c.members->CheckItem(row, !anyChecked);
             }
         } else {
             event.Skip();
         }
     });
-    m_members->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) {
-        if (m_members->GetItemCount() > 0) {
+    m_c.members->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) {
+        if (m_c.members->GetItemCount() > 0) {
             TrackGroupWindowMenu();
         }
     });
@@ -186,8 +174,8 @@ void COBFormView::EnableButtonsAsCommands(const CCommandTable& commands) {
 }
 
 bool COBFormView::MoveAmongFields(bool forward) {
-    const std::array<wxWindow*, 7> fields{m_name, m_voice,   m_fax,  m_email,
-                                          m_web,  m_address, m_notes};
+    const std::array<wxWindow*, 7> fields{m_c.name, m_c.voice,   m_c.fax,  m_c.email,
+                                          m_c.web,  m_c.address, m_c.notes};
     const wxWindow* focus = wxWindow::FindFocus();
     // A combo field's focus is in its edit part.
     const auto current = std::find_if(fields.begin(), fields.end(), [focus](const wxWindow* field) {
@@ -206,20 +194,20 @@ bool COBFormView::MoveAmongFields(bool forward) {
 }
 
 wxWindow* COBFormView::Control(int id) const {
-    const auto it = m_controls.find(id);
-    return it != m_controls.end() ? it->second : nullptr;
+    const auto it = m_c.byId.find(id);
+    return it != m_c.byId.end() ? it->second : nullptr;
 }
 
 widgets::CAutoCompleteCombo* COBFormView::ValueField(FieldType type) const {
     switch (type) {
         case FieldType::Voice:
-            return m_voice;
+            return m_c.voice;
         case FieldType::Fax:
-            return m_fax;
+            return m_c.fax;
         case FieldType::Email:
-            return m_email;
+            return m_c.email;
         case FieldType::Url:
-            return m_web;
+            return m_c.web;
         case FieldType::Address:
             break;
     }
@@ -236,7 +224,7 @@ void COBFormView::OnInitialUpdate() {
     LeaveGroupMode();
     if (!m_firstUpdateDone) {
         m_firstUpdateDone = true;
-        m_message->Hide();
+        m_c.message->Hide();
         m_banner->Start(*Banner(), platform::UserOrShippedFile("OBAds.vad"));
     }
     Refresh(0);
@@ -260,7 +248,7 @@ const FormFields& COBFormView::ReadFields() {
 }
 
 void COBFormView::ShowNumber(FieldType type, const std::string& number) {
-    widgets::CAutoCompleteCombo* field = type == FieldType::Fax ? m_fax : m_voice;
+    widgets::CAutoCompleteCombo* field = type == FieldType::Fax ? m_c.fax : m_c.voice;
     field->ChangeValue(widgets::Shown(number));
     (type == FieldType::Fax ? m_fields.fax : m_fields.voice) = number;
 }
@@ -271,9 +259,9 @@ void COBFormView::Refresh(std::uint32_t selection) {
     m_doc.Directory().LoadNamesCombo([&names](const std::string& name, std::uint32_t id) {
         names.push_back({Shown(name), widgets::AsClientData(id)});
     });
-    m_name->SetEntries(std::move(names));
+    m_c.name->SetEntries(std::move(names));
     OnUpdate(nullptr, static_cast<long>(selection));
-    m_name->SetNotify(true);
+    m_c.name->SetNotify(true);
 }
 
 void COBFormView::OnUpdate(COBView* /*sender*/, long hint) {
@@ -292,7 +280,7 @@ void COBFormView::OnUpdate(COBView* /*sender*/, long hint) {
         ClearForm();
         LoadGroupsInControls(id);
     }
-    m_name->SetNotify(true);
+    m_c.name->SetNotify(true);
 }
 
 void COBFormView::LeaveGroupMode() {
@@ -302,7 +290,7 @@ void COBFormView::LeaveGroupMode() {
     for (const int id : kContactControls) {
         Control(id)->Show();
     }
-    m_members->Hide();
+    m_c.members->Hide();
     m_groupMode = false;
     m_shownGroup = 0;
 }
@@ -324,10 +312,10 @@ void COBFormView::LoadDataInControls(std::uint32_t id) {
 }
 
 void COBFormView::FillChooser(const CStringList& addresses) {
-    m_chooser->Clear();
+    m_c.chooser->Clear();
     m_chooserValues = addresses;
     for (std::size_t i = 0; i < addresses.size(); ++i) {
-        m_chooser->Append(widgets::OneLine(addresses[i].Bytes()), reinterpret_cast<void*>(i));
+        m_c.chooser->Append(widgets::OneLine(addresses[i].Bytes()), reinterpret_cast<void*>(i));
     }
 }
 
@@ -335,7 +323,7 @@ void COBFormView::ClearForm() {
     LeaveGroupMode();
     m_fields = FormFields{};
     m_chooserText.clear();
-    for (widgets::CAutoCompleteCombo* combo : {m_voice, m_fax, m_email, m_web}) {
+    for (widgets::CAutoCompleteCombo* combo : {m_c.voice, m_c.fax, m_c.email, m_c.web}) {
         combo->Clear();
     }
     FillChooser({});
@@ -348,35 +336,37 @@ void COBFormView::LoadGroupsInControls(std::uint32_t group) {
         for (const int id : kContactControls) {
             Control(id)->Hide();
         }
-        m_members->Show();
+        m_c.members->Show();
         m_groupMode = true;
         Control(form::kFaxButton)->Disable();
     }
     m_shownGroup = group;
-    m_members->DeleteAllItems();
+    m_c.members->DeleteAllItems();
     auto entries = m_doc.Directory().GroupMemberEntries(group);
     // The list is in the directory's order.
     std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
         return CompareForSorting(a.displayName, b.displayName) < 0;
     });
-    wxFont bold = m_members->GetFont();
+    wxFont bold = m_c.members->GetFont();
     bold.MakeBold();
     for (const auto& entry : entries) {
-        const long row = m_members->InsertItem(m_members->GetItemCount(), Shown(entry.displayName));
-        m_members->SetItemPtrData(row, static_cast<wxUIntPtr>(entry.id));
+        const long row =
+            m_c.members->InsertItem(m_c.members->GetItemCount(), Shown(entry.displayName));
+        m_c.members->SetItemPtrData(row, static_cast<wxUIntPtr>(entry.id));
         if (entry.servable) {
-            m_members->SetItemFont(row, bold);
-            m_members->CheckItem(row, true);
+            m_c.members->SetItemFont(row, bold);
+            m_c.members->CheckItem(row, true);
         }
     }
 }
 
 std::vector<COBFormView::MemberRow> COBFormView::MemberRows() const {
     std::vector<MemberRow> rows;
-    for (long row = 0; row < m_members->GetItemCount(); ++row) {
-        rows.push_back({static_cast<std::uint32_t>(m_members->GetItemData(row)),
-                        m_members->GetItemText(row).utf8_string(), m_members->IsItemChecked(row),
-                        m_members->GetItemFont(row).GetWeight() == wxFONTWEIGHT_BOLD});
+    for (long row = 0; row < m_c.members->GetItemCount(); ++row) {
+        rows.push_back({static_cast<std::uint32_t>(m_c.members->GetItemData(row)),
+                        m_c.members->GetItemText(row).utf8_string(),
+                        m_c.members->IsItemChecked(row),
+                        m_c.members->GetItemFont(row).GetWeight() == wxFONTWEIGHT_BOLD});
     }
     return rows;
 }
@@ -384,39 +374,39 @@ std::vector<COBFormView::MemberRow> COBFormView::MemberRows() const {
 std::vector<std::uint32_t> COBFormView::SelectedMembers() const {
     std::vector<std::uint32_t> ids;
     for (long row = -1;
-         (row = m_members->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) != -1;) {
-        ids.push_back(static_cast<std::uint32_t>(m_members->GetItemData(row)));
+         (row = m_c.members->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) != -1;) {
+        ids.push_back(static_cast<std::uint32_t>(m_c.members->GetItemData(row)));
     }
     return ids;
 }
 
 void COBFormView::ReadControls() {
-    m_fields.name = Typed(m_name->GetValue());
-    m_fields.voice = Typed(m_voice->GetValue());
-    m_fields.fax = Typed(m_fax->GetValue());
-    m_fields.email = Typed(m_email->GetValue());
-    m_fields.url = Typed(m_web->GetValue());
-    m_fields.address = widgets::TypedLines(m_address->GetValue());
-    m_fields.notes = widgets::TypedLines(m_notes->GetValue());
-    const int chosen = m_chooser->GetSelection();
+    m_fields.name = Typed(m_c.name->GetValue());
+    m_fields.voice = Typed(m_c.voice->GetValue());
+    m_fields.fax = Typed(m_c.fax->GetValue());
+    m_fields.email = Typed(m_c.email->GetValue());
+    m_fields.url = Typed(m_c.web->GetValue());
+    m_fields.address = widgets::TypedLines(m_c.address->GetValue());
+    m_fields.notes = widgets::TypedLines(m_c.notes->GetValue());
+    const int chosen = m_c.chooser->GetSelection();
     m_chooserText = chosen == wxNOT_FOUND
                         ? std::string()
                         : m_chooserValues
                               .at(reinterpret_cast<std::uintptr_t>(
-                                  m_chooser->GetClientData(static_cast<unsigned>(chosen))))
+                                  m_c.chooser->GetClientData(static_cast<unsigned>(chosen))))
                               .Bytes();
 }
 
 void COBFormView::WriteControls() {
-    m_name->ChangeValue(Shown(m_fields.name));
-    m_voice->ChangeValue(Shown(m_fields.voice));
-    m_fax->ChangeValue(Shown(m_fields.fax));
-    m_email->ChangeValue(Shown(m_fields.email));
-    m_web->ChangeValue(Shown(m_fields.url));
-    m_address->ChangeValue(Shown(m_fields.address));
-    m_notes->ChangeValue(Shown(m_fields.notes));
-    if (!m_chooser->SetStringSelection(widgets::OneLine(m_chooserText))) {
-        m_chooser->SetSelection(wxNOT_FOUND);
+    m_c.name->ChangeValue(Shown(m_fields.name));
+    m_c.voice->ChangeValue(Shown(m_fields.voice));
+    m_c.fax->ChangeValue(Shown(m_fields.fax));
+    m_c.email->ChangeValue(Shown(m_fields.email));
+    m_c.web->ChangeValue(Shown(m_fields.url));
+    m_c.address->ChangeValue(Shown(m_fields.address));
+    m_c.notes->ChangeValue(Shown(m_fields.notes));
+    if (!m_c.chooser->SetStringSelection(widgets::OneLine(m_chooserText))) {
+        m_c.chooser->SetSelection(wxNOT_FOUND);
     }
     for (const auto& field : m_typingUndo) {
         field->Forget();
@@ -424,7 +414,7 @@ void COBFormView::WriteControls() {
 }
 
 void COBFormView::ShowToolTip(const std::string& text) {
-    m_message->ShowToolTip(Shown(text));
+    m_c.message->ShowToolTip(Shown(text));
 }
 
 // ---------------------------------------------------------------- layout
@@ -432,8 +422,8 @@ void COBFormView::ShowToolTip(const std::string& text) {
 void COBFormView::OnSize(wxSizeEvent& event) {
     event.Skip();
     const int width = GetClientSize().x;
-    SetVirtualSize(std::max(width, m_designSize.x), m_designSize.y);
-    m_widths.Follow(m_controls, width);
+    SetVirtualSize(std::max(width, m_c.designSize.x), m_c.designSize.y);
+    m_widths.Follow(m_c.byId, width);
 }
 
 // ---------------------------------------------------------------- commands
@@ -508,10 +498,10 @@ CommandContext COBFormView::BuildContext(const CommandArgs& args) {
 
 void COBFormView::OnCommandNew() {
     ClearForm();
-    m_name->SetFocus();
+    m_c.name->SetFocus();
     m_views.UpdateAllViews(this, 0);
     // Typing a name that exists completes it without jumping to that contact.
-    m_name->SetNotify(false);
+    m_c.name->SetNotify(false);
 }
 
 std::uint32_t COBFormView::OnCommandAdd() {
@@ -526,8 +516,8 @@ void COBFormView::ShowEditOutcome(const EditOutcome& outcome) {
         case EditChange::None:
             return;
         case EditChange::Added:
-            m_name->AddSorted(Shown(m_doc.Directory().GetDisplayName(outcome.name)),
-                              widgets::AsClientData(outcome.id));
+            m_c.name->AddSorted(Shown(m_doc.Directory().GetDisplayName(outcome.name)),
+                                widgets::AsClientData(outcome.id));
             if (m_tree != nullptr) {
                 m_tree->InsertContact(outcome.id);
             }
@@ -535,8 +525,8 @@ void COBFormView::ShowEditOutcome(const EditOutcome& outcome) {
             return;
         case EditChange::Updated:
             RemoveFromNameList(outcome.id);
-            m_name->AddSorted(Shown(m_doc.Directory().GetDisplayName(outcome.name)),
-                              widgets::AsClientData(outcome.id));
+            m_c.name->AddSorted(Shown(m_doc.Directory().GetDisplayName(outcome.name)),
+                                widgets::AsClientData(outcome.id));
             ReplaceInTree(outcome.id);
             return;
     }
@@ -544,8 +534,8 @@ void COBFormView::ShowEditOutcome(const EditOutcome& outcome) {
 
 bool COBFormView::OnUpdateCommandAdd(std::uint32_t selection) {
     const bool contactSelected = IsContactId(selection);
-    m_name->SetNotify(contactSelected);
-    return !contactSelected && !m_groupMode && !TrimmedName(Typed(m_name->GetValue())).empty();
+    m_c.name->SetNotify(contactSelected);
+    return !contactSelected && !m_groupMode && !TrimmedName(Typed(m_c.name->GetValue())).empty();
 }
 
 void COBFormView::OnCommandEnter() {
@@ -562,9 +552,9 @@ bool COBFormView::IsUpdateCommandValid(std::uint32_t selection) {
 }
 
 void COBFormView::RemoveFromNameList(std::uint32_t id) {
-    for (unsigned i = 0; i < m_name->GetCount(); ++i) {
-        if (widgets::FromClientData(m_name->GetClientData(i)) == id) {
-            m_name->Delete(i);
+    for (unsigned i = 0; i < m_c.name->GetCount(); ++i) {
+        if (widgets::FromClientData(m_c.name->GetClientData(i)) == id) {
+            m_c.name->Delete(i);
             return;
         }
     }
@@ -582,9 +572,9 @@ bool COBFormView::OnCommandDelete() {
     const DeleteResult result = DeleteSelection(context);
     if (result.outcome == DeleteOutcome::ContactDeleted) {
         // The first entry of the name list equal to the display name, letter case ignored.
-        for (unsigned i = 0; i < m_name->GetCount(); ++i) {
-            if (EqualsNoCase(Typed(m_name->GetString(i)), result.shownName)) {
-                m_name->Delete(i);
+        for (unsigned i = 0; i < m_c.name->GetCount(); ++i) {
+            if (EqualsNoCase(Typed(m_c.name->GetString(i)), result.shownName)) {
+                m_c.name->Delete(i);
                 break;
             }
         }
@@ -619,11 +609,11 @@ bool COBFormView::CanRemoveMultipleEntry(FieldType type) {
 // ---------------------------------------------------------------- choosing from the lists
 
 void COBFormView::OnSelchangeName(int index) {
-    if (index < 0 || static_cast<unsigned>(index) >= m_name->GetCount()) {
+    if (index < 0 || static_cast<unsigned>(index) >= m_c.name->GetCount()) {
         return;
     }
     const std::uint32_t id =
-        widgets::FromClientData(m_name->GetClientData(static_cast<unsigned>(index)));
+        widgets::FromClientData(m_c.name->GetClientData(static_cast<unsigned>(index)));
     m_views.UpdateAllViews(this, static_cast<long>(id));
 }
 
@@ -643,7 +633,7 @@ void COBFormView::OnSelchangeItem(FieldType type, int index) {
 }
 
 void COBFormView::OnSelchangeAddress() {
-    if (widgets::TypedLines(m_address->GetValue()) == AddressHint()) {
+    if (widgets::TypedLines(m_c.address->GetValue()) == AddressHint()) {
         return;
     }
     CommandContext context = BuildContext();
@@ -656,22 +646,22 @@ void COBFormView::OnSelchangeAddress() {
 void COBFormView::OnAddressChooserFocus(bool gained) {
     if (gained) {
         ReadControls();
-        if (m_chooser->GetCount() == 0 && m_fields.address.empty()) {
-            m_address->ChangeValue(Shown(AddressHint()));
+        if (m_c.chooser->GetCount() == 0 && m_fields.address.empty()) {
+            m_c.address->ChangeValue(Shown(AddressHint()));
         }
-    } else if (widgets::TypedLines(m_address->GetValue()) == AddressHint()) {
-        m_address->ChangeValue(wxEmptyString);
+    } else if (widgets::TypedLines(m_c.address->GetValue()) == AddressHint()) {
+        m_c.address->ChangeValue(wxEmptyString);
     }
 }
 
 // ---------------------------------------------------------------- the member list
 
 void COBFormView::GotoEntry() {
-    const long row = m_members->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
+    const long row = m_c.members->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
     if (row < 0) {
         return;
     }
-    const auto id = static_cast<std::uint32_t>(m_members->GetItemData(row));
+    const auto id = static_cast<std::uint32_t>(m_c.members->GetItemData(row));
     if (m_doc.GetEntry(id) == nullptr) {
         return;
     }
@@ -701,7 +691,7 @@ void COBFormView::DisplaySearchResult(std::uint32_t id) {
 void COBFormView::TrackGroupWindowMenu() {
     const auto selected = SelectedMembers();
     const MenuModel model = BuildGroupWindowMenu(
-        m_doc, selected.size(), static_cast<std::size_t>(m_members->GetItemCount()),
+        m_doc, selected.size(), static_cast<std::size_t>(m_c.members->GetItemCount()),
         selected.size() == 1 ? selected.front() : 0);
     const auto menu = BuildWxMenu(model);
     // The main window knows which commands run now; the others show greyed.

@@ -65,7 +65,7 @@ public:
     // commands.
     void RegisterCommands(CCommandTable& commands);
     // The size the form needs to show every field, in pixels.
-    wxSize DesignSize() const { return m_designSize; }
+    wxSize DesignSize() const { return m_c.designSize; }
 
     void OnInitialUpdate() override;
     void OnUpdate(COBView* sender, long hint) override;
@@ -118,7 +118,7 @@ public:
     bool IsGroupMode() const { return m_groupMode; }
     // A control of the template by its id, or nullptr.
     wxWindow* Control(int id) const;
-    widgets::CAutoCompleteCombo* NameField() const { return m_name; }
+    widgets::CAutoCompleteCombo* NameField() const { return m_c.name; }
     widgets::CAutoCompleteCombo* ValueField(FieldType type) const;
 
     const FormFields& Values() const { return m_fields; }
@@ -134,7 +134,7 @@ public:
         bool bold;
     };
     std::vector<MemberRow> MemberRows() const;
-    wxListCtrl* MemberList() const { return m_members; }
+    wxListCtrl* MemberList() const { return m_c.members; }
 
 private:
     void CreateControls();
@@ -166,19 +166,8 @@ private:
     CViewList& m_views;
     IDocumentUi& m_ui;
     COBTreeView* m_tree = nullptr;
-    std::map<int, wxWindow*> m_controls;
-    widgets::CAutoCompleteCombo* m_name = nullptr;
-    widgets::CAutoCompleteCombo* m_voice = nullptr;
-    widgets::CAutoCompleteCombo* m_fax = nullptr;
-    widgets::CAutoCompleteCombo* m_email = nullptr;
-    widgets::CAutoCompleteCombo* m_web = nullptr;
-    wxChoice* m_chooser = nullptr;
-    wxTextCtrl* m_address = nullptr;
-    wxTextCtrl* m_notes = nullptr;
+    FormControls m_c;                                                // the template's controls
     std::vector<std::unique_ptr<widgets::CFieldUndo>> m_typingUndo;  // one per text field
-    wxSize m_designSize;  // the form as laid out in dialog units, in pixels
-    wxListCtrl* m_members = nullptr;
-    CTooltipEditWindow* m_message = nullptr;
 
     FormFields m_fields;
     CBookSearch m_search;

@@ -10,7 +10,7 @@ packages=(
   xdg-utils desktop-file-utils appstream
   clang libclang-rt-14-dev
   shared-mime-info adwaita-icon-theme librsvg2-common librsvg2-bin lintian dpkg-dev fakeroot
-  xvfb xauth x11-utils fonts-dejavu-core openbox xdotool
+  xvfb xauth x11-utils fonts-dejavu-core openbox xdotool trayer
   xclip libreoffice-writer-nogui libreoffice-calc-nogui python3-vobject khard
   cups-daemon cups-client cups-filters printer-driver-cups-pdf poppler-utils ghostscript
   fonts-liberation2

@@ -37,7 +37,14 @@ void CBookFileController::FileOpen() {
     if (dialog.ShowModal() != wxID_OK) {
         return;
     }
-    if (m_app.Doc().OpenDocument(dialog.GetPath().utf8_string())) {
+    OpenBook(dialog.GetPath().utf8_string());
+}
+
+void CBookFileController::OpenBook(const std::string& path) {
+    if (!path.empty() && path == m_app.Doc().GetPathName()) {
+        return;
+    }
+    if (m_app.Doc().OpenDocument(path)) {
         m_app.Views().InitialUpdateAll();
         m_frame.OnBookChanged();
     }

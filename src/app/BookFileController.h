@@ -2,6 +2,8 @@
 // the main window shows the book it now has.
 #pragma once
 
+#include <string>
+
 #include "core/CommandTable.h"
 
 namespace orbly::app {
@@ -14,6 +16,9 @@ public:
     CBookFileController(CMainFrame& frame, COBApp& app) : m_frame(frame), m_app(app) {}
 
     void Register(CCommandTable& commands);
+    // Opens `path` as File | Open does with the file chosen; the open book stays when it is
+    // that file.
+    void OpenBook(const std::string& path);
 
 private:
     void FileNew();

@@ -10,6 +10,7 @@
 #include <wx/settings.h>
 #include <wx/splitter.h>
 #include <wx/statusbr.h>
+#include <wx/taskbar.h>
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
@@ -604,6 +605,11 @@ void CMainFrame::LoadWindowPosition() {
     if (restored && !m_restoredMaximized) {
         widgets::KeepPlacement(*this, restored->GetPosition());
     }
+    // A window left hidden in the tray comes back hidden only where there is a tray to bring
+    // it back from.
+    if (nWinState == CWindowSettings::kHidden && !wxTaskBarIcon::IsAvailable()) {
+        nWinState = CWindowSettings::kShowNormal;
+    }
     if (nWinState != CWindowSettings::kHidden) {
         Show();
     }
@@ -616,11 +622,15 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
     m_app.Profile().WriteProfileString(CWindowSettings::kSection, kToolbarLayout,
                                        m_aui.SavePerspective().utf8_string());
     store.SetPanes(pTreeView->GetSize().x, pFormView->GetSize().x, m_splitter->GetSize().y);
-    m_app.Settings().strLastFile = m_app.Doc().GetPathName();
+    // A window without a book leaves the last book as it was: the next start opens that one.
+    if (!m_app.Doc().GetPathName().empty()) {
+        m_app.Settings().strLastFile = m_app.Doc().GetPathName();
+    }
     m_app.Settings().Save();
     SaveWindowState();
 
-    if (DecideClose(bExiting, m_app.IsFirstInstance()) == CloseAction::HideToTray &&
+    if (DecideClose(bExiting, m_app.IsFirstInstance(), wxTaskBarIcon::IsAvailable()) ==
+            CloseAction::HideToTray &&
         event.CanVeto()) {
         HideToTray();
         event.Veto();
@@ -648,6 +658,12 @@ bool CMainFrame::QueryEndSession() {
 }
 
 void CMainFrame::HideToTray() {
+    // Without a notification area there is no icon to bring the window back from: the window is
+    // minimised to the task bar instead.
+    if (!wxTaskBarIcon::IsAvailable()) {
+        Iconize(true);
+        return;
+    }
     Iconize(true);
     wxFrame::Hide();
     nWinState = CWindowSettings::kHidden;
@@ -659,6 +675,10 @@ void CMainFrame::OpenFromTray() {
     Raise();
     nWinState = CWindowSettings::kShowNormal;
     m_app.WindowStore().SetWinState(nWinState);
+}
+
+void CMainFrame::OpenBookFromElsewhere(const std::string& path) {
+    m_files->OpenBook(path);
 }
 
 void CMainFrame::StopUsing() {

@@ -88,6 +88,11 @@ public:
     CHistoryController& History() { return *m_history; }
     // The File menu lists the recent books again.
     void RebuildRecentFiles();
+    // The window from the tray or from behind others, shown and raised.
+    void OpenFromTray();
+    // A book another start of the program was given: opened here, after the question about
+    // unsaved changes; nothing happens when it is the open book.
+    void OpenBookFromElsewhere(const std::string& path);
 
     // What the option commands ask of the window.
     wxWindow& OptionsParent() override;
@@ -130,7 +135,6 @@ private:
     options::AutostartLink Autostart();
     std::string StartupLinkFile() const;
     void HideToTray();
-    void OpenFromTray();
     void StopUsing();
     void NextPane();
 

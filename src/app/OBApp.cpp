@@ -4,6 +4,7 @@
 
 #include <wx/msgdlg.h>
 #include <wx/snglinst.h>
+#include <wx/timer.h>
 #include <wx/utils.h>
 
 #include "app/AboutDialog.h"
@@ -92,15 +93,7 @@ bool COBApp::InitInstance(const std::vector<std::string>& args) {
 
     // A book named relative to where Orbly was started, before the program's folder becomes
     // the working folder.
-    std::string commandLineFile;
-    for (const std::string& arg : args) {
-        if (!arg.empty() && arg[0] != '-') {
-            std::error_code error;
-            const std::filesystem::path absolute = std::filesystem::absolute(arg, error);
-            commandLineFile = error ? arg : absolute.string();
-            break;
-        }
-    }
+    const std::string commandLineFile = BookArgument(args);
 
     m_settings->Load();
     m_info = GetAppInfo();
@@ -120,6 +113,24 @@ bool COBApp::InitInstance(const std::vector<std::string>& args) {
         m_frame->Show();
     }
     m_started = true;
+
+    // Later starts reach this one through its socket; it is read between the window's events.
+    if (bFirstInstance) {
+        m_listener = std::make_unique<platform::CInstanceListener>();
+        if (m_listener->Listen(platform::InstanceSocketPath(platform::ConfigDirectory()))) {
+            m_listenTimer = std::make_unique<wxTimer>();
+            m_listenTimer->Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+                while (m_listener) {
+                    const auto message = m_listener->NextMessage();
+                    if (!message) {
+                        break;
+                    }
+                    OnLaterStart(*message);
+                }
+            });
+            m_listenTimer->Start(150);
+        }
+    }
 
     if (firstRun) {
         FirstRunSteps();
@@ -147,7 +158,16 @@ void COBApp::FirstRunSteps() {
         CDlgDisclaimer disclaimer(m_frame->IsShown() ? m_frame : nullptr);
         disclaimer.ShowModal();
     }
-    CreateShortcut(m_info, *m_ui, platform::ExecutableFile("orbly"), GetAppDirectory());
+    // Starting with the desktop is the user's choice, asked once; No unless the user says Yes.
+    {
+        wxMessageDialog question(m_frame->IsShown() ? m_frame : nullptr,
+                                 widgets::Text(StringId::StartWithDesktopQuestion),
+                                 widgets::Text(StringId::AppTitle),
+                                 wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+        if (question.ShowModal() == wxID_YES) {
+            CreateShortcut(m_info, *m_ui, platform::ExecutableFile("orbly"), GetAppDirectory());
+        }
+    }
     m_frame->PostCommand(cmd::ID_CONFIG_WIZARD);
     // One menu entry for Orbly: the program adds its own only when none starts it yet (the
     // setup program's or the system's).
@@ -158,6 +178,16 @@ void COBApp::FirstRunSteps() {
         link.SetCategories(platform::kProgramCategories);
         link.Create(m_info.strProgramsLink, platform::ExecutableFile("orbly"), GetAppDirectory(),
                     "", "", kProgramIcon, 0, 0, 5);
+    }
+}
+
+void COBApp::OnLaterStart(const std::string& book) {
+    if (m_frame == nullptr) {
+        return;
+    }
+    m_frame->OpenFromTray();
+    if (!book.empty()) {
+        m_frame->OpenBookFromElsewhere(book);
     }
 }
 
@@ -178,6 +208,8 @@ int COBApp::ExitInstance() {
     }
     widgets::SetHelpHandler({});
     m_help.reset();
+    m_listenTimer.reset();
+    m_listener.reset();
     m_instance.reset();
     m_started = false;
     return 0;

@@ -14,9 +14,11 @@
 #include "core/Settings.h"
 #include "core/ViewList.h"
 #include "core/WindowSettings.h"
+#include "platform/InstanceChannel.h"
 #include "platform/Profile.h"
 
 class wxSingleInstanceChecker;
+class wxTimer;
 
 namespace orbly {
 class COBDoc;
@@ -64,7 +66,12 @@ private:
     bool OpenStartBook(const std::string& path);
     void FirstRunSteps();
 
+    // A later start's message: the window comes forward and opens the book it names.
+    void OnLaterStart(const std::string& book);
+
     std::unique_ptr<wxSingleInstanceChecker> m_instance;
+    std::unique_ptr<platform::CInstanceListener> m_listener;
+    std::unique_ptr<wxTimer> m_listenTimer;
     bool bFirstInstance = true;
     std::unique_ptr<platform::CProfile> m_profile;
     std::unique_ptr<CWindowSettings> m_windowSettings;

@@ -1,15 +1,19 @@
 #include "app/StartupRules.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "core/StringTable.h"
 #include "exchange/TextLines.h"
 #include "platform/File.h"
+#include "platform/InstanceChannel.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
 #include "platform/Shortcut.h"
+#include "platform/SingleInstance.h"
 
 namespace orbly::app {
 namespace {
@@ -145,8 +149,45 @@ void CreateShortcut(const AppInfo& info, IDocumentUi& ui, const std::string& pro
     }
 }
 
-CloseAction DecideClose(bool exiting, bool firstInstance) {
-    return !exiting && firstInstance ? CloseAction::HideToTray : CloseAction::EndProgram;
+CloseAction DecideClose(bool exiting, bool firstInstance, bool trayAvailable) {
+    return !exiting && firstInstance && trayAvailable ? CloseAction::HideToTray
+                                                      : CloseAction::EndProgram;
+}
+
+std::string BookArgument(const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (!arg.empty() && arg[0] != '-') {
+            std::error_code error;
+            const std::filesystem::path absolute = std::filesystem::absolute(arg, error);
+            return error ? arg : absolute.lexically_normal().string();
+        }
+    }
+    return "";
+}
+
+bool HandOverToRunningInstance(const std::vector<std::string>& args) {
+    const std::string config = platform::ConfigDirectory();
+    const std::string socket = platform::InstanceSocketPath(config);
+    if (socket.empty()) {
+        return false;
+    }
+    const std::string book = BookArgument(args);
+    // A program that has just started holds its mark before it listens, and answers once its
+    // window is up: it is given a few seconds.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(8);
+    while (platform::IsInstanceRunning(config)) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) {
+            return false;
+        }
+        if (platform::SendToRunningInstance(socket, book, static_cast<int>(left))) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
 }
 
 }  // namespace orbly::app

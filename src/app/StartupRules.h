@@ -43,12 +43,22 @@ using platform::kProgramName;
 std::string ChooseBookToOpen(const std::string& commandLineFile, bool firstRun, bool firstInstance,
                              const CSettings& settings, const std::string& programDirectory);
 
+// The book named on the command line (the first argument that is not an option), made absolute
+// against the folder the program was started in; "" when none is named.
+std::string BookArgument(const std::vector<std::string>& args);
+
+// A later start while the program runs for the same configuration folder: hands the book it was
+// given (or nothing, to bring the window forward) to the running program, waiting a few seconds
+// for one that is still starting. True when the running program took it: this start ends.
+bool HandOverToRunningInstance(const std::vector<std::string>& args);
+
 // The autostart link to the running program; reports a missing folder or a failed write.
 void CreateShortcut(const AppInfo& info, IDocumentUi& ui, const std::string& programFile,
                     const std::string& programDirectory);
 
-// Closing the window: the first instance hides to the tray unless the user asked to exit.
+// Closing the window: the first instance hides to its tray icon unless the user asked to exit;
+// without a notification area to show the icon in, closing ends the program.
 enum class CloseAction { HideToTray, EndProgram };
-CloseAction DecideClose(bool exiting, bool firstInstance);
+CloseAction DecideClose(bool exiting, bool firstInstance, bool trayAvailable);
 
 }  // namespace orbly::app

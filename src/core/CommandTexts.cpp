@@ -27,7 +27,7 @@ constexpr CommandEntry kCommandStrings[] = {
     {33014, "Organize the address book on last names\nLast Names"},
     {33015, "Organize the address book on names as originally entered\nNames as Entered"},
     {33016, "Open the Orbly window\nOpen"},
-    {33017, "Exit Orbly and stop starting it with Windows\nStop Using"},
+    {33017, "Exit Orbly and stop starting it with the desktop session\nStop Using"},
     {33018, "Show the help contents\nHelp"},
     {33019, "Hide the window; Orbly stays in the notification area\nHide"},
     {33020, "Export the address book to a file\nExport"},

@@ -63,12 +63,11 @@ constexpr Entry kStrings[] = {
     {StringId::OleInitFailed,
      "OLE initialization failed.  Make sure that the OLE libraries are the correct version."},
     {StringId::StartupLinkFailed,
-     "Could not create application shortcut in the Windows Startup folder.\nPlease create the "
-     "shortcut manually"},
+     "Could not create the entry that starts Orbly with the desktop session.\nPlease add Orbly "
+     "to the programs your desktop starts at login yourself."},
     {StringId::StartupFolderUnknown,
-     "Could not retrieve startup folder information, This information is necessary for Orbly to "
-     "automatically start when Windows is started.\n Please create a shortcut of the "
-     "application manually in Windows startup folder"},
+     "Could not find the desktop's autostart folder, which Orbly needs to start with the desktop "
+     "session.\nPlease add Orbly to the programs your desktop starts at login yourself."},
     {StringId::AppTitleVersion, "Orbly 1.2"},
     {StringId::InvalidSplash, "Invalid splash screen file, please re-install the program"},
     {StringId::ErrorSearchingFor, "Error searching for:\t    %s\n\n"},
@@ -240,7 +239,7 @@ constexpr Entry kStrings[] = {
     {StringId::ConfirmDragCaption, "Confirm dragging"},
     {StringId::ConfirmDragText, "Are you sure you want to add %s to the group %s"},
     {StringId::ConfirmDragAlways, "&Always ask before adding contacts into groups while dragging"},
-    {StringId::ConfirmUpdateCaption, "Confirm updation"},
+    {StringId::ConfirmUpdateCaption, "Confirm update"},
     {StringId::ConfirmUpdateText, "Do you really want to modify this record?"},
     {StringId::ConfirmUpdateAlways, "&Always ask before updating"},
     {StringId::FindCaption, "Find"},
@@ -465,10 +464,9 @@ constexpr Entry kStrings[] = {
      "browser\nDo you want to select a browser now?"},
     {StringId::LetterCannotCreate, "Cannot open temporary file for writing"},
     {StringId::LetterNoWordProcessor,
-     "Could not find default RTF word processor's path from system registry\nYou can use Letter "
-     "writing feature of Orbly only if you have an RTF word processor installed on your "
-     "system.\nMake sure that you have already installed a word processor like MS Word, Word "
-     "Perfect or AMI Pro."},
+     "No program on this system opens RTF documents.\nOrbly writes letters as RTF documents: "
+     "install a word processor such as LibreOffice Writer (Debian package "
+     "\"libreoffice-writer\"), or choose one in Options | Word Processor Options."},
     {StringId::UserInfoNameTip, "Enter your name here"},
     {StringId::UserInfoAddressTip, "Enter your street address here"},
     {StringId::UserInfoVoiceTip, "Enter your voice number here"},
@@ -509,7 +507,8 @@ constexpr Entry kStrings[] = {
      "The file you specified does not exist. Please specify a valid path in the path edit "
      "field"},
     {StringId::ProgramNotExpected, "Specified file is not %s Executable module"},
-    {StringId::AutostartTip, "Turn this on to automatically start Orbly when Windows is booted."},
+    {StringId::AutostartTip,
+     "Turn this on to start Orbly automatically when you log in to the desktop."},
     {StringId::SoundsOffTip,
      "Turn this on to shut off all the sounds that are played on different events"},
     {StringId::AutoSaveTip,
@@ -643,6 +642,15 @@ constexpr Entry kStrings[] = {
     {StringId::ImportReading, "CSV Import"},
     {StringId::ImportReadingStep, "Reading record %1 of %2"},
     {StringId::AboutFolders, "Program files: %1\nYour letters, templates and tags: %2"},
+    {StringId::StartWithDesktopQuestion,
+     "Would you like Orbly to start each time you log in to the desktop?\nYou can change this "
+     "later with File | Start with the desktop session."},
+    {StringId::NameRequiredStatus, "A contact needs a name: type one in the Name field first."},
+    {StringId::DialNoDialtone,
+     "The modem hears no dial tone. Check that the telephone line is plugged into the modem."},
+    {StringId::DialNoAnswer, "Nobody answered the call."},
+    {StringId::DialEndedAnswer, "The call ended without a connection: the modem answered \"%1\"."},
+    {StringId::DialRefused, "The modem refused to dial the number."},
     {StringId::CsvHasNoNameColumn,
      "%1 has no column for the contacts' names (such as Name, Full Name, or First Name and Last "
      "Name): nothing was imported from it."},

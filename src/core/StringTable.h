@@ -448,6 +448,12 @@ enum class StringId : int {
     ImportReading = 44168,      // the progress window's title while records are read
     ImportReadingStep = 44169,  // %1 records read, %2 of all
     AboutFolders = 44171,       // %1 the shipped files' folder, %2 the folder of the user's
+    StartWithDesktopQuestion = 44172,  // the first start's question about autostart
+    NameRequiredStatus = 44173,        // status bar: Add or Update refused for a blank name
+    DialNoDialtone = 44174,
+    DialNoAnswer = 44175,
+    DialEndedAnswer = 44176,  // %1 the modem's answer to the dial
+    DialRefused = 44177,
     FileEndOfFile = 61718,
     UnnamedFile = 61719,
     IdleMessage = 61720,  // status bar text while nothing happens

@@ -3,9 +3,13 @@
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
+#include <chrono>
 #include <filesystem>
+#include <optional>
+#include <thread>
 
 #include "platform/File.h"
+#include "platform/InstanceChannel.h"
 #include "support/ScopedEnv.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
@@ -85,10 +89,9 @@ TEST_F(StartupRules, LinksGoToTheDesktopFolders) {
     blocked.strStartupLink = dir.File("blocker") + "/Shortcut to Orbly 1.2.lnk";
     CreateShortcut(blocked, ui, "/opt/orbly/orbly", "/opt/orbly/");
     ASSERT_EQ(ui.shown.size(), 2u);
-    EXPECT_EQ(ui.shown[0].text.substr(0, 48), "Could not retrieve startup folder information, T");
-    EXPECT_EQ(ui.shown[1].text,
-              "Could not create application shortcut in the Windows Startup folder.\nPlease create "
-              "the shortcut manually");
+    EXPECT_EQ(ui.shown[0].text.substr(0, 46), "Could not find the desktop's autostart folder,");
+    EXPECT_EQ(ui.shown[1].text.substr(0, 69),
+              "Could not create the entry that starts Orbly with the desktop session");
 }
 
 TEST_F(StartupRules, ASampleBookInAReadOnlyProgramFolderIsOpenedFromTheUsersCopy) {
@@ -149,10 +152,46 @@ TEST_F(StartupRules, WhichBookToOpen) {
     }
 }
 
-TEST(FrameClose, FirstInstanceHidesUnlessExiting) {
-    EXPECT_EQ(DecideClose(false, true), CloseAction::HideToTray);
-    EXPECT_EQ(DecideClose(true, true), CloseAction::EndProgram);
-    EXPECT_EQ(DecideClose(false, false), CloseAction::EndProgram);
+TEST(FrameClose, FirstInstanceHidesToItsTrayIconUnlessExiting) {
+    EXPECT_EQ(DecideClose(false, true, true), CloseAction::HideToTray);
+    EXPECT_EQ(DecideClose(true, true, true), CloseAction::EndProgram);
+    EXPECT_EQ(DecideClose(false, false, true), CloseAction::EndProgram);
+    // Without a notification area the hidden window could not be brought back.
+    EXPECT_EQ(DecideClose(false, true, false), CloseAction::EndProgram);
+}
+
+TEST(LaterStart, TheBookArgumentIsMadeAbsoluteAndTheHandOverReachesTheListener) {
+    const std::string here = std::filesystem::current_path().string();
+    EXPECT_EQ(BookArgument({"--verbose", "books/../Family.adr"}), here + "/Family.adr");
+    EXPECT_EQ(BookArgument({"/tmp/a b.adr", "second.adr"}), "/tmp/a b.adr");
+    EXPECT_EQ(BookArgument({"-x"}), "");
+
+    // The running program's side and a later start's side, through a real socket.
+    test::TempDir dir;
+    const std::string socket = dir.File("orbly.socket");
+    platform::CInstanceListener listener;
+    ASSERT_TRUE(listener.Listen(socket));
+    EXPECT_FALSE(listener.NextMessage().has_value());
+    for (const std::string message : {std::string("/home/me/Family.adr"), std::string(),
+                                      std::string("/odd/name\nwith a line break.adr")}) {
+        std::thread sender(
+            [&] { EXPECT_TRUE(platform::SendToRunningInstance(socket, message, 5000)); });
+        std::optional<std::string> got;
+        for (int i = 0; i < 200 && !got; ++i) {
+            got = listener.NextMessage();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        sender.join();
+        EXPECT_EQ(got, message);
+    }
+    // Nobody listens at a socket left behind by a program that ended.
+    EXPECT_FALSE(platform::SendToRunningInstance(dir.File("none.socket"), "x", 500));
+    // The runtime folder is the user's alone.
+    const std::string runtime = platform::PrivateRuntimeDirectory();
+    ASSERT_FALSE(runtime.empty());
+    EXPECT_EQ(std::filesystem::status(runtime).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+    EXPECT_NE(platform::InstanceSocketPath("/a/"), platform::InstanceSocketPath("/b/"));
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The main window under a window manager, as it lives on a desktop: where it reopens, and where
 // Save As starts.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <wx/filedlg.h>
+#include <wx/taskbar.h>
 #include <wx/toolbar.h>
 
 #include <filesystem>
@@ -89,6 +93,51 @@ TEST_F(DesktopTest, ABookNamedFromTheStartingFolderOpens) {
     ASSERT_TRUE(Start({"mine.adr"}));
     EXPECT_EQ(App().Doc().GetPathName(), dir.File("work/mine.adr"));
     EXPECT_GT(App().Doc().Contacts().Count(), 30u);
+}
+
+// A notification area, as a desktop panel provides one: trayer, a real system tray.
+class NotificationArea {
+public:
+    NotificationArea() {
+        std::string binary = "/usr/bin/trayer";
+        char* argv[] = {binary.data(), nullptr};
+        EXPECT_EQ(::posix_spawn(&m_pid, binary.c_str(), nullptr, nullptr, argv, environ), 0);
+        for (int i = 0; i < 200 && !wxTaskBarIcon::IsAvailable(); ++i) {
+            wxMilliSleep(25);
+        }
+    }
+    ~NotificationArea() {
+        ::kill(m_pid, SIGTERM);
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+    }
+
+private:
+    pid_t m_pid = 0;
+};
+
+TEST_F(DesktopTest, WithATrayClosingHidesTheWindowUntilExit) {
+    const NotificationArea tray;
+    ASSERT_TRUE(wxTaskBarIcon::IsAvailable()) << "trayer did not provide a notification area";
+    ASSERT_TRUE(Start());
+    CloseBox();
+    ASSERT_NE(App().Frame(), nullptr);
+    EXPECT_FALSE(Frame().IsShown());
+
+    Frame().ExecuteCommand(cmd::ID_APP_EXIT);
+    Pump();
+    EXPECT_EQ(App().Frame(), nullptr);
+    EXPECT_EQ(StoredWinState(), CWindowSettings::kHidden);
+    App().ExitInstance();
+    started = false;
+
+    // Closed while hidden, it starts hidden again, with only its tray icon.
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(Frame().IsShown());
+    Frame().ExecuteCommand(cmd::ID_TRAY_OPEN);
+    Pump();
+    EXPECT_TRUE(Frame().IsShown());
+    EXPECT_EQ(StoredWinState(), CWindowSettings::kShowNormal);
 }
 
 }  // namespace

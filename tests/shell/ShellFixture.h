@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/msgdlg.h>
 #include <wx/testing.h>
 
 #include <filesystem>
@@ -89,8 +90,10 @@ protected:
             Pump();
         };
         if (firstRun) {
-            // The disclaimer, then the configuration wizard, which is cancelled.
+            // The disclaimer, the question about starting with the desktop, then the
+            // configuration wizard, which is cancelled.
             wxTEST_DIALOG(startAndSettle(), wxExpectDismissableModal<app::CDlgDisclaimer>(wxID_OK),
+                          wxExpectModal<wxMessageDialog>(autostartAnswer),
                           ExpectDoing<options::CConfigSheet>([this](options::CConfigSheet& sheet) {
                               firstRunSheet = sheet.Kind();
                               return wxID_CANCEL;
@@ -135,6 +138,7 @@ protected:
     ScopedEnv env;
     std::string program;
     bool started = false;
+    int autostartAnswer = wxID_NO;  // to the first start's question about the desktop session
     std::optional<options::ConfigSheet> firstRunSheet;  // the sheet a first run opened by itself
 };
 

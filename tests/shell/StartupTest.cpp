@@ -27,6 +27,7 @@ bool TreeShows(std::uint32_t contact) {
 
 TEST_F(ShellTest, FirstRunOpensTheSampleBookAndDoesTheFirstRunSteps) {
     const std::string sample = SampleInProgramDir();
+    autostartAnswer = wxID_YES;
     ASSERT_TRUE(Start());
     EXPECT_EQ(App().Doc().GetPathName(), sample);
     EXPECT_TRUE(TreeShows(101));
@@ -64,6 +65,9 @@ TEST_F(ShellTest, TheBannerShowsTheShippedAdvertisementsOrTheExpiredState) {
 TEST_F(ShellTest, FirstRunWithoutTheSampleBookShowsAnEmptyBook) {
     ASSERT_TRUE(Start());
     EXPECT_EQ(App().Doc().GetPathName(), "");
+    // The question about the desktop session was answered No.
+    EXPECT_FALSE(
+        platform::FileExists(platform::CShortcut::DesktopFileName(App().Info().strStartupLink)));
     EXPECT_EQ(App().Doc().Contacts().Count(), 0u);
     EXPECT_EQ(Frame().GetTitle(), "Orbly 1.2 Untitled");
 }
@@ -152,28 +156,84 @@ TEST_F(ShellTest, ASecondInstanceReopensNothingAndEndsWhenClosed) {
     }
 }
 
-TEST_F(ShellTest, ClosingTheFirstInstanceHidesItUntilExit) {
+TEST_F(ShellTest, WithoutATrayClosingEndsTheProgramAndTheNextStartOpensTheLastBook) {
+    // No notification area here: the window could not be brought back from a tray icon.
     NotFirstRun();
-    ASSERT_TRUE(Start());
+    const std::string book = SampleInProgramDir();
+    ASSERT_TRUE(Start({book}));
     ASSERT_TRUE(App().IsFirstInstance());
     CloseBox();
-    ASSERT_NE(App().Frame(), nullptr);
-    EXPECT_FALSE(Frame().IsShown());
-
-    Frame().ExecuteCommand(cmd::ID_APP_EXIT);
-    Pump();
     EXPECT_EQ(App().Frame(), nullptr);
-    EXPECT_EQ(StoredWinState(), CWindowSettings::kHidden);
     App().ExitInstance();
     started = false;
 
-    // Closed while hidden, it starts hidden again, with only its tray icon.
+    // A window without a book leaves the last book alone.
     ASSERT_TRUE(Start());
-    EXPECT_FALSE(Frame().IsShown());
-    Frame().ExecuteCommand(cmd::ID_TRAY_OPEN);
+    EXPECT_EQ(App().Doc().GetPathName(), book);
+    Frame().ExecuteCommand(cmd::ID_FILE_NEW);
     Pump();
+    ASSERT_EQ(App().Doc().GetPathName(), "");
+    CloseBox();
+    EXPECT_EQ(App().Frame(), nullptr);
+    App().ExitInstance();
+    started = false;
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(App().Doc().GetPathName(), book);
     EXPECT_TRUE(Frame().IsShown());
-    EXPECT_EQ(StoredWinState(), CWindowSettings::kShowNormal);
+}
+
+// Starts the real program as a user does while this one runs, and waits for it to end while
+// this one answers; its exit status, or -1 when it did not end within 20 s.
+int LaterStart(const std::vector<std::string>& args) {
+    std::vector<std::string> words{ORBLY_BIN};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, words[0].c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+        return -1;
+    }
+    int status = 0;
+    for (int i = 0; i < 2000; ++i) {
+        if (::waitpid(pid, &status, WNOHANG) == pid) {
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        wxYield();
+        wxTheApp->ProcessPendingEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    return -1;
+}
+
+TEST_F(ShellTest, ALaterStartBringsTheRunningWindowForwardWithTheBookItWasGiven) {
+    NotFirstRun();
+    const std::string first = SampleInProgramDir();
+    const std::string second = dir.File("second.adr");
+    std::filesystem::copy_file(ORBLY_SAMPLE_BOOK, second);
+    ASSERT_TRUE(Start({first}));
+    ASSERT_TRUE(App().IsFirstInstance());
+    Frame().Iconize(true);
+    Pump();
+
+    // No second window: the later start ends at once, and this window shows its book.
+    std::filesystem::current_path(dir.Path());
+    EXPECT_EQ(LaterStart({"second.adr"}), 0);
+    Pump();
+    EXPECT_EQ(App().Doc().GetPathName(), second);
+    EXPECT_TRUE(Frame().IsShown());
+    EXPECT_FALSE(Frame().IsIconized());
+
+    // Without a book it only brings the window forward.
+    Frame().Iconize(true);
+    Pump();
+    EXPECT_EQ(LaterStart({}), 0);
+    EXPECT_EQ(App().Doc().GetPathName(), second);
+    EXPECT_FALSE(Frame().IsIconized());
 }
 
 TEST_F(ShellTest, FilesLeftToDeleteAreDeletedAtTheNextStart) {

@@ -6,7 +6,7 @@ packages=(
   build-essential cmake pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
-  libwxgtk3.2-dev libjpeg62-turbo-dev
+  libwxgtk3.2-dev libgtk-3-dev libjpeg62-turbo-dev
   xdg-utils desktop-file-utils appstream
   clang libclang-rt-14-dev
   shared-mime-info adwaita-icon-theme librsvg2-common librsvg2-bin lintian dpkg-dev fakeroot

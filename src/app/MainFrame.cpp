@@ -11,6 +11,7 @@
 #include <wx/splitter.h>
 #include <wx/statusbr.h>
 #include <wx/taskbar.h>
+#include <wx/textentry.h>
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
@@ -39,6 +40,7 @@
 #include "views/OBFormView.h"
 #include "views/OBTreeView.h"
 #include "widgets/CommandImages.h"
+#include "widgets/GtkIntegration.h"
 #include "widgets/TabWindow.h"
 #include "widgets/WindowPlacement.h"
 #include "widgets/WxIds.h"
@@ -162,19 +164,26 @@ void CMainFrame::CreateBars() {
     wxMenuBar* bar = new wxMenuBar;
     for (const MenuEntry& popup : MainMenu()) {
         wxMenu* menu = BuildMenu(popup.children);
-        AddAcceleratorTexts(*menu, popup.children);
         bar->Append(menu, Utf8(popup.text));
         if (popup.text == "&File") {
             m_fileMenu = menu;
         }
     }
     SetMenuBar(bar);
-
-    std::vector<wxAcceleratorEntry> entries;
-    for (const Accelerator& accel : Accelerators()) {
-        entries.push_back(ToWx(accel));
-    }
-    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
+    // The keys: a text field keeps its editing keys, every other key of the table runs its
+    // command wherever the focus is. The menus only show them.
+    widgets::LeaveMenuKeysToTheWindow(*this);
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        const std::optional<Accelerator> key = KeyOf(event);
+        const bool inText = dynamic_cast<wxTextEntry*>(wxWindow::FindFocus()) != nullptr;
+        const int command =
+            key ? CommandForKey(*key, inText ? KeyFocus::TextField : KeyFocus::Other) : 0;
+        if (command == 0) {
+            event.Skip();
+            return;
+        }
+        ExecuteCommand(command);
+    });
 
     // The six toolbars as bands that can be moved, docked on any side or floated.
     int row = 0;
@@ -528,7 +537,7 @@ void CMainFrame::RebuildRecentFiles() {
     const auto& items = m_app.RecentFiles().Items();
     if (items.empty()) {
         m_fileMenu->Insert(static_cast<size_t>(position), widgets::ToWxId(cmd::ID_FILE_MRU_FILE1),
-                           "Recent Files");
+                           Utf8(MenuLabel(FindCommand(MainMenu(), cmd::ID_FILE_MRU_FILE1)->text)));
         return;
     }
     for (std::size_t i = 0; i < items.size(); ++i) {

@@ -29,9 +29,9 @@ std::vector<MenuEntry> BuildMainMenu() {
         Popup("&File",
               {
                   Item(ID_FILE_NEW, "&New"),
-                  Item(ID_FILE_OPEN, "Open"),
-                  Item(ID_FILE_SAVE, "Save\tCtrl + S"),
-                  Item(ID_FILE_SAVE_AS, "Save As..."),
+                  Item(ID_FILE_OPEN, "&Open"),
+                  Item(ID_FILE_SAVE, "&Save"),
+                  Item(ID_FILE_SAVE_AS, "Sa&ve As..."),
                   Separator(),
                   Popup("&Address Book",
                         {
@@ -47,23 +47,23 @@ std::vector<MenuEntry> BuildMainMenu() {
                   Separator(),
                   Item(ID_HIDE, "&Hide\tAlt+F4"),
                   Separator(),
-                  Item(ID_FILE_PRINT_FLOW, "&Print"),
-                  Item(ID_FILE_PAGE_SETUP, "Print Setup ..."),
+                  Item(ID_FILE_PRINT_FLOW, "&Print\tCtrl+P"),
+                  Item(ID_FILE_PAGE_SETUP, "Print Set&up ..."),
                   Separator(),
-                  Check(ID_AUTOSTART, "Autostart with &Windows"),
+                  Check(ID_AUTOSTART, "Start with the &desktop session"),
                   Separator(),
-                  Item(ID_FILE_MRU_FILE1, "Recent Files"),
+                  Item(ID_FILE_MRU_FILE1, "Recent &Files"),
                   Separator(),
                   Item(ID_APP_EXIT, "E&xit"),
               }),
         Popup("&Edit",
               {
-                  Item(ID_EDIT_UNDO, "&Undo\tCtrl+Z"),
-                  Item(ID_EDIT_REDO, "&Redo\tCtrl+Y"),
+                  Item(ID_EDIT_UNDO, "&Undo"),
+                  Item(ID_EDIT_REDO, "&Redo"),
                   Separator(),
-                  Item(ID_EDIT_CUT, "C&ut\tCtrl + X"),
-                  Item(ID_EDIT_COPY, "&Copy\tCtrl + C"),
-                  Item(ID_EDIT_PASTE, "&Paste\tCtrl + V"),
+                  Item(ID_EDIT_CUT, "Cu&t"),
+                  Item(ID_EDIT_COPY, "&Copy"),
+                  Item(ID_EDIT_PASTE, "&Paste"),
                   Separator(),
                   Item(ID_FIND, "&Find..."),
                   Separator(),
@@ -75,7 +75,7 @@ std::vector<MenuEntry> BuildMainMenu() {
                             Item(ID_ADD_URL, "&URL Address..."),
                             Item(ID_ADD_ADDRESS, "Add&ress..."),
                         }),
-                  Popup("&Remove a ...",
+                  Popup("Re&move a ...",
                         {
                             Item(ID_REMOVE_VOICE, "V&oice Number"),
                             Item(ID_REMOVE_FAX, "F&ax Number"),
@@ -88,7 +88,7 @@ std::vector<MenuEntry> BuildMainMenu() {
               {
                   Item(ID_DIAL, "&Dial"),
                   Item(ID_SEND_MAIL, "Send &Mail"),
-                  Item(ID_VISIT_WEBSITE, "Visit Website"),
+                  Item(ID_VISIT_WEBSITE, "&Visit Website"),
                   Item(ID_WRITE_LETTER, "&Write letter"),
                   Item(ID_SEND_FAX, "Send &Fax "),
                   Separator(),
@@ -98,10 +98,10 @@ std::vector<MenuEntry> BuildMainMenu() {
                   Separator(),
                   Item(ID_NEW_CONTACT, "&New Contact"),
                   Item(ID_ADD_CONTACT, "&Add Contact"),
-                  Item(ID_DELETE_CONTACT, "De&lete Contact"),
+                  Item(ID_DELETE_CONTACT, "De&lete Contact\tDel"),
                   Item(ID_UPDATE_CONTACT, "&Update Contact"),
                   Separator(),
-                  Check(ID_QUICK_DIALER, "&Quick Dialer\tCtrl + Q"),
+                  Check(ID_QUICK_DIALER, "&Quick Dialer"),
               }),
         Popup("&Options",
               {
@@ -110,7 +110,7 @@ std::vector<MenuEntry> BuildMainMenu() {
                   Item(ID_WORD_PROCESSOR_OPTIONS, "&Word Processor Options"),
                   Item(ID_GENERAL_OPTIONS, "&General Options"),
                   Separator(),
-                  Popup("&Organize Address Book\t ",
+                  Popup("&Organize Address Book",
                         {
                             Check(ID_ORGANIZE_ORIGINAL, "On names as &Originally entered"),
                             Check(ID_ORGANIZE_FIRST, "On &First names"),
@@ -124,14 +124,14 @@ std::vector<MenuEntry> BuildMainMenu() {
                             Check(ID_CONFIRM_UPDATE, "&Updating records"),
                         }),
                   Separator(),
-                  Check(ID_SOUNDS_OFF, "Shut &off sounds for all events"),
+                  Check(ID_SOUNDS_OFF, "Shut off so&unds for all events"),
                   Check(ID_EXPAND_BOOK, "E&xpand Address Book"),
                   Separator(),
-                  Item(ID_LETTER_TEMPLATES, "Define Letter Templates"),
+                  Item(ID_LETTER_TEMPLATES, "Define Letter &Templates"),
               }),
         Popup("&View",
               {
-                  Popup("Active View",
+                  Popup("Active V&iew",
                         {
                             Check(ID_MODE_DIALER, "Phone &Dialer"),
                             Check(ID_MODE_EMAIL, "&Email Assistant"),
@@ -145,20 +145,20 @@ std::vector<MenuEntry> BuildMainMenu() {
                             Radio(ID_TABS_LEFT, "&Left"),
                             Radio(ID_TABS_RIGHT, "&Right"),
                         }),
-                  Popup("Toolbars",
+                  Popup("Tool&bars",
                         {
                             Check(ID_TOOLBAR_MAIN, "&Main"),
                             Check(ID_TOOLBAR_EDIT, "&Edit"),
                             Check(ID_TOOLBAR_COMMANDS, "&Commands"),
                             Check(ID_TOOLBAR_OPTIONS, "&Options"),
                             Check(ID_TOOLBAR_ORGANIZATION, "O&rganization"),
-                            Check(ID_TOOLBAR_MULTIPLE, "&Multiple Entries"),
+                            Check(ID_TOOLBAR_MULTIPLE, "M&ultiple Entries"),
                         }),
                   Check(ID_VIEW_STATUS_BAR, "&Status Bar"),
               }),
         Popup("&Help",
               {
-                  Item(ID_HELP_CONTENTS, "&Help\t F1"),
+                  Item(ID_HELP_CONTENTS, "&Help\tF1"),
                   Item(ID_APP_ABOUT, "&About..."),
               }),
     };
@@ -300,6 +300,101 @@ std::span<const Accelerator> Accelerators() {
 
 std::string_view MenuLabel(std::string_view text) {
     return text.substr(0, text.find('\t'));
+}
+
+bool TextFieldOwns(const Accelerator& key) {
+    const auto mods = static_cast<unsigned>(key.modifiers);
+    const bool ctrl = (mods & static_cast<unsigned>(KeyModifier::Ctrl)) != 0;
+    const bool alt = (mods & static_cast<unsigned>(KeyModifier::Alt)) != 0;
+    if (key.key == Key::Letter && ctrl && !alt) {
+        constexpr std::string_view kEditing = "AEOU";
+        return kEditing.find(key.letter) != std::string_view::npos;
+    }
+    return false;
+}
+
+int CommandForKey(const Accelerator& key, KeyFocus focus) {
+    if (focus == KeyFocus::TextField && TextFieldOwns(key)) {
+        return 0;
+    }
+    for (const Accelerator& accel : kAccelerators) {
+        if (accel.modifiers == key.modifiers && accel.key == key.key &&
+            (key.key != Key::Letter || accel.letter == key.letter)) {
+            return accel.command;
+        }
+    }
+    return 0;
+}
+
+namespace {
+
+std::string KeyText(const Accelerator& accel) {
+    std::string text;
+    const auto mods = static_cast<unsigned>(accel.modifiers);
+    if (mods & static_cast<unsigned>(KeyModifier::Ctrl)) {
+        text += "Ctrl+";
+    }
+    if (mods & static_cast<unsigned>(KeyModifier::Shift)) {
+        text += "Shift+";
+    }
+    if (mods & static_cast<unsigned>(KeyModifier::Alt)) {
+        text += "Alt+";
+    }
+    switch (accel.key) {
+        case Key::Letter:
+            text += accel.letter;
+            break;
+        case Key::Backspace:
+            text += "Backspace";
+            break;
+        case Key::Delete:
+            text += "Del";
+            break;
+        case Key::Insert:
+            text += "Ins";
+            break;
+        case Key::Enter:
+            text += "Enter";
+            break;
+        case Key::F1:
+            text += "F1";
+            break;
+        case Key::F6:
+            text += "F6";
+            break;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string AcceleratorText(const MenuEntry& entry) {
+    if (const auto tab = entry.text.find('\t'); tab != std::string_view::npos) {
+        return std::string(entry.text.substr(tab + 1));
+    }
+    if (entry.kind == K::Popup || entry.kind == K::Separator) {
+        return "";
+    }
+    for (const Accelerator& accel : kAccelerators) {
+        if (accel.command == entry.id) {
+            return KeyText(accel);
+        }
+    }
+    return "";
+}
+
+char Mnemonic(std::string_view text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == '&') {
+            if (text[i + 1] == '&') {
+                ++i;
+                continue;
+            }
+            const char c = text[i + 1];
+            return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        }
+    }
+    return 0;
 }
 
 }  // namespace orbly::app

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +49,21 @@ struct Accelerator {
 };
 // Accelerator table 107.
 std::span<const Accelerator> Accelerators();
+
+// Where the keyboard focus is when a key is pressed.
+enum class KeyFocus { TextField, Other };
+// Whether a text field keeps the key for its own editing instead of the program's command: the
+// keys GTK's text fields bind (select all, and the Emacs-style Ctrl+A, Ctrl+E, Ctrl+U, Ctrl+O and
+// their Shift forms).
+bool TextFieldOwns(const Accelerator& key);
+// The command a key press runs with the focus there, or 0 when the key goes to the focused
+// control. `key.command` is not read.
+int CommandForKey(const Accelerator& key, KeyFocus focus);
+// The key a menu shows beside an entry ("Ctrl+N", "Enter"): the entry's own text after its tab
+// when it has one, else the first key of the accelerator table that runs its command; "" for none.
+std::string AcceleratorText(const MenuEntry& entry);
+// The letter after '&' in a menu text, in upper case; 0 when it has none.
+char Mnemonic(std::string_view text);
 
 // The text a menu shows for an entry without its accelerator part ("Save\tCtrl + S" -> "Save").
 std::string_view MenuLabel(std::string_view text);

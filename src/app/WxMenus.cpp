@@ -1,5 +1,6 @@
 #include "app/WxMenus.h"
 
+#include <wx/event.h>
 #include <wx/menu.h>
 
 #include "core/StringTable.h"
@@ -11,58 +12,21 @@ namespace orbly::app {
 
 using widgets::Utf8;
 
-wxAcceleratorEntry ToWx(const Accelerator& accel) {
-    int flags = wxACCEL_NORMAL;
-    const auto mods = static_cast<unsigned>(accel.modifiers);
-    if (mods & static_cast<unsigned>(KeyModifier::Ctrl)) {
-        flags |= wxACCEL_CTRL;
-    }
-    if (mods & static_cast<unsigned>(KeyModifier::Shift)) {
-        flags |= wxACCEL_SHIFT;
-    }
-    if (mods & static_cast<unsigned>(KeyModifier::Alt)) {
-        flags |= wxACCEL_ALT;
-    }
-    int key = 0;
-    switch (accel.key) {
-        case Key::Letter:
-            key = accel.letter;
-            break;
-        case Key::Backspace:
-            key = WXK_BACK;
-            break;
-        case Key::Delete:
-            key = WXK_DELETE;
-            break;
-        case Key::Insert:
-            key = WXK_INSERT;
-            break;
-        case Key::Enter:
-            key = WXK_RETURN;
-            break;
-        case Key::F1:
-            key = WXK_F1;
-            break;
-        case Key::F6:
-            key = WXK_F6;
-            break;
-    }
-    return wxAcceleratorEntry(flags, key, widgets::ToWxId(accel.command));
-}
-
 wxMenu* BuildMenu(const std::vector<MenuEntry>& entries) {
     auto* menu = new wxMenu;
     for (const MenuEntry& entry : entries) {
-        // The accelerator text after the tab is shown by the accelerator table's keys; the menu
-        // item carries the label and the command's status text.
-        const wxString label = Utf8(MenuLabel(entry.text));
+        // The label, then the key that runs the command, after a tab.
+        wxString label = Utf8(MenuLabel(entry.text));
+        if (const std::string keys = AcceleratorText(entry); !keys.empty()) {
+            label += "\t" + Utf8(keys);
+        }
         const wxString help = Utf8(CommandStatusText(entry.id));
         switch (entry.kind) {
             case MenuItemKind::Separator:
                 menu->AppendSeparator();
                 break;
             case MenuItemKind::Popup:
-                menu->AppendSubMenu(BuildMenu(entry.children), label);
+                menu->AppendSubMenu(BuildMenu(entry.children), Utf8(MenuLabel(entry.text)));
                 break;
             case MenuItemKind::Check:
                 menu->AppendCheckItem(widgets::ToWxId(entry.id), label, help);
@@ -84,37 +48,51 @@ wxMenu* BuildMenu(const std::vector<MenuEntry>& entries) {
     return menu;
 }
 
-namespace {
-
-// The accelerator text a menu entry shows, in the form the toolkit understands.
-wxString AcceleratorText(std::string_view text) {
-    const auto tab = text.find('\t');
-    if (tab == std::string_view::npos) {
-        return {};
+std::optional<Accelerator> KeyOf(const wxKeyEvent& event) {
+    unsigned mods = 0;
+    if (event.ControlDown()) {
+        mods |= static_cast<unsigned>(KeyModifier::Ctrl);
     }
-    std::string keys;
-    for (const char c : text.substr(tab + 1)) {
-        if (c != ' ') {
-            keys += c;
+    if (event.ShiftDown()) {
+        mods |= static_cast<unsigned>(KeyModifier::Shift);
+    }
+    if (event.AltDown()) {
+        mods |= static_cast<unsigned>(KeyModifier::Alt);
+    }
+    Accelerator key{static_cast<KeyModifier>(mods), Key::Letter, 0, 0};
+    const int code = event.GetKeyCode();
+    if (code >= 'A' && code <= 'Z') {
+        key.letter = static_cast<char>(code);
+    } else if (code >= 'a' && code <= 'z') {
+        key.letter = static_cast<char>(code - 'a' + 'A');
+    } else {
+        switch (code) {
+            case WXK_BACK:
+                key.key = Key::Backspace;
+                break;
+            case WXK_DELETE:
+            case WXK_NUMPAD_DELETE:
+                key.key = Key::Delete;
+                break;
+            case WXK_INSERT:
+            case WXK_NUMPAD_INSERT:
+                key.key = Key::Insert;
+                break;
+            case WXK_RETURN:
+            case WXK_NUMPAD_ENTER:
+                key.key = Key::Enter;
+                break;
+            case WXK_F1:
+                key.key = Key::F1;
+                break;
+            case WXK_F6:
+                key.key = Key::F6;
+                break;
+            default:
+                return std::nullopt;
         }
     }
-    return Utf8(keys);
-}
-
-}  // namespace
-
-void AddAcceleratorTexts(wxMenu& menu, const std::vector<MenuEntry>& entries) {
-    for (const MenuEntry& entry : entries) {
-        if (entry.kind == MenuItemKind::Popup) {
-            continue;
-        }
-        const wxString keys = AcceleratorText(entry.text);
-        if (!keys.empty()) {
-            if (wxMenuItem* item = menu.FindItem(widgets::ToWxId(entry.id))) {
-                item->SetItemLabel(Utf8(MenuLabel(entry.text)) + "\t" + keys);
-            }
-        }
-    }
+    return key;
 }
 
 }  // namespace orbly::app

@@ -24,8 +24,8 @@ bool CheckProgramPath(const std::string& path, IDocumentUi& ui, MsgIcon icon) {
         return true;
     }
     Tell(ui,
-         std::string(LoadString(path.empty() ? StringId::ProgramPathEmpty
-                                             : StringId::ProgramPathMissing)),
+         std::string(
+             LoadString(path.empty() ? StringId::ProgramPathEmpty : StringId::ProgramPathMissing)),
          icon);
     return false;
 }
@@ -115,11 +115,10 @@ void ChooseMailClient(MailPage& page, int choice, const IProgramFacts& facts, ID
 }
 
 ProgramBrowse MailBrowse(int choice) {
-    static constexpr const char* kNames[] = {"", "msimn.exe", "Outlook.exe", "Netscape.Exe",
-                                             "Netscape.Exe", ""};
+    static constexpr const char* kNames[] = {
+        "", "msimn.exe", "Outlook.exe", "Netscape.Exe", "Netscape.Exe", ""};
     const bool known = choice >= 0 && choice <= 5;
-    return ProgramBrowse{"Executable module (*.exe)",
-                         known ? kNames[choice] : ""};
+    return ProgramBrowse{"Programs", known ? kNames[choice] : ""};
 }
 
 bool LeaveMailPage(MailPage& page, const IProgramFacts& facts, IDocumentUi& ui) {
@@ -190,7 +189,7 @@ std::string BrowserPathFor(int choice, const IProgramFacts& facts) {
             return NetscapeProgram(facts);
         case 2:
             return Contains(html, "explo") ? QuotedProgram(html)
-                                            : facts.InternetExplorerProgram().value_or("");
+                                           : facts.InternetExplorerProgram().value_or("");
         default:
             return "";
     }
@@ -207,7 +206,7 @@ void EditBrowserPath(BrowserPage& page, std::string path) {
 }
 
 ProgramBrowse ProgramFileBrowse() {
-    return ProgramBrowse{"Executable modules (*.exe)", ""};
+    return ProgramBrowse{"Programs", ""};
 }
 
 bool LeaveBrowserPage(BrowserPage& page, IDocumentUi& ui) {

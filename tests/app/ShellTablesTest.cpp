@@ -57,6 +57,69 @@ TEST(ShellTables, AcceleratorsAreUniqueAndReachCommands) {
     EXPECT_EQ(MenuLabel("Save\tCtrl + S"), "Save");
 }
 
+// Each menu's mnemonics are its own, and every command a key runs shows the key in the menu.
+void CheckMenu(const std::vector<MenuEntry>& menu, const std::string& where,
+               std::set<int>& labelled) {
+    std::set<char> letters;
+    for (const MenuEntry& entry : menu) {
+        if (entry.kind == MenuItemKind::Separator) {
+            continue;
+        }
+        if (const char letter = Mnemonic(entry.text); letter != 0) {
+            EXPECT_TRUE(letters.insert(letter).second)
+                << where << ": '" << letter << "' again in " << entry.text;
+        }
+        if (entry.kind == MenuItemKind::Popup) {
+            CheckMenu(entry.children, std::string(entry.text), labelled);
+        } else if (!AcceleratorText(entry).empty()) {
+            labelled.insert(entry.id);
+        }
+    }
+}
+
+TEST(ShellTables, MenusShowEveryShortcutAndTheirMnemonicsDiffer) {
+    std::set<int> labelled;
+    CheckMenu(MainMenu(), "menu bar", labelled);
+    std::set<int> inMenus;
+    CollectCommands(MainMenu(), inMenus);
+    for (const Accelerator& accel : Accelerators()) {
+        if (inMenus.count(accel.command) != 0) {
+            EXPECT_EQ(labelled.count(accel.command), 1u) << accel.command;
+        }
+    }
+    const auto entry = [](int id) { return AcceleratorText(*FindCommand(MainMenu(), id)); };
+    EXPECT_EQ(entry(cmd::ID_NEW_CONTACT), "Ctrl+N");
+    EXPECT_EQ(entry(cmd::ID_ADD_CONTACT), "Ctrl+Enter");
+    EXPECT_EQ(entry(cmd::ID_REMOVE_FAX), "Ctrl+Shift+A");
+    EXPECT_EQ(entry(cmd::ID_DELETE_CONTACT), "Del");
+    EXPECT_EQ(entry(cmd::ID_FILE_PRINT_FLOW), "Ctrl+P");
+    EXPECT_EQ(Mnemonic("R&&D &Tools"), 'T');
+}
+
+TEST(ShellTables, ATextFieldKeepsItsEditingKeys) {
+    constexpr auto kCtrl = KeyModifier::Ctrl;
+    const struct {
+        Accelerator key;
+        KeyFocus focus;
+        int command;
+    } cases[] = {
+        {{kCtrl, Key::Letter, 'A', 0}, KeyFocus::TextField, 0},
+        {{kCtrl, Key::Letter, 'A', 0}, KeyFocus::Other, cmd::ID_ADD_FAX},
+        {{kCtrl | KeyModifier::Shift, Key::Letter, 'U', 0}, KeyFocus::TextField, 0},
+        {{kCtrl, Key::Letter, 'E', 0}, KeyFocus::TextField, 0},
+        {{kCtrl, Key::Letter, 'O', 0}, KeyFocus::Other, cmd::ID_ADD_VOICE},
+        // The edit commands themselves work on the field's text.
+        {{kCtrl, Key::Letter, 'C', 0}, KeyFocus::TextField, cmd::ID_EDIT_COPY},
+        {{kCtrl, Key::Letter, 'Z', 0}, KeyFocus::TextField, cmd::ID_EDIT_UNDO},
+        {{kCtrl, Key::Letter, 'S', 0}, KeyFocus::TextField, cmd::ID_FILE_SAVE},
+        {{kCtrl, Key::Enter, 0, 0}, KeyFocus::TextField, cmd::ID_ADD_CONTACT},
+        {{kCtrl, Key::Letter, 'B', 0}, KeyFocus::Other, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CommandForKey(c.key, c.focus), c.command) << c.key.letter;
+    }
+}
+
 TEST(CommandTable, UnhandledCommandsAreDisabledAndTheFirstHandlerWins) {
     CCommandTable table;
     std::vector<int> ran;

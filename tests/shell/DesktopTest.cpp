@@ -120,6 +120,11 @@ TEST_F(DesktopTest, WithATrayClosingHidesTheWindowUntilExit) {
     const NotificationArea tray;
     ASSERT_TRUE(wxTaskBarIcon::IsAvailable()) << "trayer did not provide a notification area";
     ASSERT_TRUE(Start());
+    Frame().ExecuteCommand(cmd::ID_HIDE);
+    EXPECT_FALSE(Frame().IsShown());
+    EXPECT_EQ(Frame().WinState(), CWindowSettings::kHidden);
+    Frame().ExecuteCommand(cmd::ID_TRAY_OPEN);
+    EXPECT_TRUE(Frame().IsShown());
     CloseBox();
     ASSERT_NE(App().Frame(), nullptr);
     EXPECT_FALSE(Frame().IsShown());

@@ -9,6 +9,7 @@
 #include "options/ui/ConfigSheet.h"
 #include "options/ui/WizConfigGeneral.h"
 #include "shell/ShellFixture.h"
+#include "views/DlgSingleItemEdit.h"
 #include "views/FormTemplate.h"
 #include "widgets/AutoCompleteCombo.h"
 
@@ -67,6 +68,43 @@ TEST_F(KeyboardTest, EnterInTheNameFieldJumpsToTheCompletedContact) {
         EXPECT_EQ(Frame().GetCurItemData(), c.contact) << c.typed;
         EXPECT_FALSE(App().Doc().IsModified());
     }
+}
+
+TEST_F(KeyboardTest, ATextFieldKeepsItsEditingKeysAndTheDirectoryRunsThem) {
+    // In a field, Ctrl+A selects the field's text (no "Add another fax number" question), and
+    // Ctrl+O, Ctrl+E and Ctrl+U are the field's too: no dialog opens, the book stays as it was.
+    ASSERT_TRUE(Tree().SelectItemData(421));  // Luca Bianchi
+    auto* voice = Form().ValueField(FieldType::Voice);
+    voice->GetTextCtrl()->SetFocus();
+    voice->GetTextCtrl()->SetInsertionPointEnd();
+    Pump();
+    const wxString stored = voice->GetValue();
+    ASSERT_FALSE(stored.empty());
+    const auto editingKeys = [&] {
+        Key('A', wxMOD_CONTROL);
+        long from = 0;
+        long to = 0;
+        voice->GetTextCtrl()->GetSelection(&from, &to);
+        EXPECT_EQ(to - from, static_cast<long>(stored.length())) << "Ctrl+A selects all";
+        for (const int letter : {'O', 'E', 'U'}) {
+            Key(letter, wxMOD_CONTROL);
+            Key(letter, wxMOD_CONTROL | wxMOD_SHIFT);
+        }
+    };
+    // Any dialog that opened would be one too many.
+    wxTEST_DIALOG(editingKeys(), wxExpectModal<wxMessageDialog>(wxID_OK).Optional());
+    EXPECT_FALSE(App().Doc().IsModified());
+
+    // Keys that are no field's editing keys run their command from a field: Ctrl+S saves.
+    App().Doc().SetModifiedFlag(true);
+    Key('S', wxMOD_CONTROL);
+    EXPECT_FALSE(App().Doc().IsModified());
+
+    // Outside a text field the same Ctrl+A asks for another fax number.
+    Tree().SetFocus();
+    Pump();
+    wxTEST_DIALOG(Key('A', wxMOD_CONTROL),
+                  wxExpectDismissableModal<views::CDlgSingleItemEdit>(wxID_CANCEL));
 }
 
 TEST_F(KeyboardTest, TabGoesThroughTheFieldsInOrder) {

@@ -262,9 +262,11 @@ TEST_F(MainFrameTest, AutosaveOfAnUntitledBookOffersToSwitchItOff) {
 }
 
 TEST_F(MainFrameTest, HideOpenAndExitAndStopUsing) {
+    // No notification area here: Hide minimises instead of hiding where nothing brings the
+    // window back.
     Frame().ExecuteCommand(cmd::ID_HIDE);
-    EXPECT_FALSE(Frame().IsShown());
-    EXPECT_EQ(Frame().WinState(), CWindowSettings::kHidden);
+    EXPECT_TRUE(Frame().IsShown());
+    EXPECT_NE(Frame().WinState(), CWindowSettings::kHidden);
     Frame().ExecuteCommand(cmd::ID_TRAY_OPEN);
     EXPECT_TRUE(Frame().IsShown());
 

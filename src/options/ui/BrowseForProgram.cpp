@@ -1,6 +1,7 @@
 #include "options/ui/BrowseForProgram.h"
 
 #include "widgets/ChosenFile.h"
+#include "widgets/GtkIntegration.h"
 #include "widgets/WxText.h"
 
 namespace orbly::options {
@@ -9,7 +10,9 @@ CSpecialFileDialog::CSpecialFileDialog(wxWindow* parent, const ProgramBrowse& br
                                        const std::string& typedPath)
     : wxFileDialog(parent, "Browse for Program", widgets::Utf8(BrowseFolderOf(typedPath)),
                    widgets::Utf8(browse.proposedName), widgets::Utf8(browse.label) + "|*",
-                   wxFD_OPEN | wxFD_FILE_MUST_EXIST) {}
+                   wxFD_OPEN | wxFD_FILE_MUST_EXIST) {
+    widgets::ListOnlyPrograms(*this, widgets::Utf8(browse.label));
+}
 
 std::optional<std::string> BrowseForProgram(wxWindow* parent, const ProgramBrowse& browse,
                                             const std::string& typedPath) {

@@ -21,7 +21,8 @@ CWizConfigGeneral::CWizConfigGeneral(CCSPropertySheet& sheet, const CSettings& s
         return check;
     };
     m_autoSave = box(Box(), Controls(), kAutoSave, "Au&toSave Changes ", m_page.autoSave);
-    m_autostart = box(Box(), Controls(), kAutostart, "&AutoStart with Windows", m_page.autostart);
+    m_autostart =
+        box(Box(), Controls(), kAutostart, "Start with the desktop s&ession", m_page.autostart);
     m_windowState = box(Box(), Controls(), kWindowState, "Save Window State when exiting",
                         m_page.saveWindowState);
     m_soundsOff = box(Box(), Controls(), kSoundsOff, "&Shut off all sounds", m_page.soundsOff);

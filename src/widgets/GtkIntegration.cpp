@@ -1,0 +1,58 @@
+#include "widgets/GtkIntegration.h"
+
+#include <gtk/gtk.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <wx/filedlg.h>
+#include <wx/toplevel.h>
+
+#include <vector>
+
+namespace orbly::widgets {
+
+void LeaveMenuKeysToTheWindow(wxTopLevelWindow& window) {
+    GtkWidget* widget = window.GetHandle();
+    if (widget == nullptr || !GTK_IS_WINDOW(widget)) {
+        return;
+    }
+    // The menus keep their accelerator groups, which label the items; the window stops
+    // activating them.
+    std::vector<GtkAccelGroup*> groups;
+    for (GSList* item = gtk_accel_groups_from_object(G_OBJECT(widget)); item != nullptr;
+         item = item->next) {
+        groups.push_back(static_cast<GtkAccelGroup*>(item->data));
+    }
+    for (GtkAccelGroup* group : groups) {
+        gtk_window_remove_accel_group(GTK_WINDOW(widget), group);
+    }
+}
+
+namespace {
+
+gboolean IsRunnableFile(const GtkFileFilterInfo* info, gpointer /*unused*/) {
+    struct stat status {};
+    return info->filename != nullptr && ::stat(info->filename, &status) == 0 &&
+           S_ISREG(status.st_mode) && ::access(info->filename, X_OK) == 0;
+}
+
+}  // namespace
+
+void ListOnlyPrograms(wxFileDialog& dialog, const wxString& label) {
+    GtkWidget* widget = dialog.GetHandle();
+    if (widget == nullptr || !GTK_IS_FILE_CHOOSER(widget)) {
+        return;
+    }
+    GtkFileChooser* chooser = GTK_FILE_CHOOSER(widget);
+    GSList* existing = gtk_file_chooser_list_filters(chooser);
+    for (GSList* item = existing; item != nullptr; item = item->next) {
+        gtk_file_chooser_remove_filter(chooser, GTK_FILE_FILTER(item->data));
+    }
+    g_slist_free(existing);
+    GtkFileFilter* filter = gtk_file_filter_new();
+    gtk_file_filter_set_name(filter, label.utf8_str());
+    gtk_file_filter_add_custom(filter, GTK_FILE_FILTER_FILENAME, IsRunnableFile, nullptr, nullptr);
+    gtk_file_chooser_add_filter(chooser, filter);
+    gtk_file_chooser_set_filter(chooser, filter);
+}
+
+}  // namespace orbly::widgets

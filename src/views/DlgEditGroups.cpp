@@ -172,7 +172,7 @@ CDlgEditGroups::CDlgEditGroups(wxWindow* parent, COBDoc& doc, std::uint32_t show
     column->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizerAndFit(column);
     static_cast<wxButton*>(FindWindow(kClose))->SetDefault();
-    SetEscapeId(wxID_NONE);
+    SetEscapeId(kClose);  // Escape presses Close
 
     m_groups->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { FillInGroup(); });
     m_all->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { OnBtnAdd(); });

@@ -93,6 +93,7 @@ CDlgFind::CDlgFind(wxWindow* parent, COBFormView& form, CSettings& settings)
     }
     next->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FindNext(); });
     close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClose(); });
+    SetEscapeId(kClose);  // Escape presses Close
     Centre();
 }
 

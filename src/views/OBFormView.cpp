@@ -157,10 +157,24 @@ void COBFormView::BindControls() {
             event.Skip();
         }
     });
-    m_c.members->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) {
-        if (m_c.members->GetItemCount() > 0) {
-            TrackGroupWindowMenu();
+    m_c.members->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) {
+        if (m_c.members->GetItemCount() == 0) {
+            return;
         }
+        // From the keyboard (Shift+F10, the Menu key) the menu opens below the focused member,
+        // from the mouse where it was clicked.
+        wxPoint at = event.GetPosition();
+        if (at == wxDefaultPosition) {
+            const long focused =
+                m_c.members->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
+            wxRect rect;
+            if (focused >= 0 && m_c.members->GetItemRect(focused, rect)) {
+                at = wxPoint(rect.GetLeft() + rect.GetHeight(), rect.GetBottom());
+            }
+        } else {
+            at = m_c.members->ScreenToClient(at);
+        }
+        TrackGroupWindowMenu(at);
     });
 }
 
@@ -688,7 +702,7 @@ void COBFormView::DisplaySearchResult(std::uint32_t id) {
     LoadDataInControls(id);
 }
 
-void COBFormView::TrackGroupWindowMenu() {
+void COBFormView::TrackGroupWindowMenu(const wxPoint& at) {
     const auto selected = SelectedMembers();
     const MenuModel model = BuildGroupWindowMenu(
         m_doc, selected.size(), static_cast<std::size_t>(m_c.members->GetItemCount()),
@@ -696,7 +710,7 @@ void COBFormView::TrackGroupWindowMenu() {
     const auto menu = BuildWxMenu(model);
     // The main window knows which commands run now; the others show greyed.
     menu->UpdateUI(wxGetTopLevelParent(this));
-    const int chosen = GetPopupMenuSelectionFromUser(*menu);
+    const int chosen = m_c.members->GetPopupMenuSelectionFromUser(*menu, at);
     if (chosen != wxID_NONE) {
         m_ui.SendCommand(widgets::FromWxId(chosen));
     }

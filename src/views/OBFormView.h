@@ -157,7 +157,8 @@ private:
     void OnSelchangeItem(FieldType type, int index);
     void OnSelchangeAddress();
     void OnAddressChooserFocus(bool gained);
-    void TrackGroupWindowMenu();
+    // The member list's menu at `at` (the list's coordinates; wxDefaultPosition: the pointer).
+    void TrackGroupWindowMenu(const wxPoint& at);
     void ShowEditOutcome(const EditOutcome& outcome);
     std::vector<std::uint32_t> SelectedMembers() const;
     void OnSize(wxSizeEvent& event);

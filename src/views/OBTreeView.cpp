@@ -127,10 +127,20 @@ COBTreeView::COBTreeView(wxWindow* parent, COBDoc& doc, CViewList& views, IDocum
     Bind(wxEVT_TREE_ITEM_ACTIVATED, &COBTreeView::OnActivated, this);
     Bind(wxEVT_TREE_BEGIN_DRAG, &COBTreeView::OnBeginDrag, this);
     Bind(wxEVT_TREE_ITEM_RIGHT_CLICK,
-         [this](wxTreeEvent& event) { TrackContextMenu(event.GetItem()); });
+         [this](wxTreeEvent& event) { TrackContextMenu(event.GetItem(), wxDefaultPosition); });
+    // Shift+F10 and the Menu key: the menu of the selected item, below its text.
+    Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) {
+        if (event.GetPosition() != wxDefaultPosition || !GetSelection().IsOk()) {
+            event.Skip();
+            return;
+        }
+        TrackSelectedItemMenu();
+    });
     Bind(wxEVT_TREE_KEY_DOWN, [this](wxTreeEvent& event) {
         if (event.GetKeyCode() == WXK_DELETE) {
             m_ui.PostCommand(cmd::ID_DELETE_CONTACT);
+        } else if (event.GetKeyCode() == WXK_MENU) {
+            TrackSelectedItemMenu();
         } else {
             event.Skip();
         }
@@ -427,7 +437,15 @@ void COBTreeView::OnActivated(wxTreeEvent& event) {
     m_ui.SendCommand(*command);
 }
 
-void COBTreeView::TrackContextMenu(const wxTreeItemId& item) {
+void COBTreeView::TrackSelectedItemMenu() {
+    const wxTreeItemId item = GetSelection();
+    wxRect rect;
+    if (item.IsOk() && GetBoundingRect(item, rect, true)) {
+        TrackContextMenu(item, wxPoint(rect.GetLeft() + rect.GetHeight(), rect.GetBottom()));
+    }
+}
+
+void COBTreeView::TrackContextMenu(const wxTreeItemId& item, const wxPoint& at) {
     if (!item.IsOk()) {
         return;
     }
@@ -445,7 +463,7 @@ void COBTreeView::TrackContextMenu(const wxTreeItemId& item) {
     const auto menu = BuildWxMenu(model);
     // The main window knows which commands run now; the others show greyed.
     menu->UpdateUI(wxGetTopLevelParent(this));
-    const int chosen = GetPopupMenuSelectionFromUser(*menu);
+    const int chosen = GetPopupMenuSelectionFromUser(*menu, at);
     if (chosen == wxID_NONE) {
         return;
     }

@@ -77,7 +77,9 @@ public:
     CDirectoryTreeCtrl& Directory() { return m_directory; }
 
     // The context menu of the item, as a right click opens it; the chosen command runs.
-    void TrackContextMenu(const wxTreeItemId& item);
+    void TrackContextMenu(const wxTreeItemId& item, const wxPoint& at);
+    // The selected item's menu, below its text (Shift+F10, the Menu key).
+    void TrackSelectedItemMenu();
 
 private:
     enum class ExpandAction { Expand, Collapse };

@@ -1,6 +1,9 @@
 // The main window driven by real key presses (through the X server's test extension), as a
 // user types: Enter, Tab and Ctrl+Z in the contact form, and Tab in the option pages.
+#include <wx/dialog.h>
+#include <wx/menu.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include "core/CommandIds.h"
@@ -105,6 +108,57 @@ TEST_F(KeyboardTest, ATextFieldKeepsItsEditingKeysAndTheDirectoryRunsThem) {
     Pump();
     wxTEST_DIALOG(Key('A', wxMOD_CONTROL),
                   wxExpectDismissableModal<views::CDlgSingleItemEdit>(wxID_CANCEL));
+}
+
+TEST_F(KeyboardTest, EscapeClosesFindAndEditGroups) {
+    for (const int command : {cmd::ID_FIND, cmd::ID_EDIT_GROUPS}) {
+        // Escape is pressed once the dialog is up; a dialog still open 5 s later is closed by
+        // the test, which then fails.
+        bool closedByEscape = true;
+        wxTimer escape;
+        escape.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxUIActionSimulator().Char(WXK_ESCAPE); });
+        wxTimer guard;
+        guard.Bind(wxEVT_TIMER, [&closedByEscape](wxTimerEvent&) {
+            for (wxWindow* window : wxTopLevelWindows) {
+                if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) {
+                    closedByEscape = false;
+                    dialog->EndModal(wxID_CANCEL);
+                }
+            }
+        });
+        escape.StartOnce(700);
+        guard.StartOnce(5000);
+        Frame().ExecuteCommand(command);
+        EXPECT_TRUE(closedByEscape) << command;
+    }
+}
+
+TEST_F(KeyboardTest, ShiftF10AndTheMenuKeyOpenTheSelectedItemsMenu) {
+    ASSERT_TRUE(Tree().SelectItemData(421));
+    Tree().SetFocus();
+    Pump();
+    for (const auto& [key, modifiers] :
+         {std::pair<int, int>{WXK_F10, wxMOD_SHIFT}, std::pair<int, int>{WXK_MENU, wxMOD_NONE}}) {
+        int opened = 0;
+        const auto count = [&opened](wxMenuEvent& event) {
+            ++opened;
+            event.Skip();
+        };
+        Tree().Bind(wxEVT_MENU_OPEN, count);
+        // The menu is closed again with Escape once it is up.
+        wxTimer escape;
+        escape.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxUIActionSimulator().Char(WXK_ESCAPE); });
+        escape.StartOnce(700);
+        Key(key, modifiers);
+        for (int i = 0; i < 40 && escape.IsRunning(); ++i) {
+            Pump(1);
+            wxMilliSleep(25);
+        }
+        Pump();
+        Tree().Unbind(wxEVT_MENU_OPEN, count);
+        EXPECT_EQ(opened, 1) << key;
+        EXPECT_EQ(Frame().GetCurItemData(), 421u);
+    }
 }
 
 TEST_F(KeyboardTest, TabGoesThroughTheFieldsInOrder) {

@@ -182,7 +182,9 @@ void CMainFrame::CreateBars() {
             event.Skip();
             return;
         }
-        ExecuteCommand(command);
+        if (!ExecuteCommand(command)) {
+            pFormView->ExplainRefusal(command);
+        }
     });
 
     // The six toolbars as bands that can be moved, docked on any side or floated.

@@ -32,6 +32,7 @@ void Tell(IDocumentUi& ui, StringId text, MsgIcon icon) {
 EditOutcome AddContact(CommandContext& context) {
     context.fields.name = TrimmedName(context.fields.name);
     if (context.fields.name.empty()) {
+        context.ui.ShowStatusMessage(std::string(LoadString(StringId::NameRequiredStatus)), false);
         return {};
     }
     CData contact;
@@ -57,6 +58,7 @@ EditOutcome UpdateContact(CommandContext& context) {
     context.fields.name = TrimmedName(context.fields.name);
     const std::string name = NameToStore(context.doc, *contact, context.fields.name);
     if (name.empty()) {
+        context.ui.ShowStatusMessage(std::string(LoadString(StringId::NameRequiredStatus)), false);
         return {};
     }
     context.fields.address = AddressToStore(context.fields.address);

@@ -552,6 +552,13 @@ bool COBFormView::OnUpdateCommandAdd(std::uint32_t selection) {
     return !contactSelected && !m_groupMode && !TrimmedName(Typed(m_c.name->GetValue())).empty();
 }
 
+void COBFormView::ExplainRefusal(int command) {
+    const bool addOrUpdate = command == cmd::ID_ADD_CONTACT || command == cmd::ID_UPDATE_CONTACT;
+    if (addOrUpdate && !m_groupMode && TrimmedName(Typed(m_c.name->GetValue())).empty()) {
+        m_ui.ShowStatusMessage(std::string(LoadString(StringId::NameRequiredStatus)), false);
+    }
+}
+
 void COBFormView::OnCommandEnter() {
     CommandContext context = BuildContext();
     ShowEditOutcome(UpdateContact(context));

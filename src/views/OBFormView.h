@@ -116,6 +116,9 @@ public:
     void EnableAdsUpdate();
 
     bool IsGroupMode() const { return m_groupMode; }
+    // A key ran a command that could not run now: the status bar says why, where the form
+    // knows (Add or Update with no name typed).
+    void ExplainRefusal(int command);
     // A control of the template by its id, or nullptr.
     wxWindow* Control(int id) const;
     widgets::CAutoCompleteCombo* NameField() const { return m_c.name; }

@@ -2,6 +2,7 @@
 // user types: Enter, Tab and Ctrl+Z in the contact form, and Tab in the option pages.
 #include <wx/dialog.h>
 #include <wx/menu.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -9,6 +10,7 @@
 #include "core/CommandIds.h"
 #include "core/OBDoc.h"
 #include "core/ProgramFacts.h"
+#include "core/StringTable.h"
 #include "options/ui/ConfigSheet.h"
 #include "options/ui/WizConfigGeneral.h"
 #include "shell/ShellFixture.h"
@@ -159,6 +161,18 @@ TEST_F(KeyboardTest, ShiftF10AndTheMenuKeyOpenTheSelectedItemsMenu) {
         EXPECT_EQ(opened, 1) << key;
         EXPECT_EQ(Frame().GetCurItemData(), 421u);
     }
+}
+
+TEST_F(KeyboardTest, CtrlEnterWithABlankNameSaysWhyNothingWasAdded) {
+    Frame().ExecuteCommand(cmd::ID_NEW_CONTACT);
+    Pump();
+    Form().NameField()->SetFocus();
+    Keys("   ");
+    const std::size_t before = App().Doc().Contacts().Count();
+    Key(WXK_RETURN, wxMOD_CONTROL);
+    EXPECT_EQ(App().Doc().Contacts().Count(), before);
+    EXPECT_EQ(Frame().GetStatusBar()->GetStatusText(0),
+              wxString::FromUTF8(LoadString(StringId::NameRequiredStatus).data()));
 }
 
 TEST_F(KeyboardTest, TabGoesThroughTheFieldsInOrder) {

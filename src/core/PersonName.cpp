@@ -32,6 +32,16 @@ PersonName SplitPersonName(const std::string& name, const std::vector<std::strin
             }
         }
     }
+    // A name written family name first ("van der Berg, Pieter") keeps its family name whole.
+    if (const auto comma = rest.find(','); comma != std::string::npos) {
+        const std::string family = TrimSpaces(rest.substr(0, comma));
+        const std::string given = TrimSpaces(rest.substr(comma + 1));
+        if (!family.empty() && !given.empty()) {
+            parts.family = family;
+            parts.given = given;
+            return parts;
+        }
+    }
     const auto last = rest.rfind(' ');
     if (last == std::string::npos) {
         parts.family = rest;

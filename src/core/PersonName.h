@@ -1,6 +1,6 @@
 // A stored name taken apart by the book's name rules: a known title off the front, a known
 // suffix off the end, the last word of the rest as the family name and the words before it as
-// the given names. Lists sorted by last name and the structured name of a vCard both use it.
+// the given names; a rest written "Family, Given" is taken at its comma. Lists sorted by last name and the structured name of a vCard both use it.
 #pragma once
 
 #include <string>

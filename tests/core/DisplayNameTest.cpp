@@ -23,6 +23,9 @@ TEST(DisplayName, FormsNamesByOrganisation) {
         {"Smith", OrganizeBy::LastName, "Smith"},
         {"Smith", OrganizeBy::FirstName, "Smith"},
         {"John Henry Smith", OrganizeBy::LastName, "Smith, John Henry"},
+        {"van der Berg, Pieter", OrganizeBy::LastName, "van der Berg, Pieter"},
+        {"van der Berg, Pieter", OrganizeBy::FirstName, "Pieter van der Berg"},
+        {"Dr. Smith, John", OrganizeBy::LastName, "Smith, John (Dr.)"},
         {"Mr. John Smith", OrganizeBy::LastName, "Smith, John (Mr.)"},
         {"John Smith III", OrganizeBy::FirstName, "John Smith (III)"},
         {" John Smith Jr.", OrganizeBy::LastName, " John Smith Jr."},  // leading space

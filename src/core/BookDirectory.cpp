@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/Assistants.h"
-#include "core/DisplayName.h"
 #include "core/BookDirectory.h"
+#include "core/DisplayName.h"
 #include "core/OBDoc.h"
 #include "core/StringTable.h"
 #include "core/TextCompare.h"
@@ -88,7 +88,7 @@ void CBookDirectory::LoadTreeData(IDirectoryTree& tree) const {
 }
 
 IDirectoryTree::Item CBookDirectory::AddItemToTree(IDirectoryTree& tree, std::uint32_t id,
-                                           const CData& contact) const {
+                                                   const CData& contact) const {
     const std::string text = DirectoryText(GetDisplayName(contact.GetName()));
     if (text.empty()) {
         return 0;
@@ -105,7 +105,7 @@ IDirectoryTree::Item CBookDirectory::AddItemToTree(IDirectoryTree& tree, std::ui
 }
 
 IDirectoryTree::Item CBookDirectory::GetParentHandle(const IDirectoryTree& tree,
-                                             std::uint32_t wanted) const {
+                                                     std::uint32_t wanted) const {
     for (std::size_t i = 0; i < tree.ChildCount(IDirectoryTree::kRoot); ++i) {
         const auto item = tree.ChildAt(IDirectoryTree::kRoot, i);
         if (tree.ItemData(item) == wanted) {
@@ -116,7 +116,7 @@ IDirectoryTree::Item CBookDirectory::GetParentHandle(const IDirectoryTree& tree,
 }
 
 IDirectoryTree::Item CBookDirectory::GetHandleFromItemData(const IDirectoryTree& tree,
-                                                   std::uint32_t id) const {
+                                                           std::uint32_t id) const {
     const CData* contact = m_doc.GetEntry(id);
     if (contact == nullptr) {
         return 0;
@@ -143,7 +143,7 @@ IDirectoryTree::Item CBookDirectory::GetHandleFromItemData(const IDirectoryTree&
 }
 
 IDirectoryTree::Item CBookDirectory::ItemToReselect(const IDirectoryTree& tree,
-                                            std::uint32_t before) const {
+                                                    std::uint32_t before) const {
     if (IsContactId(before)) {
         return m_doc.GetEntry(before) != nullptr ? GetHandleFromItemData(tree, before) : 0;
     }
@@ -210,11 +210,15 @@ std::string CBookDirectory::ContactTipText(const CData& contact) const {
     return tip;
 }
 
+std::string CBookDirectory::SelectedCardText(std::uint32_t itemData) const {
+    const CData* contact = IsContactId(itemData) ? m_doc.GetEntry(itemData) : nullptr;
+    return contact != nullptr ? ContactTipText(*contact) : std::string();
+}
+
 std::string CBookDirectory::GetTipText(std::uint32_t itemData) const {
-    if (const CData* contact = m_doc.GetEntry(itemData); contact != nullptr && IsContactId(itemData)) {
-        std::string tip = ContactTipText(*contact);
-        m_doc.Ui().ShowStatusMessage(tip, true);
-        return tip;
+    if (const CData* contact = m_doc.GetEntry(itemData);
+        contact != nullptr && IsContactId(itemData)) {
+        return ContactTipText(*contact);
     }
     if (const CGroup* group = m_doc.GetGroup(itemData); group != nullptr && IsGroupId(itemData)) {
         if (group->arrMembers.empty()) {
@@ -245,8 +249,8 @@ void CBookDirectory::LoadNamesCombo(
     });
 }
 
-void CBookDirectory::LoadDataInList(std::uint32_t group,
-                            const std::function<void(std::uint32_t, const CData&)>& load) const {
+void CBookDirectory::LoadDataInList(
+    std::uint32_t group, const std::function<void(std::uint32_t, const CData&)>& load) const {
     if (group == 0) {
         m_doc.Contacts().Walk(load);
         return;

@@ -42,8 +42,11 @@ public:
     // The item to select after the directory was rebuilt, given the datum selected before: the
     // same contact, the same group (else the first section) or nothing.
     IDirectoryTree::Item ItemToReselect(const IDirectoryTree& tree, std::uint32_t before) const;
-    // The tooltip of a directory item; a contact's is also shown in the form's message area.
+    // The tooltip of a directory item.
     std::string GetTipText(std::uint32_t itemData) const;
+    // The card of the selected item for the form's message area: a contact's tip, "" for
+    // anything else.
+    std::string SelectedCardText(std::uint32_t itemData) const;
     // The members of a group whose contact exists and has a name, in membership order.
     std::vector<GroupMemberEntry> GroupMemberEntries(std::uint32_t group) const;
     // Every contact's display name with its identifier, in walk order.

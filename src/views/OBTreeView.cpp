@@ -351,7 +351,10 @@ void COBTreeView::OnSelchanged(wxTreeEvent& event) {
         }
         Expand(item);
     }
-    m_views.UpdateAllViews(this, static_cast<long>(CDirectoryTreeCtrl::DataOf(*this, item)));
+    const std::uint32_t data = CDirectoryTreeCtrl::DataOf(*this, item);
+    m_views.UpdateAllViews(this, static_cast<long>(data));
+    // The message area above the form shows the selected contact's card, or nothing.
+    m_ui.ShowStatusMessage(m_doc.Directory().SelectedCardText(data), true);
 }
 
 // ---------------------------------------------------------------- commands
@@ -553,7 +556,6 @@ void COBTreeView::OnMotion(wxMouseEvent& event) {
     }
     m_tipItem = item;
     if (item.IsOk()) {
-        // The document shows a contact's tip in the form's message area as well.
         m_tipText =
             widgets::Shown(m_doc.Directory().GetTipText(CDirectoryTreeCtrl::DataOf(*this, item)));
     }

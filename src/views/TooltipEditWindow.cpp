@@ -17,6 +17,10 @@ CTooltipEditWindow::~CTooltipEditWindow() {
 }
 
 void CTooltipEditWindow::ShowToolTip(const wxString& text) {
+    if (text.empty()) {
+        Dismiss();
+        return;
+    }
     if (m_showing) {
         m_timer.Stop();
     } else if (m_covered != nullptr) {
@@ -34,6 +38,13 @@ void CTooltipEditWindow::ShowToolTip(const wxString& text) {
 void CTooltipEditWindow::OnTimer(wxTimerEvent& /*event*/) {
     if (HasFocus()) {
         return;  // the user clicked into the message: it stays until the focus leaves
+    }
+    Dismiss();
+}
+
+void CTooltipEditWindow::Dismiss() {
+    if (!m_showing) {
+        return;
     }
     ChangeValue(wxEmptyString);
     m_timer.Stop();

@@ -17,7 +17,9 @@ public:
                        wxWindow* covered);
     ~CTooltipEditWindow() override;
 
+    // Shows `text`; an empty text takes the message away at once.
     void ShowToolTip(const wxString& text);
+    void Dismiss();
     bool IsShowing() const { return m_showing; }
 
 private:

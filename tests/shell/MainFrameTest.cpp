@@ -23,6 +23,7 @@
 #include "views/DirectoryTreeCtrl.h"
 #include "views/DlgConfirmSave.h"
 #include "views/FormTemplate.h"
+#include "views/TooltipEditWindow.h"
 #include "widgets/CommandImages.h"
 #include "widgets/TabWindow.h"
 #include "widgets/WxIds.h"
@@ -197,9 +198,16 @@ TEST_F(MainFrameTest, SelectingInTheDirectoryShowsTheRecordInTheForm) {
     EXPECT_EQ(chooser->GetStringSelection(),
               "Berg Family Practice, 12 Main Street, Springfield, IL 62701");
     EXPECT_FALSE(Frame().FormView()->IsGroupMode());
+    // The message area above the form shows the selected contact's card, and nothing once a
+    // group is selected.
+    auto* message = static_cast<views::CTooltipEditWindow*>(
+        Frame().FormView()->Control(views::form::kMessageArea));
+    EXPECT_TRUE(message->IsShowing());
+    EXPECT_TRUE(message->GetValue().Contains("Anna Berg"));
 
     // A group shows its members; those the dialer can call are bold and ticked.
     ASSERT_TRUE(Tree().SelectItemData(10049));  // Suppliers
+    EXPECT_FALSE(message->IsShowing());
     EXPECT_TRUE(Frame().FormView()->IsGroupMode());
     const auto rows = Frame().FormView()->MemberRows();
     ASSERT_EQ(rows.size(), 5u);

@@ -111,10 +111,12 @@ std::string FillTemplate(std::string_view templateText, const SenderInfo& sender
         {"%TAG_SENDER_EMAIL%", value(sender.email)},
         {"%TAG_SENDER_URL%", value(sender.url)},
         {"%TAG_SENDER_ADDRESS%", value(sender.address)},
-        {"%TAG_DATE_GENERAL%", FormatMoment(now, "%x %X")},
+        {"%TAG_DATE_GENERAL%", FormatMoment(now, "%m/%d/%Y ") +
+                                   std::to_string(now.tm_hour % 12 == 0 ? 12 : now.tm_hour % 12) +
+                                   FormatMoment(now, ":%M:%S %p")},
         {"%TAG_DATE_LONG%", FormatMoment(now, "%A, %B %d, %Y")},
         {"%TAG_DATE_MEDIUM", FormatMoment(now, "%d-%b-%y")},
-        {"%TAG_DATE_SHORT%", FormatMoment(now, "%d/%m/%y")},
+        {"%TAG_DATE_SHORT%", FormatMoment(now, "%m/%d/%Y")},
         {"%TAG_TIME_LONG%", FormatMoment(now, "%I:%M:%S %p")},
         {"%TAG_TIME_MEDIUM%", FormatMoment(now, "%I:%M %p")},
         {"%TAG_TIME_SHORT%", FormatMoment(now, "%H:%M")},

@@ -99,7 +99,7 @@ std::string RtfEscapeForTemplate(std::string_view stored) {
             if (c == U'\r' && i + 1 < codePoints.size() && codePoints[i + 1] == U'\n') {
                 ++i;
             }
-            out += "\\par ";
+            out += "\\line ";
         } else if (c == U'\t') {
             out += "\\tab ";
         } else if (c < 0x20 || c == 0x7F) {

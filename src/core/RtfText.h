@@ -12,7 +12,8 @@ namespace orbly {
 std::string RtfEscape(std::string_view stored);
 
 // A stored text for a place inside an RTF document made elsewhere (a letter template, whatever
-// code page and Unicode skip count it declares): '\' '{' '}' escaped, a line break as \par, a
+// code page and Unicode skip count it declares): '\' '{' '}' escaped, a line break as \line (the
+// lines of an address stay one paragraph, without the gaps between paragraphs), a
 // tab as \tab, other control characters dropped, and every letter beyond ASCII as
 // {\uc1\uN?}, from Windows-1252 and UTF-8 texts alike.
 std::string RtfEscapeForTemplate(std::string_view stored);

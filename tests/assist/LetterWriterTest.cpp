@@ -34,7 +34,7 @@ const char* const kDateTags =
     "%TAG_DATE_GENERAL%|%TAG_DATE_LONG%|%TAG_DATE_MEDIUM|%TAG_DATE_SHORT%|%TAG_TIME_LONG%|"
     "%TAG_TIME_MEDIUM%|%TAG_TIME_SHORT%";
 const char* const kDates =
-    "12/18/98 17:34:23|Friday, December 18, 1998|18-Dec-98|18/12/98|05:34:23 PM|05:34 PM|17:34";
+    "12/18/1998 5:34:23 PM|Friday, December 18, 1998|18-Dec-98|12/18/1998|05:34:23 PM|05:34 PM|17:34";
 
 TEST(LetterWriterTest, DatesComeOutTheSameInEveryLocale) {
     EXPECT_EQ(FillTemplate(kDateTags, {}, {}, Moment(), {}), kDates);
@@ -89,7 +89,7 @@ TEST(LetterWriterTest, ValuesArriveAsTextWhateverTheyHold) {
         "|%TAG_RECIPIENT_FAX%|%TAG_DATE_MEDIUM%|%MY_TAG%",
         sender, recipient, Moment(), {"%MY_TAG%\a\xC5\x81ukasz"});
     EXPECT_EQ(filled,
-              "17:34|Smith\\} \\{UK\\}|C:\\\\new\\\\temp\\par London|tab\\tab here|"
+              "17:34|Smith\\} \\{UK\\}|C:\\\\new\\\\temp\\line London|tab\\tab here|"
               "\\{\\{Type Recipient's Fax Number Here\\}\\}|18-Dec-98%|{\\uc1\\u321?}ukasz");
 }
 

@@ -108,14 +108,17 @@ TEST_F(Directory, TipTexts) {
     EXPECT_EQ(tip,
               "Ann Lee\r\n\r\n1 2 3  4 \r\n9 \r\na@x\r\n1 Road  Town"
               "\r\n\r\nGroup Membership:\r\n\tClub\r\n\tClub");
-    EXPECT_EQ(ui.tips, (std::vector<std::string>{tip}));
+    EXPECT_TRUE(ui.tips.empty()) << "a tip asked for by hovering is not the form's card";
+    EXPECT_EQ(doc.Directory().SelectedCardText(ann), tip);
+    EXPECT_EQ(doc.Directory().SelectedCardText(club), "");
     EXPECT_EQ(doc.Directory().GetTipText(club), "Members in this group\r\nAnn Lee\r\nAnn Lee\r\n");
     EXPECT_EQ(doc.Directory().GetTipText(empty),
               "This group contains no members, \r\nuse \"Edit Group\" command to add members in "
               "this group");
     EXPECT_EQ(doc.Directory().GetTipText(0), "Contacts starting with A");
     EXPECT_EQ(doc.Directory().GetTipText(25), "Contacts starting with Z");
-    EXPECT_EQ(doc.Directory().GetTipText(26), "Contacts starting with integer and alphanumeric characters");
+    EXPECT_EQ(doc.Directory().GetTipText(26),
+              "Contacts starting with integer and alphanumeric characters");
     EXPECT_EQ(doc.Directory().GetTipText(27), "");
     EXPECT_EQ(doc.Directory().GetTipText(5000), "");
 }
@@ -169,7 +172,8 @@ TEST_F(Directory, FindingItemsAgainAfterARebuild) {
     EXPECT_EQ(doc.Directory().GetHandleFromItemData(tree, 9999), 0u);
 
     // What is selected again: the contact, the group, nothing for a section or a lost record.
-    EXPECT_EQ(doc.Directory().ItemToReselect(tree, lower), doc.Directory().GetHandleFromItemData(tree, lower));
+    EXPECT_EQ(doc.Directory().ItemToReselect(tree, lower),
+              doc.Directory().GetHandleFromItemData(tree, lower));
     EXPECT_EQ(tree.ItemData(doc.Directory().ItemToReselect(tree, group)), group);
     EXPECT_EQ(doc.Directory().ItemToReselect(tree, 3), 0u);
     EXPECT_EQ(doc.Directory().ItemToReselect(tree, 0), 0u);

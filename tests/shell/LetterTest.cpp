@@ -60,7 +60,7 @@ TEST_F(ShellTest, WriteLetterFillsATemplateAndOpensTheWordProcessor) {
     EXPECT_TRUE(received[0].find("Letter Dr. Anna Berg") != std::string::npos) << received[0];
     const std::string letter = ReadFile(received[0]);
     EXPECT_NE(letter.find("Sam Sender"), std::string::npos);
-    EXPECT_NE(letter.find("Berg Family Practice\\par 12 Main Street"), std::string::npos);
+    EXPECT_NE(letter.find("Berg Family Practice\\line 12 Main Street"), std::string::npos);
     EXPECT_EQ(letter.find("%TAG_"), std::string::npos);
     // The particulars and the template are kept for the next letter.
     EXPECT_EQ(SavedOptions().strUserName, "Sam Sender");

@@ -29,7 +29,7 @@ CDlgDefineTags::CDlgDefineTags(wxWindow* parent, IDocumentUi& ui, CSettings& set
         this, wxID_ANY,
         "When you issue \"Write Letter\" command, the program searches for the TAGS in the "
         "template file (which will be an RTF file) and replaces their values with the ones "
-        "defined here. For example a tag named \"%TAG_EMAIL_SENDER%\" will be replaced by the "
+        "defined here. For example a tag named \"%TAG_SENDER_EMAIL%\" will be replaced by the "
         "Email address of the sender. These are pre-defined tags, you can create new TAGS and "
         "their values here.");
     text->Wrap(FromDIP(420));

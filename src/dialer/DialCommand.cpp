@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "dialer/DialString.h"
 #include "core/StringTable.h"
+#include "dialer/DialString.h"
 
 namespace orbly::dialer {
 namespace {

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "dialer/Phonebook.h"
 #include "core/DocumentUi.h"
+#include "dialer/Phonebook.h"
 #include "platform/SerialPort.h"
 
 namespace orbly::dialer {

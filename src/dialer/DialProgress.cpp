@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/StringTable.h"
+
 namespace orbly::dialer {
 namespace {
 
@@ -30,18 +32,19 @@ constexpr std::pair<int, std::string_view> kStateTexts[] = {
     {0x1003, "Password Expired"},
     {0x2000, "Connected"},
     {0x2001, "Disconnected"},
+    {0x3000, "Waiting For Answer"},
 };
 
 constexpr std::pair<std::string_view, ModemAnswer> kAnswers[] = {
     {"OK", ModemAnswer::Ok},
     {"ERROR", ModemAnswer::Error},
-    {"BUSY", ModemAnswer::LineEnded},
-    {"NO CARRIER", ModemAnswer::LineEnded},
-    {"NO ANSWER", ModemAnswer::LineEnded},
-    {"NO DIALTONE", ModemAnswer::LineEnded},
-    {"NO DIAL TONE", ModemAnswer::LineEnded},
-    {"DELAYED", ModemAnswer::LineEnded},
-    {"BLACKLISTED", ModemAnswer::LineEnded},
+    {"BUSY", ModemAnswer::Busy},
+    {"NO CARRIER", ModemAnswer::NoCarrier},
+    {"NO ANSWER", ModemAnswer::NoAnswer},
+    {"NO DIALTONE", ModemAnswer::NoDialtone},
+    {"NO DIAL TONE", ModemAnswer::NoDialtone},
+    {"DELAYED", ModemAnswer::Delayed},
+    {"BLACKLISTED", ModemAnswer::Blacklisted},
 };
 
 }  // namespace
@@ -69,13 +72,42 @@ ModemAnswer ClassifyModemLine(std::string_view line) {
 }
 
 std::span<const DialState> ClosingReports(DialEnd end) {
-    static constexpr DialState kConnected[] = {DialState::DeviceConnected,
-                                               DialState::Disconnected};
+    static constexpr DialState kConnected[] = {DialState::DeviceConnected, DialState::Disconnected};
     static constexpr DialState kEnded[] = {DialState::Disconnected};
     if (end == DialEnd::Connect) {
         return kConnected;
     }
     return kEnded;
+}
+
+std::optional<std::string> EndProblem(DialEnd end, ModemAnswer answer) {
+    switch (end) {
+        case DialEnd::Connect:
+        case DialEnd::PortLost:
+            return std::nullopt;
+        case DialEnd::Timeout:
+            return std::string(LoadString(StringId::DialNoAnswer));
+        case DialEnd::Error:
+            return std::string(LoadString(StringId::DialRefused));
+        case DialEnd::LineEnded:
+            break;
+    }
+    switch (answer) {
+        case ModemAnswer::Busy:
+            return std::nullopt;
+        case ModemAnswer::NoAnswer:
+            return std::string(LoadString(StringId::DialNoAnswer));
+        case ModemAnswer::NoDialtone:
+            return std::string(LoadString(StringId::DialNoDialtone));
+        default:
+            break;
+    }
+    for (const auto& [text, known] : kAnswers) {
+        if (known == answer) {
+            return FormatString(StringId::DialEndedAnswer, {text});
+        }
+    }
+    return FormatString(StringId::DialEndedAnswer, {"?"});
 }
 
 DialStep OnDialReport(DialProgress& progress, const DialReport& report) {

@@ -16,6 +16,7 @@ enum class DialState : int {
     ConnectDevice = 2,
     DeviceConnected = 3,
     AllDevicesConnected = 4,
+    WaitingForAnswer = 0x3000,  // the modem has the number and dials it
     Connected = 0x2000,
     Disconnected = 0x2001,
 };
@@ -32,10 +33,16 @@ struct DialReport {
 
 // What a modem's answer line means to a call.
 enum class ModemAnswer {
-    None,    // not an answer: echo, RING, information lines
+    None,  // not an answer: echo, RING, information lines
     Ok,
     Error,
-    LineEnded,  // BUSY, NO CARRIER, NO ANSWER, NO DIALTONE, DELAYED, BLACKLISTED
+    // The answers that end a dial without a connection.
+    Busy,
+    NoCarrier,
+    NoAnswer,
+    NoDialtone,
+    Delayed,
+    Blacklisted,
     Connect,
 };
 
@@ -47,6 +54,10 @@ enum class DialEnd { LineEnded, Error, Timeout, PortLost, Connect };
 // The reports that close a call that ended so, in order: a modem that connected reports
 // "Device Connected" before the line is dropped; every end reports "Disconnected".
 std::span<const DialState> ClosingReports(DialEnd end);
+// What the user is told when a dial ended so, instead of the busy line's redial offer: nothing
+// for BUSY (and for a connection or a lost port, which end as before); why the call did not go
+// through for every other answer, an ERROR and no answer in time.
+std::optional<std::string> EndProblem(DialEnd end, ModemAnswer answer);
 
 // The dialing window's view of a call: the latest status, the number of reports so far and
 // whether "&Talk" may be pressed.

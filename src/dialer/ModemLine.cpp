@@ -145,7 +145,8 @@ void CModemLine::Converse(const PhonebookEntry& entry, const std::string& dialSt
     Report(DialReport{DialState::OpenPort, std::nullopt});
     Report(DialReport{DialState::PortOpened, std::nullopt});
     for (const std::string& line : entry.init) {
-        const Heard heard = Send(line + "\r") ? Listen(timing.initWait, true) : Heard{Wait::PortLost};
+        const Heard heard =
+            Send(line + "\r") ? Listen(timing.initWait, true) : Heard{Wait::PortLost};
         if (heard.wait == Wait::Cancelled) {
             HangUp(timing);
             return;
@@ -163,10 +164,12 @@ void CModemLine::Converse(const PhonebookEntry& entry, const std::string& dialSt
     }
 
     Report(DialReport{DialState::ConnectDevice, std::nullopt});
+    const bool sent = Send(entry.dialPrefix + dialString + "\r");
+    if (sent) {
+        Report(DialReport{DialState::WaitingForAnswer, std::nullopt});
+    }
     const Heard heard =
-        Send(entry.dialPrefix + dialString + "\r")
-            ? Listen(std::chrono::seconds(entry.dialTimeout), true)
-            : Heard{Wait::PortLost};
+        sent ? Listen(std::chrono::seconds(entry.dialTimeout), true) : Heard{Wait::PortLost};
     if (heard.wait == Wait::Cancelled) {
         HangUp(timing);
         return;
@@ -182,8 +185,10 @@ void CModemLine::Converse(const PhonebookEntry& entry, const std::string& dialSt
     for (const DialState state : ClosingReports(end)) {
         if (state == DialState::Disconnected) {
             HangUp(timing);
+            Report(DialReport{state, EndProblem(end, heard.answer)});
+        } else {
+            Report(DialReport{state, std::nullopt});
         }
-        Report(DialReport{state, std::nullopt});
     }
 }
 

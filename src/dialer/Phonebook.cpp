@@ -21,8 +21,7 @@ std::string_view Trim(std::string_view text) {
 void ReadNumber(std::string_view text, int low, int high, int& into) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc() && end == text.data() + text.size() && value >= low &&
-        value <= high) {
+    if (error == std::errc() && end == text.data() + text.size() && value >= low && value <= high) {
         into = value;
     }
 }

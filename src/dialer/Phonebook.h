@@ -26,7 +26,7 @@ struct PhonebookEntry {
     int speed = 115200;
     std::vector<std::string> init;  // sent in order, each answered by OK
     std::string dialPrefix = "ATDT";
-    int dialTimeout = 60;  // seconds from dialing to the modem's answer
+    int dialTimeout = 60;                    // seconds from dialing to the modem's answer
     std::string internationalPrefix = "00";  // replaces a number's leading '+'
 };
 

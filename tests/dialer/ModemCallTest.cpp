@@ -8,11 +8,11 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "core/StringTable.h"
 #include "dialer/DialCommand.h"
 #include "dialer/DialProgress.h"
 #include "dialer/DialString.h"
 #include "dialer/ModemLine.h"
-#include "core/StringTable.h"
 #include "support/FakeModem.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
@@ -154,7 +154,8 @@ std::vector<std::string> Texts(const std::vector<DialReport>& reports) {
 }
 
 TEST(ModemCallTest, EachAnswerToTheDialEndsTheCallAsTheWindowExpects) {
-    const std::vector<std::string> dialing = {"Opening Port", "Port Opened", "Connecting Device"};
+    const std::vector<std::string> dialing = {"Opening Port", "Port Opened", "Connecting Device",
+                                              "Waiting For Answer"};
     auto then = [&dialing](std::vector<std::string> rest) {
         std::vector<std::string> all = dialing;
         all.insert(all.end(), rest.begin(), rest.end());
@@ -163,14 +164,17 @@ TEST(ModemCallTest, EachAnswerToTheDialEndsTheCallAsTheWindowExpects) {
     const struct {
         const char* answer;  // to ATD; "" for none (the dial times out)
         std::vector<std::string> reports;
+        DialStep step;        // what the window does: only a busy line offers a redial
+        const char* problem;  // the start of what the user is told instead
     } cases[] = {
-        {"BUSY", then({"Disconnected"})},
-        {"NO CARRIER", then({"Disconnected"})},
-        {"NO DIALTONE", then({"Disconnected"})},
-        {"NO ANSWER", then({"Disconnected"})},
-        {"ERROR", then({"Disconnected"})},
-        {"", then({"Disconnected"})},
-        {"CONNECT 33600", then({"Device Connected", "Disconnected"})},
+        {"BUSY", then({"Disconnected"}), DialStep::LineBusy, ""},
+        {"NO CARRIER", then({"Disconnected"}), DialStep::Problem,
+         "The call ended without a connection: the modem answered \"NO CARRIER\"."},
+        {"NO DIALTONE", then({"Disconnected"}), DialStep::Problem, "The modem hears no dial tone."},
+        {"NO ANSWER", then({"Disconnected"}), DialStep::Problem, "Nobody answered"},
+        {"ERROR", then({"Disconnected"}), DialStep::Problem, "The modem refused"},
+        {"", then({"Disconnected"}), DialStep::Problem, "Nobody answered"},
+        {"CONNECT 33600", then({"Device Connected", "Disconnected"}), DialStep::LineBusy, ""},
     };
     test::TempDir locks;
     for (const auto& c : cases) {
@@ -184,8 +188,10 @@ TEST(ModemCallTest, EachAnswerToTheDialEndsTheCallAsTheWindowExpects) {
         const auto got = reports.UntilEnd();
         EXPECT_EQ(Texts(got), c.reports);
         ASSERT_TRUE(modem.WaitForCloses(1, 3s));
-        // What the window does with these reports: the redial offer.
-        EXPECT_EQ(WindowStepAfter(got), DialStep::LineBusy);
+        EXPECT_EQ(WindowStepAfter(got), c.step);
+        ASSERT_FALSE(got.empty());
+        EXPECT_EQ(got.back().problem.value_or("").substr(0, std::string(c.problem).size()),
+                  c.problem);
         const auto heard = modem.Lines();
         ASSERT_GE(heard.size(), 3u);
         EXPECT_EQ(heard[0], "ATZ");
@@ -210,7 +216,8 @@ TEST(ModemCallTest, TalkWhileRingingHangsUpAtOnceWithoutAnotherReport) {
     EXPECT_EQ(modem.Lines().back(), "ATH0");
     line.Finish();
     EXPECT_EQ(Texts(reports.Now()),
-              (std::vector<std::string>{"Opening Port", "Port Opened", "Connecting Device"}));
+              (std::vector<std::string>{"Opening Port", "Port Opened", "Connecting Device",
+                                        "Waiting For Answer"}));
 }
 
 TEST(ModemCallTest, ASilentModemOrARefusedInitLineIsSaidNotRedialed) {

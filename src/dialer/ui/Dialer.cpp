@@ -38,7 +38,9 @@ CDialer::CDialer(wxWindow* parent, IDocumentUi& ui, dialer::CModemLine& line,
 
     auto* grid = new wxFlexGridSizer(2, 6, 10);
     grid->Add(new wxStaticText(this, wxID_ANY, "Number:"));
-    m_numberText = new wxStaticText(this, kNumber, wxEmptyString);
+    m_numberText = new wxStaticText(this, kNumber, wxEmptyString, wxDefaultPosition,
+                                    wxSize(ConvertDialogToPixels(wxSize(140, 0)).x, -1),
+                                    wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);
     grid->Add(m_numberText, 1, wxEXPAND);
     grid->Add(new wxStaticText(this, wxID_ANY, "Status:"));
     m_status =
@@ -76,8 +78,15 @@ CDialer::CDialer(wxWindow* parent, IDocumentUi& ui, dialer::CModemLine& line,
     Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
         m_progress = {};
         m_status->SetLabel("Dialing");
-        m_numberText->SetLabel(widgets::Shown(m_number));
-        m_hangUp->Disable();
+        // A number holding line breaks shows on its one line.
+        wxString number = widgets::Shown(m_number);
+        for (const char* lineBreak : {"\r\n", "\n", "\r"}) {
+            number.Replace(lineBreak, " ");
+        }
+        m_numberText->SetLabel(number);
+        // Hang Up (and Escape) can end the call from the start.
+        m_hangUp->Enable();
+        m_hangUp->SetFocus();
         m_talk->Disable();
         // The window shows before the phonebook's questions and the modem's messages.
         CallAfter([this] { DoDial(); });

@@ -11,9 +11,13 @@
 #include "core/OBDoc.h"
 #include "core/ProgramFacts.h"
 #include "core/StringTable.h"
+#include "dialer/Phonebook.h"
+#include "dialer/ui/Dialer.h"
 #include "options/ui/ConfigSheet.h"
 #include "options/ui/WizConfigGeneral.h"
 #include "shell/ShellFixture.h"
+#include "support/FakeModem.h"
+#include "support/WindowWatcher.h"
 #include "views/DlgSingleItemEdit.h"
 #include "views/FormTemplate.h"
 #include "widgets/AutoCompleteCombo.h"
@@ -173,6 +177,42 @@ TEST_F(KeyboardTest, CtrlEnterWithABlankNameSaysWhyNothingWasAdded) {
     EXPECT_EQ(App().Doc().Contacts().Count(), before);
     EXPECT_EQ(Frame().GetStatusBar()->GetStatusText(0),
               wxString::FromUTF8(LoadString(StringId::NameRequiredStatus).data()));
+}
+
+TEST_F(KeyboardTest, EscapeHangsUpTheDialingWindowWhileTheNumberRings) {
+    // The modem dials and never answers; the window says so, and Escape hangs up.
+    CFakeModem modem({ModemRule{"ATD*", "", std::chrono::milliseconds(0)}});
+    WriteFile(dialer::PhonebookPath(),
+              "[OB]\nDevice=" + modem.Device() + "\nInit=ATZ\nInit=ATE0V1\n");
+    ASSERT_TRUE(Tree().SelectItemData(101));  // Dr. Anna Berg
+    Pump();
+    wxString status;
+    bool escaped = false;
+    CWindowWatcher watcher([&] {
+        auto* dialing = ShownWindow<dialer::CDialer>();
+        if (dialing == nullptr || !dialing->IsModal()) {
+            return false;
+        }
+        status = dialing->FindWindow(dialer::CDialer::kStatus)->GetLabel();
+        if (status != "Waiting For Answer" || escaped) {
+            return false;
+        }
+        escaped = true;
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+        return true;
+    });
+    // A window that Escape did not close is closed after 10 s, and the test fails.
+    wxTimer guard;
+    guard.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+        if (auto* dialing = ShownWindow<dialer::CDialer>(); dialing && dialing->IsModal()) {
+            dialing->EndModal(wxID_CANCEL);
+        }
+    });
+    guard.StartOnce(10000);
+    Frame().ExecuteCommand(cmd::ID_DIAL);
+    EXPECT_TRUE(escaped) << "last status: " << status;
+    EXPECT_TRUE(guard.IsRunning()) << "Escape did not hang up";
+    EXPECT_TRUE(modem.WaitForCloses(1, std::chrono::seconds(3)));
 }
 
 TEST_F(KeyboardTest, TabGoesThroughTheFieldsInOrder) {

@@ -28,8 +28,8 @@ struct SetupScript {
     int startupFolderIcon = 0;
     std::string startupFolderDecr;
     std::string startupFolderCmd;
-    std::string runAppEnd;    // [Setup] AppRunAppEnd
-    std::string readMeEnd;    // [Setup] AppReadMeEnd
+    std::string runAppEnd;       // [Setup] AppRunAppEnd
+    std::string readMeEnd;       // [Setup] AppReadMeEnd
     bool uninstallMode = false;  // [Unsetup] unsetupfile is exactly "true"
 };
 

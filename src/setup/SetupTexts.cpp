@@ -52,7 +52,7 @@ constexpr std::pair<SetupText, std::string_view> kTexts[] = {
      "Coud not find the file \"License.txt\". Setup program cannot procede further."},
     {SetupText::ReadmeMissing,
      "Coud not find the file \"Readme.txt\". Setup program cannot procede further."},
-    {SetupText::EnterName, "You must at enter your name in the Name edit field"},
+    {SetupText::EnterName, "You must enter your name in the Name edit field"},
     {SetupText::EnterFolderName, "You must enter a folder name"},
     {SetupText::Cancelled, "The installation process was cancelled"},
     {SetupText::DestinationRefused,

@@ -1,5 +1,7 @@
 #include "setup/WizardRules.h"
 
+#include <iterator>
+
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -46,8 +48,8 @@ std::optional<std::string> ReadTextForPage(const std::string& path) {
     std::size_t start = 0;
     while (start < bytes.size()) {
         auto end = bytes.find('\n', start);
-        std::string line = bytes.substr(start, end == std::string::npos ? std::string::npos
-                                                                         : end - start);
+        std::string line =
+            bytes.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
@@ -87,9 +89,9 @@ std::vector<std::string> ExistingProgramFolders(const std::string& programsDirec
 
 std::string SummaryText(const std::string& destination, const std::string& name,
                         const std::string& company, const std::string& folderName) {
-    return "Target Folder\n     " + destination + "\n\nUser Information\n     Name:       " +
-           name + "\n     Company:    " + company +
-           "\n\nProgram Folder name in Start Menu\n     " + folderName;
+    return "Target Folder\n     " + destination + "\n\nUser Information\n     Name:       " + name +
+           "\n     Company:    " + company + "\n\nProgram Folder name in Start Menu\n     " +
+           folderName;
 }
 
 std::vector<Band> BackgroundBands(int width) {
@@ -98,6 +100,15 @@ std::vector<Band> BackgroundBands(int width) {
 
 std::vector<Band> PanelBands(int width, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
     return Bands(width, 384, red, green, blue);
+}
+
+std::string_view SetupPageTitle(int page) {
+    static constexpr std::string_view kTitles[] = {
+        "Welcome to the setup program", "Software License Agreement",
+        "Important Notes and Readme",   "User Information",
+        "Choose Destination Location",  "Select Program Folder",
+        "Start Copying Files"};
+    return page >= 0 && page < static_cast<int>(std::size(kTitles)) ? kTitles[page] : "";
 }
 
 }  // namespace orbly::setup

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orbly::setup {
@@ -35,5 +36,9 @@ std::vector<Band> BackgroundBands(int width);
 // The side panel's bands for its width, from the base colour at 5/6 of the width fading to
 // black at the left.
 std::vector<Band> PanelBands(int width, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+
+// The title of the setup wizard's page `page` (0 the welcome page, 6 the last before copying),
+// shown above the page and as the window's title; "" for a page the wizard does not have.
+std::string_view SetupPageTitle(int page);
 
 }  // namespace orbly::setup

@@ -1,6 +1,7 @@
 #include "setup/ui/SetupFrame.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/dialog.h>
 #include <wx/menu.h>
 
 #include "setup/SetupTexts.h"
@@ -19,6 +20,21 @@ CMainFrame::CMainFrame(const wxString& title)
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         Refresh();
         event.Skip();
+    });
+    // A click on the background raises it: the wizard that keeps it waiting comes back on top.
+    Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& event) {
+        event.Skip();
+        if (!event.GetActive()) {
+            return;
+        }
+        CallAfter([this] {
+            for (wxWindow* window : wxTopLevelWindows) {
+                auto* dialog = dynamic_cast<wxDialog*>(window);
+                if (dialog != nullptr && dialog->IsModal() && dialog->GetParent() == this) {
+                    dialog->Raise();
+                }
+            }
+        });
     });
 }
 

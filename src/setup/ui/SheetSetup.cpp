@@ -12,9 +12,9 @@
 #include <wx/utils.h>
 
 #include "platform/Launcher.h"
-#include "setup/ui/PromptPanel.h"
 #include "setup/SetupPaths.h"
 #include "setup/WizardRules.h"
+#include "setup/ui/PromptPanel.h"
 #include "widgets/GroupBox.h"
 
 namespace orbly::setup {
@@ -52,6 +52,10 @@ CSetupPage::CSetupPage(CSheetSetup& sheet, int prompt)
     : wxWizardPageSimple(&sheet), m_sheet(sheet), m_prompt(prompt) {
     m_column = new wxBoxSizer(wxVERTICAL);
     SetSizer(m_column);
+    // The page's title heads it, in bold.
+    auto* title = new wxStaticText(this, wxID_ANY, Utf8(SetupPageTitle(prompt)));
+    title->SetFont(title->GetFont().Bold().Larger());
+    m_column->Add(title, 0, wxBOTTOM, 10);
 }
 
 wxStaticText* CSetupPage::AddText(const wxString& text) {
@@ -163,7 +167,7 @@ bool CPgUserInfo4::OnLeaving(bool forward) {
 }
 
 CPgDestination5::CPgDestination5(CSheetSetup& sheet) : CSetupPage(sheet, 4) {
-    AddText("Setup will install Orbly Pro in the following folder. ");
+    AddText("Setup will install Orbly in the following folder. ");
     AddText("To install Orbly in this folder please click \"Next\" button. ");
     AddText(
         "To install in a different folder, click \"Browse\" button and browse for the "
@@ -240,10 +244,10 @@ bool CPgSelectFolder6::OnLeaving(bool) {
 }
 
 CPgStartCopying7::CPgStartCopying7(CSheetSetup& sheet) : CSetupPage(sheet, 6) {
-    AddText("Setup program has enough informaiton to start copying the files now. ");
+    AddText("Setup program has enough information to start copying the files now. ");
     AddText(
         "If you want to review or change any settings, click \"Back\" button now. If you "
-        "are satisfied with the current settings, click \"Next\" to begin copying files "
+        "are satisfied with the current settings, click \"Finish\" to begin copying files "
         "now.");
     AddText("Current Settings");
     m_summary =
@@ -262,7 +266,10 @@ void CPgStartCopying7::OnShown() {
 
 CSheetSetup::CSheetSetup(wxWindow* owner, const SetupScript& script, const SetupFolders& folders,
                          ISetupUi& ui)
-    : wxWizard(owner, wxID_ANY, "Wizard"), m_script(script), m_folders(folders), m_ui(ui) {
+    : wxWizard(owner, wxID_ANY, Utf8(SetupPageTitle(0))),
+      m_script(script),
+      m_folders(folders),
+      m_ui(ui) {
     m_pages = {new CPgWelcome1(*this),     new CPgLiscence2(*this),    new CPgReadme3(*this),
                new CPgUserInfo4(*this),    new CPgDestination5(*this), new CPgSelectFolder6(*this),
                new CPgStartCopying7(*this)};
@@ -289,6 +296,7 @@ CSheetSetup::CSheetSetup(wxWindow* owner, const SetupScript& script, const Setup
     Bind(wxEVT_WIZARD_PAGE_CHANGED, [this](wxWizardEvent& event) {
         PlacePanel();
         if (auto* page = dynamic_cast<CSetupPage*>(event.GetPage())) {
+            SetTitle(Utf8(SetupPageTitle(page->PromptIndex())));
             const auto index = static_cast<std::size_t>(page->PromptIndex());
             m_panel->SetPrompt(
                 Utf8(index < m_script.prompts.size() ? m_script.prompts[index] : std::string()));
@@ -337,7 +345,7 @@ CPgFinish8::CPgFinish8(wxWizard* wizard) : wxWizardPageSimple(wizard) {
         label->Wrap(FromDIP(420));
         column->Add(label, 0, wxBOTTOM, 10);
     };
-    text("Setup has finished installing Orbly 1.1 on your computer. ");
+    text("Setup has finished installing Orbly on your computer. ");
     text(
         "Setup program can launch the Read Me file and Orbly now. Choose the option you want "
         "to run now.");

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/File.h"
+#include "setup/SetupTexts.h"
 #include "setup/ui/PromptPanel.h"
 #include "setup/ui/SetupRun.h"
-#include "setup/SetupTexts.h"
 #include "setup/ui/SheetSetup.h"
 #include "support/ScopedEnv.h"
 #include "support/ScriptedSetupUi.h"
@@ -110,10 +110,12 @@ TEST_F(SetupWizardTest, TheLicencePagesButtonsAndTheNameCheck) {
         Expect([&](CSheetSetup& sheet) {
             next = sheet.FindWindow(wxID_FORWARD)->GetLabel();
             cancel = sheet.FindWindow(wxID_CANCEL)->GetLabel();
+            EXPECT_EQ(sheet.GetTitle(), "Welcome to the setup program");
         }),
         Press(wxID_FORWARD),
         Expect([&](CSheetSetup& sheet) {
             EXPECT_EQ(Current(sheet), 1u);
+            EXPECT_EQ(sheet.GetTitle(), "Software License Agreement");
             EXPECT_EQ(labels(sheet), "&Yes|&No");
             EXPECT_EQ(sheet.Panel().Prompt(), "The licence");
             auto* text = wxDynamicCast(sheet.FindWindow(CPgLiscence2::kEdit), wxTextCtrl);

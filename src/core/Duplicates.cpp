@@ -207,4 +207,79 @@ std::vector<DuplicateSet> FindDuplicates(const COBDoc& book) {
     return found;
 }
 
+std::string NameSuffix(std::string_view name, const std::vector<std::string>& postfixes) {
+    const auto key = [](std::string_view word) {
+        std::string out;
+        for (const char c : word) {
+            if (c != '.' && c != ',') {
+                out += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+            }
+        }
+        return out;
+    };
+    const std::string trimmed = TrimSpaces(std::string(name));
+    const auto space = trimmed.find_last_of(" ,");
+    if (space == std::string::npos) {
+        return "";
+    }
+    const std::string last = key(std::string_view(trimmed).substr(space + 1));
+    static constexpr std::string_view kGenerations[] = {"sr", "jr", "ii",     "iii",
+                                                        "iv", "v",  "senior", "junior"};
+    for (const std::string_view generation : kGenerations) {
+        if (last == generation) {
+            return last;
+        }
+    }
+    for (const std::string& postfix : postfixes) {
+        if (!postfix.empty() && last == key(postfix)) {
+            return last;
+        }
+    }
+    return "";
+}
+
+std::vector<bool> PreTicked(const COBDoc& book, const DuplicateSet& set) {
+    std::vector<bool> ticked;
+    const auto& postfixes = book.Settings().arrPostfixes;
+    std::string first;
+    for (const std::uint32_t id : set.contacts) {
+        const CData* contact = book.GetEntry(id);
+        const std::string suffix =
+            contact != nullptr ? NameSuffix(contact->GetName().Bytes(), postfixes) : "";
+        if (ticked.empty()) {
+            first = suffix;
+        }
+        ticked.push_back(ticked.empty() || suffix == first);
+    }
+    return ticked;
+}
+
+std::vector<std::string> MemberLabels(const COBDoc& book, const DuplicateSet& set) {
+    std::vector<std::string> names;
+    for (const std::uint32_t id : set.contacts) {
+        const CData* contact = book.GetEntry(id);
+        names.push_back(contact != nullptr ? contact->GetName().Utf8() : std::string());
+    }
+    std::vector<std::string> labels;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::string label = names[i];
+        const bool namesake = std::count(names.begin(), names.end(), names[i]) > 1;
+        const CData* contact = book.GetEntry(set.contacts[i]);
+        if (namesake && contact != nullptr) {
+            std::string value;
+            for (const FieldType type : {FieldType::Email, FieldType::Voice, FieldType::Fax,
+                                         FieldType::Url, FieldType::Address}) {
+                if (!contact->Values(type).empty()) {
+                    value = contact->Values(type).front().Utf8();
+                    value = value.substr(0, value.find_first_of("\r\n"));
+                    break;
+                }
+            }
+            label += " (" + (value.empty() ? "#" + std::to_string(set.contacts[i]) : value) + ")";
+        }
+        labels.push_back(std::move(label));
+    }
+    return labels;
+}
+
 }  // namespace orbly

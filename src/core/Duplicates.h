@@ -14,15 +14,15 @@ namespace orbly {
 class COBDoc;
 
 enum class DuplicateReason {
-    SameName,     // the names are the same letters
-    NameOrder,    // the same names in another order, or without a title or suffix
+    SameName,   // the names are the same letters
+    NameOrder,  // the same names in another order, or without a title or suffix
     SharedEmail,
     SharedPhone,  // also fax numbers
 };
 std::string_view ReasonText(DuplicateReason reason);
 
 struct DuplicateSet {
-    std::vector<std::uint32_t> contacts;  // in ascending order of identifier
+    std::vector<std::uint32_t> contacts;   // in ascending order of identifier
     std::vector<DuplicateReason> reasons;  // each once, in the order above
 };
 
@@ -40,5 +40,16 @@ std::string PhoneKey(std::string_view phone);
 // The sets of the book's contacts that are probably one person, in order of their first
 // contact.
 std::vector<DuplicateSet> FindDuplicates(const COBDoc& book);
+
+// The suffix a name ends with, as a key: a generation (Sr., Jr., II, III, IV, V, Senior,
+// Junior) or one of `postfixes`, lower case without dots; "" for none.
+std::string NameSuffix(std::string_view name, const std::vector<std::string>& postfixes);
+// Which members of a set a merge proposes, ticked: the first, and each other whose name carries
+// the same suffix as the first's. Names that differ in their suffixes ("Robert Fairbanks Sr.",
+// "Robert Fairbanks III") are different people of one name, ticked only by the user.
+std::vector<bool> PreTicked(const COBDoc& book, const DuplicateSet& set);
+// The members' lines in the merge list: the name, and for a name the set holds more than once,
+// a value that tells the contacts apart: "Ann Lee (ann@lee.org)".
+std::vector<std::string> MemberLabels(const COBDoc& book, const DuplicateSet& set);
 
 }  // namespace orbly

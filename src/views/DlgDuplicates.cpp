@@ -7,6 +7,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 #include "core/OBDoc.h"
 #include "core/StringTable.h"
 #include "widgets/WxText.h"
@@ -63,10 +65,10 @@ CDlgDuplicates::CDlgDuplicates(wxWindow* parent, COBDoc& doc)
     m_members->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { ShowPreview(); });
     m_members->Bind(wxEVT_CHECKLISTBOX, [this](wxCommandEvent&) { ShowPreview(); });
     m_merge->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnMerge(); });
-    FindSets();
+    FindSets(0);
 }
 
-void CDlgDuplicates::FindSets() {
+void CDlgDuplicates::FindSets(long select) {
     wxBusyCursor wait;
     m_sets = orbly::FindDuplicates(m_doc);
     m_list->DeleteAllItems();
@@ -82,13 +84,21 @@ void CDlgDuplicates::FindSets() {
         const long item = m_list->InsertItem(m_list->GetItemCount(), widgets::Utf8(names));
         m_list->SetItem(item, 1, widgets::Utf8(why));
     }
+    // The columns fit their texts, the names taking what the reasons leave.
+    m_list->SetColumnWidth(1, wxLIST_AUTOSIZE_USEHEADER);
+    const int whyWidth = m_list->GetColumnWidth(1);
+    m_list->SetColumnWidth(1, std::max(whyWidth, FromDIP(190)));
+    m_list->SetColumnWidth(0, std::max(FromDIP(200), m_list->GetClientSize().x -
+                                                         m_list->GetColumnWidth(1) - FromDIP(4)));
     m_none->Show(m_sets.empty());
     Layout();
     m_shown = -1;
     if (!m_sets.empty()) {
-        m_list->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+        const long index = std::clamp<long>(select, 0, static_cast<long>(m_sets.size()) - 1);
+        m_list->SetItemState(index, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                              wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-        ShowSet(0);
+        m_list->EnsureVisible(index);
+        ShowSet(index);
         m_list->SetFocus();
     } else {
         m_members->Clear();
@@ -104,9 +114,12 @@ void CDlgDuplicates::ShowSet(long index) {
     }
     m_shown = index;
     m_members->Clear();
-    for (const std::uint32_t id : m_sets[static_cast<std::size_t>(index)].contacts) {
-        const unsigned row = m_members->Append(widgets::Shown(m_doc.GetEntry(id)->GetName()));
-        m_members->Check(row, true);
+    const DuplicateSet& set = m_sets[static_cast<std::size_t>(index)];
+    const std::vector<bool> ticked = PreTicked(m_doc, set);
+    const std::vector<std::string> labels = MemberLabels(m_doc, set);
+    for (std::size_t i = 0; i < set.contacts.size(); ++i) {
+        const unsigned row = m_members->Append(widgets::Utf8(labels[i]));
+        m_members->Check(row, ticked[i]);
     }
     m_members->SetSelection(0);
     ShowPreview();
@@ -145,7 +158,8 @@ void CDlgDuplicates::OnMerge() {
     }
     m_mergedAny = true;
     m_lastKept = plan.keep;
-    FindSets();
+    // The list goes on with the set that followed the merged one.
+    FindSets(m_shown);
 }
 
 }  // namespace orbly::views

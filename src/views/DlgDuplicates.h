@@ -35,7 +35,8 @@ public:
     std::uint32_t LastKept() const { return m_lastKept; }
 
 private:
-    void FindSets();
+    // Finds the sets again and shows the one at `select` (the last when fewer remain).
+    void FindSets(long select);
     void ShowSet(long index);
     // The plan the ticks and the selection make; keep is 0 when no ticked contact is selected.
     MergePlan Plan() const;

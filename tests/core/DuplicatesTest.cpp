@@ -1,5 +1,8 @@
 #include "core/Duplicates.h"
 
+#include <algorithm>
+#include <map>
+
 #include "core/BookFixture.h"
 #include "core/Settings.h"
 
@@ -19,7 +22,7 @@ protected:
         c.GetEmailArr() = std::move(emails);
         c.GetPhoneArr() = std::move(phones);
         c.GetFaxArr() = std::move(faxes);
-        ui.entryExistsAnswers = {true};  // a namesake is added beside the stored contact
+        ui.entryExistsAnswers = {true, true};  // a namesake is added beside the stored ones
         return doc.AddEntry(std::move(c), false);
     }
 };
@@ -109,6 +112,47 @@ TEST_F(DuplicatesTest, ChainsMakeOneSetAndTheKeysReadAsDocumented) {
     EXPECT_EQ(PhoneKey("+1 (555) 123-4567"), "551234567");
     EXPECT_EQ(PhoneKey("12345"), "");
     EXPECT_EQ(ReasonText(DuplicateReason::SharedPhone), "shared phone");
+}
+
+TEST_F(DuplicatesTest, OnlyMembersWhoseSuffixesAgreeAreProposedAndNamesakesAreToldApart) {
+    EXPECT_EQ(NameSuffix("Robert Fairbanks Sr.", {}), "sr");
+    EXPECT_EQ(NameSuffix("Robert Fairbanks, III", {}), "iii");
+    EXPECT_EQ(NameSuffix("Ann Lee PhD", settings.arrPostfixes), "phd");
+    EXPECT_EQ(NameSuffix("Ann Vee", {}), "");  // a last name that is no suffix
+    EXPECT_EQ(NameSuffix("Robert", {}), "");
+
+    settings.arrPostfixes = {"Sr.", "III", "PhD"};  // the same words once these are left out
+    AddContact("Robert Fairbanks Sr.", {}, {"555 0100"});
+    AddContact("Robert Fairbanks III", {}, {"555 0199"});
+    AddContact("Robert Fairbanks", {}, {"555 0100"});
+    const auto ann1 = AddContact("Ann Lee", {"ann@lee.org"}, {});
+    const auto ann2 = AddContact("Ann Lee", {}, {"555 0142"});
+    const auto ann3 = AddContact("Ann Lee", {}, {});
+    auto sets = FindDuplicates(doc);
+    ASSERT_EQ(sets.size(), 2u);
+    const auto isAnns = [&](const DuplicateSet& set) {
+        return std::find(set.contacts.begin(), set.contacts.end(), ann1) != set.contacts.end();
+    };
+    const DuplicateSet& anns = isAnns(sets[0]) ? sets[0] : sets[1];
+    const DuplicateSet& roberts = isAnns(sets[0]) ? sets[1] : sets[0];
+    ASSERT_EQ(roberts.contacts.size(), 3u);
+    // Sr., III and none: three different suffixes, so only the first is proposed.
+    const auto robertTicks = PreTicked(doc, roberts);
+    EXPECT_EQ(std::count(robertTicks.begin(), robertTicks.end(), true), 1);
+    EXPECT_TRUE(robertTicks[0]);
+    EXPECT_EQ(PreTicked(doc, anns), (std::vector<bool>{true, true, true}));
+    // Namesakes are told apart by a value of their own, in the set's order.
+    const auto labels = MemberLabels(doc, anns);
+    const std::map<std::uint32_t, std::string> expected = {
+        {ann1, "Ann Lee (ann@lee.org)"},
+        {ann2, "Ann Lee (555 0142)"},
+        {ann3, "Ann Lee (#" + std::to_string(ann3) + ")"}};
+    for (std::size_t i = 0; i < anns.contacts.size(); ++i) {
+        EXPECT_EQ(labels[i], expected.at(anns.contacts[i]));
+    }
+    for (const std::string& label : MemberLabels(doc, roberts)) {
+        EXPECT_EQ(label.find('('), std::string::npos) << label;
+    }
 }
 
 }  // namespace

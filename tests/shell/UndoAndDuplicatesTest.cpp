@@ -96,6 +96,11 @@ TEST_F(UndoAndDuplicatesTest, AMergeInTheDuplicatesDialogIsOneStep) {
             auto* members =
                 static_cast<wxCheckListBox*>(dialog.FindWindow(views::CDlgDuplicates::kMembers));
             EXPECT_EQ(members->GetString(0), "Robert Fairbanks Sr.");
+            // Sr. and III are different people of one name: only the user ticks both.
+            EXPECT_TRUE(members->IsChecked(0));
+            EXPECT_FALSE(members->IsChecked(1));
+            EXPECT_FALSE(dialog.FindWindow(views::CDlgDuplicates::kMerge)->IsEnabled());
+            members->Check(1, true);
             // Keep the second name.
             members->SetSelection(1);
             wxCommandEvent select(wxEVT_LISTBOX, views::CDlgDuplicates::kMembers);

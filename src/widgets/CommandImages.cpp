@@ -1,5 +1,8 @@
 #include "widgets/CommandImages.h"
 
+#include <optional>
+#include <string>
+
 #include <wx/artprov.h>
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
@@ -14,9 +17,11 @@ namespace {
 
 struct Glyph {
     int id;
-    const char* symbol;               // UTF-8, drawn white on the colour
-    unsigned long colour;             // 0xRRGGBB
-    const char* themeIcon = nullptr;  // the freedesktop icon name, when one says what it does
+    const char* symbol;    // UTF-8, drawn white on the colour
+    unsigned long colour;  // 0xRRGGBB
+    // The freedesktop icon names, when one says what the command does: "a|b" takes b where the
+    // theme lacks a (import and export are in Breeze, arrows in Adwaita).
+    const char* themeIcon = nullptr;
 };
 
 // Colours by family: book files blue, contacts green, communication orange, groups purple,
@@ -32,48 +37,48 @@ constexpr unsigned long kAddValue = 0x6B8E23;
 constexpr unsigned long kRemoveValue = 0xB03A2E;
 
 constexpr Glyph kGlyphs[] = {
-    {33019, "\xE2\x96\xBE", kFile},                          // hide: ▾
-    {57600, "+", kFile, "document-new"},                     // new book
-    {57601, "\xE2\x86\x97", kFile, "document-open"},         // open: ↗
-    {57603, "\xE2\x86\x93", kFile, "document-save"},         // save: ↓
-    {57609, "P", kFile, "document-print"},                   // print
-    {33021, "\xE2\x87\x90", kFile},                          // import: ⇐
-    {33020, "\xE2\x87\x92", kFile},                          // export: ⇒
-    {33028, "\xE2\x87\x89", kFile},                          // export selected: ⇉
-    {33003, "\xE2\x98\x90", kContact, "contact-new"},        // new contact: ☐
-    {33004, "+", kContact, "list-add"},                      // add contact
-    {33006, "\xC3\x97", kContact, "edit-delete"},            // delete: ×
-    {33023, "\xE2\x9C\x93", kContact},                       // update: ✓
-    {33046, "#", kTalk},                                     // quick dialer
-    {33007, "+", kGroup, "folder-new"},                      // new group
-    {33041, "\xE2\x9C\x8E", kGroup, "document-properties"},  // edit groups: ✎
-    {33000, "\xE2\x98\x8E", kTalk, "call-start"},            // dial: ☎
-    {33002, "\xE2\x9C\x89", kTalk, "mail-message-new"},      // mail: ✉
-    {33026, "@", kTalk, "web-browser"},                      // web
-    {33040, "\xE2\x9C\x8D", kTalk, "x-office-document"},     // letter: ✍
-    {33005, "F", kTalk},                                     // fax
-    {33022, "Mr", kOrganize},                                // prefixes
-    {33015, "ab", kOrganize},                                // names as entered
-    {33013, "F", kOrganize},                                 // first names
-    {33014, "L", kOrganize},                                 // last names
-    {33025, "?", kEdit, "edit-find"},                        // find
-    {57643, "\xE2\x86\xB6", kEdit, "edit-undo"},             // undo: ↶
-    {57644, "\xE2\x86\xB7", kEdit, "edit-redo"},             // redo: ↷
-    {57635, "\xE2\x9C\x82", kEdit, "edit-cut"},              // cut: ✂
-    {57634, "\xE2\x9D\x90", kEdit, "edit-copy"},             // copy: ❐
-    {57637, "\xE2\x96\xA4", kEdit, "edit-paste"},            // paste: ▤
-    {33008, "\xE2\x98\x85", kOption},                        // wizard: ★
-    {33024, "@", kOption},                                   // mail and browser
-    {33051, "W", kOption},                                   // word processor
-    {33053, "\xE2\x9A\x99", kOption, "preferences-system"},  // general: ⚙
-    {33044, "\xE2\x99\xAA", kOption, "audio-volume-high"},   // sounds: ♪
-    {33012, "T", kOption},                                   // letter templates
-    {33054, "\xE2\x87\x95", kOption},                        // expand: ⇕
-    {33030, "\xE2\x98\x8E", kAddValue},                      // add voice
-    {33031, "F", kAddValue},                                 // add fax
-    {33032, "\xE2\x9C\x89", kAddValue},                      // add email
-    {33033, "@", kAddValue},                                 // add URL
-    {33034, "\xE2\x8C\x82", kAddValue},                      // add address: ⌂
+    {33019, "\xE2\x96\xBE", kFile, "window-minimize|go-down"},      // hide: ▾
+    {57600, "+", kFile, "document-new"},                            // new book
+    {57601, "\xE2\x86\x97", kFile, "document-open"},                // open: ↗
+    {57603, "\xE2\x86\x93", kFile, "document-save"},                // save: ↓
+    {57609, "P", kFile, "document-print"},                          // print
+    {33021, "\xE2\x87\x90", kFile, "document-import|go-previous"},  // import: ⇐
+    {33020, "\xE2\x87\x92", kFile, "document-export|go-next"},      // export: ⇒
+    {33028, "\xE2\x87\x89", kFile, "document-send"},                // export selected: ⇉
+    {33003, "\xE2\x98\x90", kContact, "contact-new"},               // new contact: ☐
+    {33004, "+", kContact, "list-add"},                             // add contact
+    {33006, "\xC3\x97", kContact, "edit-delete"},                   // delete: ×
+    {33023, "\xE2\x9C\x93", kContact, "view-refresh"},              // update: ✓
+    {33046, "#", kTalk, "phone"},                                   // quick dialer
+    {33007, "+", kGroup, "folder-new"},                             // new group
+    {33041, "\xE2\x9C\x8E", kGroup, "document-properties"},         // edit groups: ✎
+    {33000, "\xE2\x98\x8E", kTalk, "call-start"},                   // dial: ☎
+    {33002, "\xE2\x9C\x89", kTalk, "mail-message-new"},             // mail: ✉
+    {33026, "@", kTalk, "internet-web-browser|web-browser"},        // web
+    {33040, "\xE2\x9C\x8D", kTalk, "x-office-document"},            // letter: ✍
+    {33005, "F", kTalk},                                            // fax
+    {33022, "Mr", kOrganize},                                       // prefixes
+    {33015, "ab", kOrganize},                                       // names as entered
+    {33013, "F", kOrganize},                                        // first names
+    {33014, "L", kOrganize},                                        // last names
+    {33025, "?", kEdit, "edit-find"},                               // find
+    {57643, "\xE2\x86\xB6", kEdit, "edit-undo"},                    // undo: ↶
+    {57644, "\xE2\x86\xB7", kEdit, "edit-redo"},                    // redo: ↷
+    {57635, "\xE2\x9C\x82", kEdit, "edit-cut"},                     // cut: ✂
+    {57634, "\xE2\x9D\x90", kEdit, "edit-copy"},                    // copy: ❐
+    {57637, "\xE2\x96\xA4", kEdit, "edit-paste"},                   // paste: ▤
+    {33008, "\xE2\x98\x85", kOption, "tools-wizard"},               // wizard: ★
+    {33024, "@", kOption, "preferences-other"},                     // mail and browser
+    {33051, "W", kOption, "accessories-text-editor"},               // word processor
+    {33053, "\xE2\x9A\x99", kOption, "preferences-system"},         // general: ⚙
+    {33044, "\xE2\x99\xAA", kOption, "audio-volume-high"},          // sounds: ♪
+    {33012, "T", kOption, "document-edit"},                         // letter templates
+    {33054, "\xE2\x87\x95", kOption},                               // expand: ⇕
+    {33030, "\xE2\x98\x8E", kAddValue},                             // add voice
+    {33031, "F", kAddValue},                                        // add fax
+    {33032, "\xE2\x9C\x89", kAddValue},                             // add email
+    {33033, "@", kAddValue},                                        // add URL
+    {33034, "\xE2\x8C\x82", kAddValue},                             // add address: ⌂
     {33035, "\xE2\x98\x8E", kRemoveValue},
     {33036, "F", kRemoveValue},
     {33037, "\xE2\x9C\x89", kRemoveValue},
@@ -119,20 +124,24 @@ wxBitmap Badge(const wxSize& size, const wxColour& colour, const wxString& symbo
 }  // namespace
 
 wxBitmapBundle CommandImage(int command) {
-    const Glyph* glyph = FindGlyph(command);
-    if (glyph != nullptr && glyph->themeIcon != nullptr) {
-        const wxBitmapBundle themed =
-            wxArtProvider::GetBitmapBundle(glyph->themeIcon, wxART_TOOLBAR, wxSize(16, 16));
-        if (themed.IsOk()) {
-            return themed;
-        }
+    if (const std::optional<std::string> name = CommandThemeIcon(command)) {
+        return wxArtProvider::GetBitmapBundle(*name, wxART_TOOLBAR, wxSize(16, 16));
     }
     return CommandBitmap(command);
 }
 
-const char* CommandThemeIcon(int command) {
+std::optional<std::string> CommandThemeIcon(int command) {
     const Glyph* glyph = FindGlyph(command);
-    return glyph != nullptr ? glyph->themeIcon : nullptr;
+    if (glyph == nullptr || glyph->themeIcon == nullptr) {
+        return std::nullopt;
+    }
+    wxArrayString names = wxSplit(glyph->themeIcon, '|');
+    for (const wxString& name : names) {
+        if (wxArtProvider::GetBitmapBundle(name, wxART_TOOLBAR, wxSize(16, 16)).IsOk()) {
+            return name.utf8_string();
+        }
+    }
+    return std::nullopt;
 }
 
 wxBitmap CommandBitmap(int command) {

@@ -3,6 +3,9 @@
 // and the tray icon.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include <wx/bitmap.h>
 #include <wx/bmpbndl.h>
 #include <wx/icon.h>
@@ -13,8 +16,9 @@ namespace orbly::widgets {
 // A command's picture: the desktop icon theme's icon for what it does, which follows the
 // user's theme and scales on HiDPI screens; our own drawn picture where the theme has none.
 wxBitmapBundle CommandImage(int command);
-// The theme icon name a command looks up, or nullptr when it uses its drawn picture.
-const char* CommandThemeIcon(int command);
+// The theme icon a command shows: the first of its freedesktop names the desktop's theme has;
+// nothing when it shows its drawn picture.
+std::optional<std::string> CommandThemeIcon(int command);
 // The drawn 16 by 16 picture of a command; a plain square for one without a picture of its own.
 wxBitmap CommandBitmap(int command);
 // Whether the command has a picture of its own (toolbar commands do; menus show them too).

@@ -374,14 +374,23 @@ TEST_F(MainFrameTest, EveryToolbarCommandHasAPictureFromTheIconThemeWhereItHasOn
             }
             EXPECT_TRUE(widgets::HasCommandBitmap(command)) << command;
             EXPECT_TRUE(widgets::CommandImage(command).IsOk()) << command;
-            if (const char* name = widgets::CommandThemeIcon(command)) {
-                // The desktop's theme (Adwaita here) has the icon the command asks for.
-                EXPECT_TRUE(wxArtProvider::GetBitmapBundle(name, wxART_TOOLBAR).IsOk()) << name;
+            if (const auto name = widgets::CommandThemeIcon(command)) {
+                // The desktop's theme (Adwaita here) has the icon the command shows.
+                EXPECT_TRUE(wxArtProvider::GetBitmapBundle(*name, wxART_TOOLBAR).IsOk()) << *name;
                 ++themed;
             }
         }
     }
     EXPECT_GT(themed, 0);
+    // Drawn pictures are left only where no standard icon says what the command does (the
+    // organisation's letters, the prefixes, fax, expand, and the five kinds of value added and
+    // removed, which one "list-add" could not tell apart).
+    for (const int command :
+         {cmd::ID_IMPORT, cmd::ID_EXPORT, cmd::ID_EXPORT_SELECTED, cmd::ID_UPDATE_CONTACT,
+          cmd::ID_DIAL, cmd::ID_SEND_MAIL, cmd::ID_VISIT_WEBSITE, cmd::ID_WRITE_LETTER,
+          cmd::ID_HIDE, cmd::ID_QUICK_DIALER, cmd::ID_WORD_PROCESSOR_OPTIONS}) {
+        EXPECT_TRUE(widgets::CommandThemeIcon(command).has_value()) << command;
+    }
 }
 
 TEST_F(MainFrameTest, UnhandledCommandsShowDisabled) {

@@ -375,12 +375,15 @@ std::string AcceleratorText(const MenuEntry& entry) {
     if (entry.kind == K::Popup || entry.kind == K::Separator) {
         return "";
     }
+    // Of several keys, the Ctrl+letter one is the one people know (Ctrl+X, not Shift+Del).
+    const Accelerator* shown = nullptr;
     for (const Accelerator& accel : kAccelerators) {
-        if (accel.command == entry.id) {
-            return KeyText(accel);
+        if (accel.command == entry.id &&
+            (shown == nullptr || (shown->key != Key::Letter && accel.key == Key::Letter))) {
+            shown = &accel;
         }
     }
-    return "";
+    return shown != nullptr ? KeyText(*shown) : "";
 }
 
 char Mnemonic(std::string_view text) {

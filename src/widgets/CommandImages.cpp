@@ -1,4 +1,5 @@
 #include "widgets/CommandImages.h"
+#include "widgets/GtkIntegration.h"
 
 #include <optional>
 #include <string>
@@ -125,7 +126,9 @@ wxBitmap Badge(const wxSize& size, const wxColour& colour, const wxString& symbo
 
 wxBitmapBundle CommandImage(int command) {
     if (const std::optional<std::string> name = CommandThemeIcon(command)) {
-        return wxArtProvider::GetBitmapBundle(*name, wxART_TOOLBAR, wxSize(16, 16));
+        if (auto icon = ThemeIcon(wxString::FromUTF8(*name), 16)) {
+            return *icon;
+        }
     }
     return CommandBitmap(command);
 }
@@ -137,7 +140,7 @@ std::optional<std::string> CommandThemeIcon(int command) {
     }
     wxArrayString names = wxSplit(glyph->themeIcon, '|');
     for (const wxString& name : names) {
-        if (wxArtProvider::GetBitmapBundle(name, wxART_TOOLBAR, wxSize(16, 16)).IsOk()) {
+        if (ThemeIcon(name, 16)) {
             return name.utf8_string();
         }
     }

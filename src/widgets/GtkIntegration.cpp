@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <wx/filedlg.h>
+#include <wx/settings.h>
 #include <wx/toplevel.h>
 
 #include <vector>
@@ -25,6 +26,37 @@ void LeaveMenuKeysToTheWindow(wxTopLevelWindow& window) {
     for (GtkAccelGroup* group : groups) {
         gtk_window_remove_accel_group(GTK_WINDOW(widget), group);
     }
+}
+
+std::optional<wxBitmapBundle> ThemeIcon(const wxString& name, int size) {
+    GtkIconTheme* theme = gtk_icon_theme_get_default();
+    if (theme == nullptr) {
+        return std::nullopt;
+    }
+    const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT);
+    const GdkRGBA foreground{text.Red() / 255.0, text.Green() / 255.0, text.Blue() / 255.0, 1.0};
+    wxVector<wxBitmap> bitmaps;
+    for (const int pixels : {size, size * 2}) {
+        GtkIconInfo* info =
+            gtk_icon_theme_lookup_icon(theme, name.utf8_str(), pixels, GTK_ICON_LOOKUP_FORCE_SIZE);
+        if (info == nullptr) {
+            return std::nullopt;
+        }
+        GError* error = nullptr;
+        GdkPixbuf* pixbuf = gtk_icon_info_is_symbolic(info)
+                                ? gtk_icon_info_load_symbolic(info, &foreground, nullptr, nullptr,
+                                                              nullptr, nullptr, &error)
+                                : gtk_icon_info_load_icon(info, &error);
+        g_object_unref(info);
+        if (pixbuf == nullptr) {
+            if (error != nullptr) {
+                g_error_free(error);
+            }
+            return std::nullopt;
+        }
+        bitmaps.push_back(wxBitmap(pixbuf));  // the bitmap takes the picture over
+    }
+    return wxBitmapBundle::FromBitmaps(bitmaps);
 }
 
 namespace {

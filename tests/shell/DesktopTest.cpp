@@ -125,6 +125,7 @@ TEST_F(DesktopTest, WithATrayClosingHidesTheWindowUntilExit) {
     EXPECT_EQ(Frame().WinState(), CWindowSettings::kHidden);
     Frame().ExecuteCommand(cmd::ID_TRAY_OPEN);
     EXPECT_TRUE(Frame().IsShown());
+    Placed();  // the window manager has mapped the window again
     CloseBox();
     ASSERT_NE(App().Frame(), nullptr);
     EXPECT_FALSE(Frame().IsShown());

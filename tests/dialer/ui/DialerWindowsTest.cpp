@@ -11,18 +11,18 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "dialer/ModemLine.h"
 #include "core/Settings.h"
 #include "core/StringTable.h"
+#include "dialer/ModemLine.h"
+#include "dialer/ui/Dialer.h"
+#include "dialer/ui/DlgDialer.h"
+#include "dialer/ui/DlgRedail.h"
 #include "platform/Paths.h"
 #include "support/FakeModem.h"
 #include "support/ScopedEnv.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 #include "support/WindowWatcher.h"
-#include "dialer/ui/Dialer.h"
-#include "dialer/ui/DlgDialer.h"
-#include "dialer/ui/DlgRedail.h"
 
 namespace orbly::dialer {
 namespace {
@@ -134,7 +134,7 @@ TEST_F(DialerWindowsTest, ABusyModemIsSaidAndNotRedialed) {
     EXPECT_TRUE(modem.Lines().empty());
 }
 
-TEST_F(DialerWindowsTest, NoEntryLeavesTheWindowOpenWithBothButtonsOff) {
+TEST_F(DialerWindowsTest, NoEntryLeavesTheWindowOpenForHangUpToClose) {
     test::WriteFile(environment.phonebookPath, "; no entries yet\n");
     bool checked = false;
     const int result = Dial("5551234", [&](CDialer& dialer) {
@@ -143,7 +143,8 @@ TEST_F(DialerWindowsTest, NoEntryLeavesTheWindowOpenWithBothButtonsOff) {
         }
         checked = true;
         EXPECT_FALSE(dialer.FindWindow(CDialer::kTalk)->IsEnabled());
-        EXPECT_FALSE(dialer.FindWindow(CDialer::kHangUp)->IsEnabled());
+        // Hang Up (and Escape, which presses it) closes the window from the keyboard.
+        EXPECT_TRUE(dialer.FindWindow(CDialer::kHangUp)->IsEnabled());
         dialer.Close();  // the close box
         return true;
     });
@@ -219,7 +220,7 @@ TEST_F(DialerWindowsTest, QuickDialerKeysTypeAtTheCaret) {
         [&closed] { closed = true; });
     wxTextCtrl* number = keypad->NumberField();
     number->ChangeValue("12345");
-    number->SetSelection(1, 3);  // "23"
+    number->SetSelection(1, 3);                             // "23"
     test::Click(keypad->FindWindow(CDlgDialer::kOne + 8));  // "&9"
     test::Click(keypad->FindWindow(CDlgDialer::kHash));
     EXPECT_EQ(keypad->Number(), "19#45");

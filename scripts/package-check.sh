@@ -47,17 +47,20 @@ cat > "$home/session.sh" <<'SESSION'
 set -euo pipefail
 openbox > /dev/null 2>&1 &
 orbly > "$HOME/orbly.log" 2>&1 &
-xdotool search --sync --name "Disclaimer and Warranty" > /dev/null
+timeout 60 xdotool search --sync --name "Disclaimer and Warranty" > /dev/null
 sleep 1
 xdotool key Return
+timeout 60 xdotool search --sync --name "^Orbly$" > /dev/null   # start with the desktop?
+sleep 1
+xdotool key Return   # No, the default
 sleep 2
 xdotool key Escape   # the configuration wizard of the first start
 sleep 2
-main=$(xdotool search --sync --name "Sample Address Book.adr" | head -1)
+main=$(timeout 60 xdotool search --sync --name "Sample Address Book.adr" | head -1)
 xdotool mousemove --window "$main" 120 330 click 1   # a contact with a postal address
 sleep 1
 xdotool key ctrl+w
-xdotool search --sync --name "Enter your information" > /dev/null
+timeout 60 xdotool search --sync --name "Enter your information" > /dev/null
 sleep 1
 xdotool key Return   # OK
 sleep 1
@@ -66,6 +69,7 @@ for _ in $(seq 1 30); do
   ls "$HOME"/.local/share/Orbly/Letters/*.rtf > /dev/null 2>&1 && break
   sleep 1
 done
+[ ! -e "$HOME/.config/autostart/Shortcut to Orbly 1.2.desktop" ]   # the answer was No
 pkill -x orbly || true
 SESSION
 run_as_user DISPLAY= xvfb-run -a -s '-screen 0 1280x900x24' bash "$home/session.sh"

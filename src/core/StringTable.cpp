@@ -372,7 +372,7 @@ constexpr Entry kStrings[] = {
     {StringId::EnvelopeLandscape,
      "While printing envelopes, the print orientation should be set to Landscape, Current "
      "orientation is portrait,\nFor best results for envelope printing, please choose Landscape "
-     "using \\\"Page Setup\\\" button in the printing options dialog"},
+     "using \"Page Setup\" button in the printing options dialog"},
     {StringId::NothingToPrint,
      "You have not selected anything to print. Please select the contacts in the list shown in the "
      "dialog by clicking on the records while keeping SHIFT or CONTROL key pressed."},

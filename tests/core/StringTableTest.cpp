@@ -25,5 +25,12 @@ TEST(StringTable, EveryTextHasANumberOfItsOwn) {
     }
 }
 
+TEST(StringTable, NoTextShowsTheBackslashOfAQuoteEscapedTwice) {
+    for (const StringId id : TableStringIds()) {
+        EXPECT_EQ(LoadString(id).find("\\\""), std::string_view::npos)
+            << "string number " << static_cast<int>(id);
+    }
+}
+
 }  // namespace
 }  // namespace orbly

@@ -48,7 +48,7 @@ CDlgPrintEmptyRecipients::CDlgPrintEmptyRecipients(wxWindow* parent, COBDoc& doc
     hint->Wrap(ConvertDialogToPixels(wxSize(200, 0)).x);
     sizer->Add(hint, 0, wxLEFT | wxRIGHT, 10);
     sizer->Add(
-        new wxStaticText(this, wxID_ANY, "Select a Contact above and enter it's &address below"), 0,
+        new wxStaticText(this, wxID_ANY, "Select a Contact above and enter its &address below"), 0,
         wxLEFT | wxRIGHT | wxTOP, 10);
     m_address = new wxTextCtrl(this, kAddress, wxEmptyString, wxDefaultPosition,
                                ConvertDialogToPixels(wxSize(200, 40)), wxTE_MULTILINE);

@@ -460,7 +460,7 @@ constexpr Entry kStrings[] = {
      "Could not find default Internet Browser program's path from the registry"},
     {StringId::WebNoBrowserPath,
      "A customized browser was selected in configuration wizard but no path was specified.\n"
-     "Please use \\\"Email client and browser Option\\\" command in options menu to choose a "
+     "Please use \"Email client and browser Option\" command in options menu to choose a "
      "browser\nDo you want to select a browser now?"},
     {StringId::LetterCannotCreate, "Cannot open temporary file for writing"},
     {StringId::LetterNoWordProcessor,

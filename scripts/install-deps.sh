@@ -13,7 +13,7 @@ packages=(
   xvfb xauth x11-utils fonts-dejavu-core openbox xdotool trayer
   xclip libreoffice-writer-nogui libreoffice-calc-nogui python3-vobject khard
   cups-daemon cups-client cups-filters printer-driver-cups-pdf poppler-utils ghostscript
-  fonts-liberation2
+  fonts-liberation2 glabels-data
   iproute2 util-linux locales
   libcurl4-openssl-dev python3-pyftpdlib
   libpugixml-dev libsqlite3-dev radicale xandikos libsecret-1-dev gnome-keyring dbus-daemon

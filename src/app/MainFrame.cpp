@@ -68,7 +68,7 @@ void CMainFrame::CreateControllers() {
     m_help = std::make_unique<CHelpController>(*this, m_app);
     m_history = std::make_unique<CHistoryController>(*this, m_app);
     m_edit = std::make_unique<CEditController>(*pTreeView, *pFormView);
-    m_print = std::make_unique<print::CPrintController>(*this, *this);
+    m_print = std::make_unique<print::CPrintController>(*this, *this, &m_app.Profile());
     m_sync = std::make_unique<sync::CSyncController>(
         *this, m_app.Doc(), m_app.Ui(),
         sync::CSyncController::Hooks{

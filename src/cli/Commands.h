@@ -22,6 +22,7 @@ int CommandImport(const Args& args);
 int CommandClip(const Args& args);
 int CommandDuplicates(const Args& args);
 int CommandSync(const Args& args);
+int CommandPrint(const Args& args);
 
 // Shared by the commands: a number argument within [low, high], or nothing.
 std::optional<long> NumberArg(const std::string& text, long low, long high);

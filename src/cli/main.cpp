@@ -29,7 +29,10 @@ constexpr const char* kUsage =
     "                                            \"name\": \"kept name\"}...]\n"
     "       orbly-cli sync BOOK.adr [--server URL --user NAME] [--collection HREF] [--dry-run]\n"
     "                              [--allow-http] [--allow-mass-delete]\n"
-    "                                            two-way sync with a CardDAV address book\n";
+    "                                            two-way sync with a CardDAV address book\n"
+    "       orbly-cli print BOOK.adr --pdf OUT.pdf [--layout table|cards|envelopes|labels]\n"
+    "                       [--group NAME] [--label-product NAME] [--centre] [--paper PAPER]\n"
+    "                                            print to a PDF file with the print settings\n";
 
 struct Command {
     const char* name;
@@ -49,6 +52,7 @@ constexpr Command kCommands[] = {
     {"clip", orbly::cli::CommandClip},
     {"duplicates", orbly::cli::CommandDuplicates},
     {"sync", orbly::cli::CommandSync},
+    {"print", orbly::cli::CommandPrint},
 };
 
 }  // namespace

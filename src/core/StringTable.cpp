@@ -651,6 +651,20 @@ constexpr Entry kStrings[] = {
     {StringId::DialNoAnswer, "Nobody answered the call."},
     {StringId::DialEndedAnswer, "The call ended without a connection: the modem answered \"%1\"."},
     {StringId::DialRefused, "The modem refused to dial the number."},
+    {StringId::PrintPreparing, "Laying out the pages..."},
+    {StringId::PrintPageOfPages, "Printing page %1 of %2"},
+    {StringId::EnvelopePaperNeeded,
+     "Envelopes print on envelope paper, and the paper chosen now is a sheet.\nChoose the "
+     "envelope size (and Landscape) in the Page Setup that opens next."},
+    {StringId::PaperRestored,
+     "The paper is %1 again, as it was before printing envelopes."},
+    {StringId::LabelPaperDiffers,
+     "%1 labels come on sheets of %2: the labels are printed for that paper. Load the label "
+     "sheets in the printer, or choose another label product."},
+    {StringId::PrintProgressTitle, "Printing"},
+    {StringId::NoSuchLabelProduct,
+     "No label product is called \"%1\". Choose one from the list, type its maker and number "
+     "(such as Avery L7160), or give the sheet's size with Size..."},
     {StringId::CsvHasNoNameColumn,
      "%1 has no column for the contacts' names (such as Name, Full Name, or First Name and Last "
      "Name): nothing was imported from it."},

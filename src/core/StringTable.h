@@ -454,6 +454,13 @@ enum class StringId : int {
     DialNoAnswer = 44175,
     DialEndedAnswer = 44176,  // %1 the modem's answer to the dial
     DialRefused = 44177,
+    PrintPreparing = 44178,      // progress while a print job is measured
+    PrintPageOfPages = 44179,    // %1 the page, %2 the pages
+    EnvelopePaperNeeded = 44180,  // before Page Setup opens for envelopes on sheet paper
+    PaperRestored = 44181,        // %1 the sheet paper given back after envelopes
+    LabelPaperDiffers = 44182,    // %1 the label product, %2 its page size
+    PrintProgressTitle = 44183,
+    NoSuchLabelProduct = 44184,  // %1 the name typed
     FileEndOfFile = 61718,
     UnnamedFile = 61719,
     IdleMessage = 61720,  // status bar text while nothing happens

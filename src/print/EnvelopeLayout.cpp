@@ -22,7 +22,7 @@ void CPrintEnvelope::Print(ITextMeasurer& measurer, IDrawSurface& surface, int p
     for (std::size_t i = 0; i < m_from.size(); ++i) {
         FontSpec font = m_sender;
         font.bold = i == 0;
-        const TextBlock block = LayOutText(measurer, font, m_from[i], 0);
+        const TextBlock block = LayOutText(measurer, font, m_from[i], m_rect.Width());
         DrawTextBlock(surface, font, block, {m_rect.left, y, m_rect.right, y + block.Height()},
                       Align::Left, false);
         y += block.Height();

@@ -1,9 +1,12 @@
-// Mailing labels: a grid of rows by columns per page, each label the name and first address.
+// Mailing labels: one contact's name and first address per label, on the labels of a sheet in
+// reading order, page after page. Text keeps inside its label: it wraps to the label's width,
+// lines beyond its height are not printed, and it sits at the top or centred vertically.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "print/LabelSheets.h"
 #include "print/TextBox.h"
 
 namespace orbly::print {
@@ -12,21 +15,23 @@ class CPrintLabel {
 public:
     void SetFont(FontSpec font) { m_font = std::move(font); }
     void SetAlign(Align align) { m_align = align; }
-    void SetGrid(int columns, int rowsPerPage);
-    void AddRow(std::vector<std::string> labels) { m_rows.push_back(std::move(labels)); }
-    void ResetRowsCols() { m_rows.clear(); }
-    void SetPrintRect(const TwipRect& rect) { m_rect = rect; }
-    // Rows divided by rows per page, rounded up; at least 1.
+    void SetCentreVertically(bool centre) { m_centre = centre; }
+    void SetSheet(LabelSheet sheet) { m_sheet = std::move(sheet); }
+    const LabelSheet& Sheet() const { return m_sheet; }
+    void AddLabel(std::string text) { m_labels.push_back(std::move(text)); }
+    void ResetLabels() { m_labels.clear(); }
+    // Labels divided by labels per sheet, rounded up; at least 1.
     int PageCount() const;
+    // The box a label's text is laid out in.
+    TwipRect TextBox(const TwipRect& label) const;
     void Print(ITextMeasurer& measurer, IDrawSurface& surface, int page) const;
 
 private:
     FontSpec m_font{"Times New Roman", 8, false};
     Align m_align = Align::Left;
-    int m_columns = 1;
-    int m_rowsPerPage = 1;
-    std::vector<std::vector<std::string>> m_rows;
-    TwipRect m_rect;
+    bool m_centre = false;
+    LabelSheet m_sheet;
+    std::vector<std::string> m_labels;
 };
 
 }  // namespace orbly::print

@@ -39,12 +39,25 @@ PrintCheck CheckPrintChoice(const COBDoc& doc, const CSettings& settings,
     return check;
 }
 
-void LeaveOut(std::vector<std::uint32_t>& selection, const std::vector<std::uint32_t>& left) {
+std::vector<std::uint32_t> LeaveOut(std::vector<std::uint32_t> selection,
+                                    const std::vector<std::uint32_t>& left) {
     selection.erase(std::remove_if(selection.begin(), selection.end(),
                                    [&](std::uint32_t id) {
                                        return std::find(left.begin(), left.end(), id) != left.end();
                                    }),
                     selection.end());
+    return selection;
+}
+
+PaperStep PaperForLayout(int layout, bool envelopePaper) {
+    const bool envelopes = layout == 2;
+    if (envelopes && !envelopePaper) {
+        return PaperStep::AskForEnvelope;
+    }
+    if (!envelopes && envelopePaper) {
+        return PaperStep::RestoreSheet;
+    }
+    return PaperStep::Keep;
 }
 
 void PrintDialogValues::ApplyTo(CSettings& s) const {

@@ -29,6 +29,10 @@ struct PrintDialogValues {
     int layout = 0;  // 0 table, 1 cards, 2 envelopes, 3 labels
     int labelRows = 7, labelColumns = 3;
     std::string font, senderFont;  // stored bytes
+    // The label sheet (as FormatLabelChoice writes it) and whether a label's text is centred
+    // vertically: kept with the window's settings, not in the options file.
+    std::string labelSheet;
+    bool labelCentre = false;
 
     void ApplyTo(CSettings& settings) const;
 };
@@ -43,7 +47,13 @@ struct PrintCheck {
 PrintCheck CheckPrintChoice(const COBDoc& doc, const CSettings& settings,
                             const std::vector<std::uint32_t>& selection);
 
-// Removes the contacts the user chose to leave out.
-void LeaveOut(std::vector<std::uint32_t>& selection, const std::vector<std::uint32_t>& left);
+// The chosen contacts without those the user chose to leave out.
+std::vector<std::uint32_t> LeaveOut(std::vector<std::uint32_t> selection,
+                                    const std::vector<std::uint32_t>& left);
+
+// What the paper must do before a layout prints: envelopes on sheet paper ask for an envelope
+// (Page Setup opens, saying why); another layout on envelope paper gets the sheet paper back.
+enum class PaperStep { Keep, AskForEnvelope, RestoreSheet };
+PaperStep PaperForLayout(int layout, bool envelopePaper);
 
 }  // namespace orbly::print

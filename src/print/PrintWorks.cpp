@@ -4,6 +4,8 @@
 
 #include "core/DisplayName.h"
 #include "core/ItemKind.h"
+#include "core/StringTable.h"
+#include "core/TextCompare.h"
 #include "platform/TextEncoding.h"
 
 namespace orbly::print {
@@ -65,38 +67,13 @@ PrintOptions PrintOptions::FromSettings(const CSettings& s) {
 }
 
 std::string SectionLetter(std::string_view name) {
-    if (name.empty()) {
-        return {};
-    }
-    // A name is under the letter the directory files it under ("Élodie" under E).
-    if (const std::uint32_t section = SectionOf(DirectoryText(std::string(name)));
-        section != kOtherSection) {
+    // A name is under the letter the directory files it under ("Élodie" under E); names of no
+    // Latin letter are under the directory's " Other".
+    const std::uint32_t section = SectionOf(DirectoryText(std::string(name)));
+    if (section != kOtherSection) {
         return std::string(1, static_cast<char>('A' + section));
     }
-    std::size_t length = 1;
-    while (length < name.size() && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) {
-        ++length;
-    }
-    std::u32string first = text::ToCodePoints(std::string(name.substr(0, length)));
-    if (first.empty()) {
-        return std::string(name.substr(0, length));
-    }
-    char32_t c = first.front();
-    if (c >= U'a' && c <= U'z') {
-        c -= 0x20;
-    } else if (c >= 0xE0 && c <= 0xFE && c != 0xF7) {
-        c -= 0x20;  // Latin-1 letters: "ö" -> "Ö"
-    }
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        return std::string(name.substr(0, length));
-    }
-    return out;
+    return TrimSpaces(std::string(LoadString(StringId::SectionOther)));
 }
 
 std::string CardText(const COBDoc& doc, const CData& contact, const PrintOptions& o) {
@@ -128,9 +105,39 @@ std::string CardText(const COBDoc& doc, const CData& contact, const PrintOptions
     return text + "\r\n";
 }
 
+std::vector<std::uint32_t> InDirectoryOrder(const COBDoc& doc,
+                                            std::vector<std::uint32_t> selection) {
+    struct Entry {
+        std::uint32_t section;
+        std::string text;
+        std::uint32_t id;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(selection.size());
+    for (const std::uint32_t id : selection) {
+        if (const CData* contact = doc.GetEntry(id)) {
+            std::string text =
+                DirectoryText(Utf8(doc.Directory().GetDisplayName(contact->GetName())));
+            const std::uint32_t section = SectionOf(text);
+            entries.push_back({section, std::move(text), id});
+        }
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.section != b.section ? a.section < b.section
+                                      : CompareForSorting(a.text, b.text) < 0;
+    });
+    selection.clear();
+    for (const Entry& entry : entries) {
+        selection.push_back(entry.id);
+    }
+    return selection;
+}
+
 CPrintWorks::CPrintWorks(const COBDoc& doc, PrintOptions options,
                          std::vector<std::uint32_t> selection)
-    : m_doc(doc), m_options(std::move(options)), m_selection(std::move(selection)) {}
+    : m_doc(doc),
+      m_options(std::move(options)),
+      m_selection(InDirectoryOrder(doc, std::move(selection))) {}
 
 void CPrintWorks::ResetTable(bool separateSections) {
     m_table.ResetRowsCols();
@@ -240,27 +247,20 @@ void CPrintWorks::FeedEnvelopes() {
     }
 }
 
-void CPrintWorks::FeedLabels() {
+void CPrintWorks::FeedLabels(const TwipRect& paper) {
     const PrintOptions& o = m_options;
-    m_label.ResetRowsCols();
+    m_label.ResetLabels();
     m_label.SetAlign(o.align);
     m_label.SetFont({o.font, o.fontSize, false});
-    m_label.SetGrid(o.labelColumns, o.labelRows);
+    m_label.SetCentreVertically(o.labelCentre);
+    m_label.SetSheet(o.labelSheet ? *o.labelSheet
+                                  : GridSheet(paper, o.labelColumns, o.labelRows));
     // Contacts that no longer exist are left out, so the labels close up.
-    std::vector<const CData*> contacts;
     for (const std::uint32_t id : m_selection) {
         if (const CData* contact = m_doc.GetEntry(id)) {
-            contacts.push_back(contact);
+            m_label.AddLabel(Utf8(m_doc.Directory().GetDisplayName(contact->GetName())) + "\r\n" +
+                             Utf8(contact->GetAddress()));
         }
-    }
-    const auto columns = static_cast<std::size_t>(o.labelColumns);
-    for (std::size_t i = 0; i < contacts.size(); i += columns) {
-        std::vector<std::string> row;
-        for (std::size_t k = i; k < i + columns && k < contacts.size(); ++k) {
-            row.push_back(Utf8(m_doc.Directory().GetDisplayName(contacts[k]->GetName())) + "\r\n" +
-                          Utf8(contacts[k]->GetAddress()) + "\r\n");
-        }
-        m_label.AddRow(std::move(row));
     }
 }
 
@@ -281,8 +281,7 @@ int CPrintWorks::TblCalcMaxPages(ITextMeasurer& measurer, const TwipRect& paper)
             m_pages = m_envelope.Count();
             break;
         case PrintLayout::Labels:
-            FeedLabels();
-            m_label.SetPrintRect(paper.Deflated(kPageMargin));
+            FeedLabels(paper);
             m_pages = m_label.PageCount();
             break;
     }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,9 @@ struct PrintOptions {
     std::string senderFont = "Times New Roman";
     int senderFontSize = 8;
     int labelRows = 7, labelColumns = 3;
+    // The label sheet; none prints the grid of rows and columns on the chosen paper.
+    std::optional<LabelSheet> labelSheet;
+    bool labelCentre = false;  // a label's text centred vertically
     std::string captionName, captionVoice, captionFax, captionEmail, captionUrl, captionAddress,
         captionNotes;  // UTF-8
     std::string userName, userAddress;  // UTF-8
@@ -44,8 +49,13 @@ inline constexpr int kEnvelopeMargin = kTwipsPerInch / 3;
 // line (with captions when asked), the notes; ends in one line break.
 std::string CardText(const COBDoc& doc, const CData& contact, const PrintOptions& options);
 
-// The section a display name goes in: its first character in upper case ("ödön" -> "Ö").
+// The band a display name is printed under: the letter of the directory's section it is in
+// ("ödön" -> "O"), or "Other".
 std::string SectionLetter(std::string_view utf8Name);
+
+// The contacts of `selection` that exist, in the directory's order: by section, then by name.
+std::vector<std::uint32_t> InDirectoryOrder(const COBDoc& doc,
+                                            std::vector<std::uint32_t> selection);
 
 class CPrintWorks {
 public:
@@ -62,6 +72,12 @@ public:
         return layout == PrintLayout::Envelopes && paper.Width() < paper.Height();
     }
     const CPrintTable& Table() const { return m_table; }
+    const CPrintLabel& Labels() const { return m_label; }
+    // Progress while the table or the cards are measured (see CPrintTable::SetProgress).
+    void SetProgress(std::function<bool(int, int)> progress) {
+        m_table.SetProgress(std::move(progress));
+    }
+    bool Stopped() const { return m_table.Stopped(); }
 
 private:
     // Empties the table and gives it the options' font, border and alignment.
@@ -69,7 +85,7 @@ private:
     void FeedTable();
     void FeedCards();
     void FeedEnvelopes();
-    void FeedLabels();
+    void FeedLabels(const TwipRect& paper);
 
     const COBDoc& m_doc;
     PrintOptions m_options;

@@ -5,8 +5,21 @@
 namespace orbly::print {
 
 namespace {
-constexpr int kHeadingPadding = 5;  // below the heading text
-constexpr int kCellInset = 5;       // from a cell's left edge
+// Text keeps this far from a cell's left and right borders, and from its top and bottom: clear
+// of the half-point border lines.
+constexpr int kCellInset = 30;
+constexpr int kCellPadding = 15;
+
+// The lines [first, first + count) of a block.
+TextBlock Slice(const TextBlock& block, std::size_t first, std::size_t count) {
+    TextBlock slice;
+    slice.lineHeight = block.lineHeight;
+    for (std::size_t i = first; i < block.lines.size() && i < first + count; ++i) {
+        slice.lines.push_back(block.lines[i]);
+        slice.width = std::max(slice.width, block.lines[i].width);
+    }
+    return slice;
+}
 }  // namespace
 
 void CPrintTable::SetFont(std::string face, int points) {
@@ -41,7 +54,6 @@ int CPrintTable::ColumnWidth() const {
 }
 
 void CPrintTable::MeasureRow(ITextMeasurer& measurer, TableRow& row) const {
-    const int width = ColumnWidth();
     row.blocks.clear();
     int height = 0;
     if (row.sectionHeader) {
@@ -49,59 +61,106 @@ void CPrintTable::MeasureRow(ITextMeasurer& measurer, TableRow& row) const {
         row.blocks.push_back(LayOutText(measurer, HeadingFont(), letter, m_rect.Width()));
         height = row.blocks.back().Height();
     } else {
-        for (std::string& cell : row.cells) {
-            TextBlock block = LayOutText(measurer, CellFont(), cell, width);
-            if (block.width > width) {
-                // A word too long for the column: split it in two, else in three.
-                const std::size_t length = CharacterCount(cell);
-                std::string halves = WithBlanksAfter(cell, {length / 2});
-                TextBlock split = LayOutText(measurer, CellFont(), halves, width);
-                if (split.width > width) {
-                    halves = WithBlanksAfter(cell, {length / 3 + 1, 2 * length / 3 + 1});
-                    split = LayOutText(measurer, CellFont(), halves, width);
-                }
-                cell = std::move(halves);
-                block = std::move(split);
-            }
+        const int wrap = std::max(1, ColumnWidth() - 2 * kCellInset);
+        for (const std::string& cell : row.cells) {
+            TextBlock block = LayOutText(measurer, CellFont(), cell, wrap);
             height = std::max(height, block.Height());
             row.blocks.push_back(std::move(block));
         }
+        height += 2 * kCellPadding;
     }
     row.bottom = row.top + height;
+}
+
+void CPrintTable::SplitRow(std::size_t index, int firstHeight) {
+    TableRow& row = m_rows[index];
+    int lineHeight = 0;
+    std::size_t lines = 0;
+    for (const TextBlock& block : row.blocks) {
+        lineHeight = std::max(lineHeight, block.lineHeight);
+        lines = std::max(lines, block.lines.size());
+    }
+    const auto fit = static_cast<std::size_t>(
+        std::max(1, (firstHeight - 2 * kCellPadding) / std::max(1, lineHeight)));
+    if (lineHeight <= 0 || lines <= fit) {
+        return;
+    }
+    TableRow rest;
+    rest.cells = row.cells;
+    for (TextBlock& block : row.blocks) {
+        rest.blocks.push_back(Slice(block, fit, block.lines.size()));
+        block = Slice(block, 0, fit);
+    }
+    rest.continued = true;
+    rest.top = 0;
+    rest.bottom = static_cast<int>(lines - fit) * lineHeight + 2 * kCellPadding;
+    row.bottom = row.top + static_cast<int>(fit) * lineHeight + 2 * kCellPadding;
+    m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(index) + 1, std::move(rest));
 }
 
 int CPrintTable::CalcNumPages(ITextMeasurer& measurer, const TwipRect& printRect) {
     m_rect = printRect;
     m_pageStarts.clear();
+    m_stopped = false;
     if (m_headings.empty()) {
         return 0;
     }
     m_headingBlocks.clear();
-    int headingText = 0;
+    m_headingHeight = 0;
+    const int headingWrap = std::max(1, ColumnWidth() - 2 * kCellInset);
     for (const auto& heading : m_headings) {
-        m_headingBlocks.push_back(LayOutText(measurer, HeadingFont(), heading, 0));
-        headingText = std::max(headingText, measurer.LineHeight(HeadingFont()));
+        m_headingBlocks.push_back(LayOutText(measurer, HeadingFont(), heading, headingWrap));
+        m_headingHeight = std::max(m_headingHeight, m_headingBlocks.back().Height());
     }
-    m_headingHeight = headingText + kHeadingPadding;
+    m_headingHeight += 2 * kCellPadding;
 
+    const int pageTop = m_rect.top + m_headingHeight;
     int page = 0;
     m_pageStarts.push_back(0);
-    int y = m_rect.top + m_headingHeight;
+    int y = pageTop;
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        if (m_progress && i % 250 == 0 &&
+            !m_progress(static_cast<int>(i), static_cast<int>(m_rows.size()))) {
+            m_stopped = true;
+            m_pageStarts.clear();
+            return 0;
+        }
         TableRow& row = m_rows[i];
-        const bool firstOnPage = i == m_pageStarts.back();
-        row.top = y;
-        MeasureRow(measurer, row);
-        const bool newSection = row.sectionHeader && m_separateSections && i != 0;
-        if (!firstOnPage && (row.bottom > m_rect.bottom || newSection)) {
-            // The row opens the next page, below that page's heading.
+        if (!row.continued) {
+            row.top = y;
+            MeasureRow(measurer, row);
+        } else {
+            row.bottom = y + (row.bottom - row.top);
+            row.top = y;
+        }
+        const int height = row.bottom - row.top;
+        bool breakBefore = i != m_pageStarts.back() &&
+                           (row.bottom > m_rect.bottom ||
+                            (row.sectionHeader && m_separateSections && i != 0));
+        // A letter band never stays alone at the foot of a page: it goes with its first row.
+        if (!breakBefore && row.sectionHeader && i != m_pageStarts.back() &&
+            i + 1 < m_rows.size() && !m_rows[i + 1].sectionHeader) {
+            TableRow& next = m_rows[i + 1];
+            next.top = row.bottom;
+            MeasureRow(measurer, next);
+            breakBefore = next.bottom > m_rect.bottom;
+        }
+        // A row too tall for what is left of the page: when it would not fit on a page of its
+        // own either, it starts here and goes on over the next pages.
+        if (breakBefore && !row.sectionHeader && height > m_rect.bottom - pageTop) {
+            breakBefore = m_rect.bottom - y < 2 * kCellPadding + row.blocks.front().lineHeight;
+        }
+        if (breakBefore) {
             ++page;
             m_pageStarts.push_back(i);
-            row.top = m_rect.top + m_headingHeight;
-            row.bottom = row.top + (row.bottom - y);
+            row.top = pageTop;
+            row.bottom = row.top + height;
         }
-        row.page = page;
-        y = row.bottom;
+        if (!row.sectionHeader && row.bottom > m_rect.bottom) {
+            SplitRow(i, m_rect.bottom - row.top);  // inserts a row: `row` is no longer valid
+        }
+        m_rows[i].page = page;
+        y = m_rows[i].bottom;
     }
     return static_cast<int>(m_pageStarts.size());
 }
@@ -117,7 +176,9 @@ void CPrintTable::Print(IDrawSurface& surface, int page) const {
         if (m_border) {
             surface.DrawBox(cell);
         }
-        DrawTextBlock(surface, HeadingFont(), m_headingBlocks[j], cell, Align::Centre, true);
+        const TwipRect text{cell.left + kCellInset, cell.top + kCellPadding,
+                            cell.right - kCellInset, cell.bottom - kCellPadding};
+        DrawTextBlock(surface, HeadingFont(), m_headingBlocks[j], text, Align::Centre, true);
     }
     for (std::size_t i = m_pageStarts[static_cast<std::size_t>(page - 1)]; i < m_rows.size();
          ++i) {
@@ -138,7 +199,9 @@ void CPrintTable::Print(IDrawSurface& surface, int page) const {
             const int left = m_rect.left + static_cast<int>(c) * width;
             const TwipRect cell{left, row.top, left + width, row.bottom};
             DrawTextBlock(surface, CellFont(), row.blocks[c],
-                          {left + kCellInset, row.top, left + width, row.bottom}, m_align, false);
+                          {cell.left + kCellInset, cell.top + kCellPadding,
+                           cell.right - kCellInset, cell.bottom - kCellPadding},
+                          m_align, false);
             if (m_border) {
                 surface.DrawLine(cell.left, cell.top, cell.right, cell.top);
                 surface.DrawLine(cell.right, cell.top, cell.right, cell.bottom);

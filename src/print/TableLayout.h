@@ -1,8 +1,10 @@
 // The table engine of the tabular and card layouts: equally wide columns under a bold heading
-// row repeated on every page, rows as tall as their tallest cell, letter sections as grey bands,
-// optional borders, and a new page per letter when asked.
+// row repeated on every page, rows as tall as their tallest cell, letter sections as grey bands
+// kept with their first row, optional borders, and a new page per letter when asked. Text wraps
+// inside its cell; a row taller than a page goes on over the next pages.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@ namespace orbly::print {
 
 struct TableRow {
     bool sectionHeader = false;  // a band carrying only a letter
+    bool continued = false;      // the rest of the row before it, on the next page
     std::vector<std::string> cells;  // UTF-8
     // Filled when measuring: the page, the row's top and bottom, each cell's text block.
     int page = -1;
@@ -26,6 +29,9 @@ public:
     void SetBorder(bool border) { m_border = border; }
     void SetAlign(Align align) { m_align = align; }
     void SetSeparateSections(bool separate) { m_separateSections = separate; }
+    // Told the rows measured and the row count as measuring goes on; false stops it (no pages).
+    void SetProgress(std::function<bool(int, int)> progress) { m_progress = std::move(progress); }
+    bool Stopped() const { return m_stopped; }
 
     void AddColumn(std::string heading);
     // A copy of the cells; an ordinary row without cells is not added.
@@ -45,7 +51,12 @@ private:
     FontSpec HeadingFont() const { return {m_face, m_points, true}; }
     int ColumnWidth() const;
     void MeasureRow(ITextMeasurer& measurer, TableRow& row) const;
+    // Keeps the lines of row `index` that fit in `firstHeight` and puts the rest in a
+    // continuation row right after it.
+    void SplitRow(std::size_t index, int firstHeight);
 
+    std::function<bool(int, int)> m_progress;
+    bool m_stopped = false;
     std::string m_face = "Times New Roman";
     int m_points = 8;
     bool m_border = true;

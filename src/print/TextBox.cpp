@@ -45,6 +45,47 @@ TextLine MeasureLine(ITextMeasurer& measurer, const FontSpec& font, std::string_
     return line;
 }
 
+// The byte offsets where the characters of a UTF-8 text start, and its end.
+std::vector<std::size_t> CharacterStarts(std::string_view text) {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            starts.push_back(i);
+        }
+    }
+    starts.push_back(text.size());
+    return starts;
+}
+
+// Breaks a word wider than the line between letters: every full line it fills goes to `lines`,
+// the rest (which fits) is returned. Each line holds at least one character.
+std::string BreakWord(ITextMeasurer& measurer, const FontSpec& font, std::string word,
+                      int wrapWidth, std::vector<TextLine>& lines) {
+    while (MeasureLine(measurer, font, word).width > wrapWidth) {
+        const std::vector<std::size_t> starts = CharacterStarts(word);
+        if (starts.size() <= 2) {
+            break;  // a single character wider than the line: nothing narrower exists
+        }
+        // The most characters that fit, found by halving; at least one.
+        std::size_t low = 1;
+        std::size_t high = starts.size() - 2;
+        while (low < high) {
+            const std::size_t mid = (low + high + 1) / 2;
+            if (MeasureLine(measurer, font, std::string_view(word).substr(0, starts[mid])).width <=
+                wrapWidth) {
+                low = mid;
+            } else {
+                high = mid - 1;
+            }
+        }
+        lines.push_back(MeasureLine(measurer, font, std::string_view(word).substr(0, starts[low])));
+        word.erase(0, starts[low]);
+    }
+    return word;
+}
+
+// Fills lines word by word at blanks; a word wider than a line is broken between letters.
+// Every line is measured whole, as it will be drawn.
 void WrapParagraph(ITextMeasurer& measurer, const FontSpec& font, std::string_view paragraph,
                    int wrapWidth, std::vector<TextLine>& lines) {
     // Most texts fit on one line: one measurement decides.
@@ -53,33 +94,23 @@ void WrapParagraph(ITextMeasurer& measurer, const FontSpec& font, std::string_vi
         lines.push_back(std::move(whole));
         return;
     }
-    // Otherwise words are measured once each and lines filled word by word.
-    const bool tabs = paragraph.find('\t') != std::string_view::npos;
-    const int blank = measurer.TextWidth(font, " ");
     std::string current;
-    int currentWidth = 0;
     bool started = false;
     std::size_t start = 0;
-    while (start <= paragraph.size()) {
+    for (;;) {
         const auto end = paragraph.find(' ', start);
         const std::string_view word = paragraph.substr(
             start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        const int wordWidth = tabs ? 0 : measurer.TextWidth(font, word);
         if (!started) {
-            current = std::string(word);
-            currentWidth = wordWidth;
+            current = BreakWord(measurer, font, std::string(word), wrapWidth, lines);
             started = true;
         } else {
             std::string candidate = current + " " + std::string(word);
-            const int candidateWidth = tabs ? MeasureLine(measurer, font, candidate).width
-                                            : currentWidth + blank + wordWidth;
-            if (candidateWidth <= wrapWidth) {
+            if (MeasureLine(measurer, font, candidate).width <= wrapWidth) {
                 current = std::move(candidate);
-                currentWidth = candidateWidth;
             } else {
                 lines.push_back(MeasureLine(measurer, font, current));
-                current = std::string(word);
-                currentWidth = wordWidth;
+                current = BreakWord(measurer, font, std::string(word), wrapWidth, lines);
             }
         }
         if (end == std::string_view::npos) {
@@ -136,29 +167,6 @@ std::size_t CharacterCount(std::string_view text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
         return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     }));
-}
-
-std::string WithBlanksAfter(std::string_view text, std::vector<std::size_t> characterCounts) {
-    std::sort(characterCounts.begin(), characterCounts.end());
-    std::string out;
-    std::size_t characters = 0;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-        if (startsCharacter) {
-            while (next < characterCounts.size() && characterCounts[next] == characters) {
-                out += ' ';
-                ++next;
-            }
-            ++characters;
-        }
-        out += text[i];
-    }
-    while (next < characterCounts.size() && characterCounts[next] == characters) {
-        out += ' ';
-        ++next;
-    }
-    return out;
 }
 
 }  // namespace orbly::print

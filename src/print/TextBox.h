@@ -1,5 +1,5 @@
 // A box of text as the layouts use it: lines broken at CR, LF and CR LF and, when wrapping, at
-// blanks to fit a width (a word too long for it overflows and widens the box), tabs every eight
+// blanks to fit a width (a word too long for it is broken between letters), tabs every eight
 // average character widths, left, centred or right alignment. Laid out once, drawn as laid out.
 #pragma once
 
@@ -31,6 +31,7 @@ struct TextBlock {
 };
 
 // Lays out UTF-8 text; `wrapWidth` <= 0 breaks only at line breaks. Empty text has no lines.
+// With a wrap width no line is wider than it, unless a single character is.
 TextBlock LayOutText(ITextMeasurer& measurer, const FontSpec& font, std::string_view text,
                      int wrapWidth);
 
@@ -40,9 +41,7 @@ void DrawTextBlock(IDrawSurface& surface, const FontSpec& font, const TextBlock&
                    const TwipRect& box, Align align, bool centreVertically,
                    Colour colour = kBlack);
 
-// The number of characters of a UTF-8 text, and the text with a blank inserted after the given
-// character counts: long words are split between letters, never inside one.
+// The number of characters of a UTF-8 text.
 std::size_t CharacterCount(std::string_view text);
-std::string WithBlanksAfter(std::string_view text, std::vector<std::size_t> characterCounts);
 
 }  // namespace orbly::print

@@ -3,7 +3,11 @@
 #include <gtk/gtk.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <wx/cmndata.h>
+#include <wx/dc.h>
 #include <wx/filedlg.h>
+#include <wx/graphics.h>
+#include <wx/gtk/print.h>
 #include <wx/settings.h>
 #include <wx/toplevel.h>
 
@@ -85,6 +89,37 @@ void ListOnlyPrograms(wxFileDialog& dialog, const wxString& label) {
     gtk_file_filter_add_custom(filter, GTK_FILE_FILTER_FILENAME, IsRunnableFile, nullptr, nullptr);
     gtk_file_chooser_add_filter(chooser, filter);
     gtk_file_chooser_set_filter(chooser, filter);
+}
+
+cairo_t* CairoInLogicalUnits(wxDC& dc) {
+    // A DC drawing through a graphics context (a bitmap's, the preview's) keeps its mapping in
+    // the context's matrix already.
+    if (wxGraphicsContext* graphics = dc.GetGraphicsContext()) {
+        auto* cr = static_cast<cairo_t*>(graphics->GetNativeContext());
+        if (cr != nullptr) {
+            cairo_save(cr);
+        }
+        return cr;
+    }
+    // The printer's DC maps every coordinate itself onto a context in device units.
+    auto* cr = static_cast<cairo_t*>(dc.GetHandle());
+    if (cr == nullptr) {
+        return nullptr;
+    }
+    cairo_save(cr);
+    constexpr wxCoord kLarge = 1 << 20;
+    cairo_translate(cr, dc.LogicalToDeviceX(0), dc.LogicalToDeviceY(0));
+    cairo_scale(cr, static_cast<double>(dc.LogicalToDeviceXRel(kLarge)) / kLarge,
+                static_cast<double>(dc.LogicalToDeviceYRel(kLarge)) / kLarge);
+    return cr;
+}
+
+void CancelRunningPrint(const wxPrintData& data) {
+    // Copies of print settings share their GTK settings, which hold the running operation.
+    auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData());
+    if (native != nullptr && native->GetPrintJob() != nullptr) {
+        gtk_print_operation_cancel(native->GetPrintJob());
+    }
 }
 
 }  // namespace orbly::widgets

@@ -1,5 +1,6 @@
 // The few things wxWidgets leaves out of GTK that the program needs: menus that show their keys
-// without GTK running them, and a file chooser that lists only programs.
+// without GTK running them, a file chooser that lists only programs, the cairo context a page is
+// drawn on, and stopping a print job.
 #pragma once
 
 #include <wx/bmpbndl.h>
@@ -7,8 +8,11 @@
 
 #include <optional>
 
+class wxDC;
 class wxFileDialog;
+class wxPrintData;
 class wxTopLevelWindow;
+typedef struct _cairo cairo_t;
 
 namespace orbly::widgets {
 
@@ -24,5 +28,14 @@ std::optional<wxBitmapBundle> ThemeIcon(const wxString& name, int size);
 
 // The file dialog lists folders and, of the files, only those the user may run, under `label`.
 void ListOnlyPrograms(wxFileDialog& dialog, const wxString& label);
+
+// The cairo context a DC draws on, its user unit made the DC's logical unit (wx draws with its
+// own mapping on a printer's context and with cairo's on the others). Call cairo_restore on it
+// when done. Nothing for a DC without cairo.
+cairo_t* CairoInLogicalUnits(wxDC& dc);
+
+// Stops the print job running with these print settings (from within its page drawing): nothing
+// more is drawn and nothing is sent to the printer.
+void CancelRunningPrint(const wxPrintData& data);
 
 }  // namespace orbly::widgets

@@ -45,18 +45,23 @@ TEST(TextBox, BreaksWrapsAndSplitsBetweenLetters) {
     ASSERT_EQ(block.lines.size(), 5u);
     EXPECT_EQ(block.lines[3].runs[0].text, "the quick");
     EXPECT_EQ(block.lines[4].runs[0].text, "brown fox");
-    // A word longer than the box overflows and widens it.
-    EXPECT_EQ(LayOutText(m, font, "abcdefghijklmno", 1000).width, 1500);
+    // A word longer than the box is broken between letters, and no line is wider than the box;
+    // a letter of several bytes stays whole.
+    const TextBlock broken = LayOutText(m, font, "ab abcdefghijklmno\xC3\xB6pqrstuvwxyz", 1000);
+    ASSERT_EQ(broken.lines.size(), 4u);
+    EXPECT_EQ(broken.lines[0].runs[0].text, "ab");
+    EXPECT_EQ(broken.lines[1].runs[0].text, "abcdefghij");
+    EXPECT_EQ(broken.lines[2].runs[0].text, "klmno\xC3\xB6pqrs");
+    EXPECT_EQ(broken.lines[3].runs[0].text, "tuvwxyz");
+    EXPECT_EQ(broken.width, 1000);
     // Tabs go to the next stop, eight average widths on.
     const TextBlock tabbed = LayOutText(m, font, "ab\tc", 0);
     EXPECT_EQ(tabbed.lines[0].runs[1].x, 800);
     EXPECT_EQ(tabbed.width, 900);
-    // Blanks go between letters, never inside a UTF-8 letter.
-    EXPECT_EQ(WithBlanksAfter("\xC3\x96\x64\xC3\xB6n", {2}), "\xC3\x96\x64 \xC3\xB6n");
-    EXPECT_EQ(CharacterCount("\xC3\x96\x64\xC3\xB6n"), 4u);
-    // A band is the letter the directory files the name under: "ödön" under O.
+    // A band is the letter the directory files the name under: "ödön" under O, a name of no
+    // Latin letter under Other.
     EXPECT_EQ(SectionLetter("\xC3\xB6\x64\xC3\xB6n"), "O");
-    EXPECT_EQ(SectionLetter("\xD0\x96\xD0\xB0"), "\xD0\x96");  // no Latin letter: its own
+    EXPECT_EQ(SectionLetter("\xD0\x96\xD0\xB0"), "Other");
     EXPECT_EQ(SectionLetter("bob"), "B");
 }
 
@@ -95,6 +100,11 @@ TEST_F(PrintJobTest, ATableRowPerValueWithSectionBands) {
     EXPECT_EQ(page.Texts().front(), "Name");
 }
 
+// With the fixed metrics a line is 200 twips; a row of cells and the heading row add 15 above
+// and below their text, a letter band nothing.
+constexpr int kRow = 230;
+constexpr int kBand = 200;
+
 TEST_F(PrintJobTest, PagesBreakAtTheBottomAndAtEachLetterWhenAsked) {
     for (char c = 'A'; c <= 'E'; ++c) {
         for (int i = 0; i < 3; ++i) {
@@ -103,9 +113,8 @@ TEST_F(PrintJobTest, PagesBreakAtTheBottomAndAtEachLetterWhenAsked) {
     }
     PrintOptions o = Options();
     o.voice = o.notes = false;
-    // 20 rows of 200 twips; below the heading a page holds 4 of them, one letter's band and
-    // names.
-    const TwipRect small{0, 0, 12240, 800 + 2 * kPageMargin + 205};
+    // Below the heading a page holds one letter's band and its three names.
+    const TwipRect small{0, 0, 12240, 2 * kPageMargin + kRow + kBand + 3 * kRow};
     CPrintWorks plain(doc, o, AllSorted());
     EXPECT_EQ(plain.TblCalcMaxPages(measurer, small), 5);
     o.separatePages = true;
@@ -114,36 +123,72 @@ TEST_F(PrintJobTest, PagesBreakAtTheBottomAndAtEachLetterWhenAsked) {
     EXPECT_EQ(separate.TblCalcMaxPages(measurer, small), 5);
     for (const auto& row : separate.Table().Rows()) {
         if (row.sectionHeader) {
-            EXPECT_EQ(row.top, kPageMargin + 205) << row.cells.front();
+            EXPECT_EQ(row.top, kPageMargin + kRow) << row.cells.front();
+        }
+    }
+    // A band that would end a page without its first row goes over to the next page with it.
+    o.separatePages = false;
+    const TwipRect tight{0, 0, 12240, small.bottom + kBand + kRow - 1};
+    CPrintWorks kept(doc, o, AllSorted());
+    EXPECT_EQ(kept.TblCalcMaxPages(measurer, tight), 5);
+    const auto& rows = kept.Table().Rows();
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+        if (rows[i].sectionHeader) {
+            EXPECT_EQ(rows[i].page, rows[i + 1].page) << rows[i].cells.front();
         }
     }
 }
 
-TEST_F(PrintJobTest, ARowTallerThanAPageStandsAlone) {
+TEST_F(PrintJobTest, ARowTallerThanAPageGoesOnOverTheNextPages) {
     Add("Ann");
     Add("Bea");
     PrintOptions o = Options();
     o.voice = false;
     std::string tall;
     for (int i = 0; i < 40; ++i) {
-        tall += "line\r\n";
+        tall += "line" + std::to_string(i) + "\r\n";
     }
     doc.GetEntry(doc.ContactsNamedNoCase("Ann").front())->SetNotes(tall);
     CPrintWorks works(doc, o, AllSorted());
+    // 2,560 twips inside the margins: the heading and 11 lines of a row, or 10 below band A.
     const TwipRect small{0, 0, 12240, 4000};
-    // Band A, Ann (taller than the page), band B + Bea: three pages, and counting ends.
-    EXPECT_EQ(works.TblCalcMaxPages(measurer, small), 3);
+    const int pages = works.TblCalcMaxPages(measurer, small);
+    EXPECT_EQ(pages, 4);
+    // Every line is printed once, and nothing below the page's printable area.
+    std::vector<std::string> printed;
+    for (int page = 1; page <= pages; ++page) {
+        RecordingSurface surface;
+        works.TblPrint(surface, page);
+        for (const test::Drawn& d : surface.drawn) {
+            if (d.kind == test::Drawn::Kind::Text) {
+                EXPECT_LE(d.y + 200, small.bottom - kPageMargin) << d.text << " on " << page;
+                if (d.text.starts_with("line")) {
+                    printed.push_back(d.text);
+                }
+            }
+        }
+    }
+    ASSERT_EQ(printed.size(), 40u);
+    EXPECT_EQ(printed.front(), "line0");
+    EXPECT_EQ(printed.back(), "line39");
 }
 
-TEST_F(PrintJobTest, LongWordsAreSplitToFitTheirColumn) {
+TEST_F(PrintJobTest, LongWordsBreakBetweenLettersInsideTheirColumn) {
     Add(std::string(60, 'w'));
     PrintOptions o = Options();
     o.voice = o.notes = false;
     CPrintWorks works(doc, o, AllSorted());
-    // One column 2,000 twips wide holds 20 letters: the word gets two blanks.
+    // One column 2,000 twips wide, 30 twips kept clear at each side: 19 letters a line.
     works.TblCalcMaxPages(measurer, {0, 0, 2000 + 2 * kPageMargin, 15840});
-    const std::string& cell = works.Table().Rows()[1].cells[0];
-    EXPECT_EQ(std::count(cell.begin(), cell.end(), ' '), 2) << cell;
+    const TableRow& row = works.Table().Rows()[1];
+    ASSERT_EQ(row.blocks[0].lines.size(), 4u);
+    EXPECT_EQ(row.blocks[0].width, 1900);
+    RecordingSurface page;
+    works.TblPrint(page, 1);
+    const test::Drawn* first = page.FindText(std::string(19, 'w'));
+    ASSERT_NE(first, nullptr);
+    EXPECT_GE(first->x, kPageMargin);
+    EXPECT_LE(first->x + 1900, kPageMargin + 2000);
 }
 
 TEST_F(PrintJobTest, CardsLabelsAndEnvelopes) {
@@ -205,8 +250,10 @@ TEST_F(PrintJobTest, CardsLabelsAndEnvelopes) {
     EXPECT_EQ(name->y, envelope.Height() / 2);
     RecordingSurface two;
     envelopes.TblPrint(two, 2);
-    EXPECT_EQ(two.Texts().size(), 3u + 3u);  // the long line wrapped into two
-    EXPECT_EQ(two.FindText("Person 101")->x, kEnvelopeMargin);
+    // The long line wrapped into two, its 150-letter word broken after 126 letters, and the
+    // block as wide as that line ends at the right margin.
+    EXPECT_EQ(two.Texts().size(), 3u + 3u);
+    EXPECT_EQ(two.FindText("Person 101")->x + 12600, envelope.Width() - kEnvelopeMargin);
 }
 
 TEST_F(PrintJobTest, WhatIsAskedBeforeAJob) {
@@ -228,9 +275,20 @@ TEST_F(PrintJobTest, WhatIsAskedBeforeAJob) {
     EXPECT_TRUE(envelopes.fieldsIgnored);
     EXPECT_TRUE(envelopes.askReturnAddress);
     EXPECT_EQ(envelopes.withoutAddress, std::vector<std::uint32_t>{nomad});
-    std::vector<std::uint32_t> chosen = {placed, nomad};
-    LeaveOut(chosen, {nomad});
-    EXPECT_EQ(chosen, std::vector<std::uint32_t>{placed});
+    const std::vector<std::uint32_t> chosen = {placed, nomad};
+    EXPECT_EQ(LeaveOut(chosen, {nomad}), std::vector<std::uint32_t>{placed});
+
+    // The paper follows the layout: envelopes want envelope paper, the others a sheet.
+    const struct {
+        int layout;
+        bool envelopePaper;
+        PaperStep step;
+    } papers[] = {{2, false, PaperStep::AskForEnvelope}, {2, true, PaperStep::Keep},
+                  {0, true, PaperStep::RestoreSheet},    {3, true, PaperStep::RestoreSheet},
+                  {1, false, PaperStep::Keep}};
+    for (const auto& p : papers) {
+        EXPECT_EQ(PaperForLayout(p.layout, p.envelopePaper), p.step) << p.layout;
+    }
 }
 
 }  // namespace

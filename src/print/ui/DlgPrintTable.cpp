@@ -3,6 +3,7 @@
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
 #include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/dcmemory.h>
 #include <wx/fontenum.h>
 #include <wx/listctrl.h>
@@ -23,6 +24,7 @@
 #include "core/TextCompare.h"
 #include "exchange/ExportCommand.h"
 #include "print/PrintChoices.h"
+#include "print/ui/DlgLabelSheet.h"
 #include "print/ui/DlgPRNCardLabels.h"
 #include "print/ui/PWUserInfo.h"
 #include "widgets/ContactListCtrl.h"
@@ -35,6 +37,13 @@ namespace orbly::print {
 namespace {
 
 constexpr const char* kLayouts[] = {"Tabular", "Cards", "Envelopes", "Mailing Labels"};
+// The label sheet field's entries that are not products.
+constexpr const char* kGridSheet = "Rows and columns on the paper";
+
+wxString CustomShown(const LabelGeometry& g) {
+    return wxString::Format("Custom: %g x %g mm labels, %d x %d", g.labelWidth, g.labelHeight,
+                            g.columns, g.rows);
+}
 constexpr int kSmallestSize = 6;
 constexpr int kLargestSize = 14;
 
@@ -113,7 +122,9 @@ wxBitmap LayoutPicture(int layout) {
 CDlgPrintTable::CDlgPrintTable(wxWindow* parent, COBDoc& doc, CSettings& settings,
                                std::uint32_t initialItem, std::vector<std::uint32_t> selection,
                                bool printGroup, std::function<void()> pageSetup,
-                               Confirmation confirm)
+                               Confirmation confirm,
+                               const std::vector<std::string>& labelProducts,
+                               const std::string& labelSheet, bool labelCentre)
     : widgets::CCSDialog(parent, "Print Contact", wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_doc(doc),
       m_settings(settings),
@@ -254,8 +265,49 @@ CDlgPrintTable::CDlgPrintTable(wxWindow* parent, COBDoc& doc, CSettings& setting
     grid->Add(m_rows, 0, wxRIGHT, 10);
     grid->Add(columnsLabel, 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 4);
     grid->Add(m_columns);
-    m_labelControls = {rowsLabel, m_rows, columnsLabel, m_columns};
+    // The label sheet: a product by name (typing completes it), typed dimensions, or the grid.
+    auto* sheetRow = new wxBoxSizer(wxHORIZONTAL);
+    auto* sheetLabel = new wxStaticText(this, wxID_ANY, "Label s&heet");
+    wxArrayString names;
+    names.Add(kGridSheet);
+    for (const std::string& name : labelProducts) {
+        names.Add(wxString::FromUTF8(name));
+    }
+    const LabelChoice stored = ParseLabelChoice(labelSheet);
+    wxString shown = kGridSheet;
+    if (!stored.product.empty()) {
+        shown = wxString::FromUTF8(stored.product);
+    } else if (stored.custom) {
+        m_custom = *stored.custom;
+        m_hasCustom = true;
+        shown = CustomShown(m_custom);
+    }
+    m_sheet = new wxComboBox(this, kLabelSheet, shown, wxDefaultPosition,
+                             ConvertDialogToPixels(wxSize(110, -1)), names, wxCB_DROPDOWN);
+    m_sheet->AutoComplete(names);
+    m_sheet->SetName("Label sheet");
+    auto* size = new wxButton(this, kLabelSize, "Si&ze...");
+    sheetRow->Add(sheetLabel, 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 4);
+    sheetRow->Add(m_sheet, 1, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 4);
+    sheetRow->Add(size, 0, wxALIGN_CENTRE_VERTICAL);
+    m_centreLabels = new wxCheckBox(this, kLabelCentre, "Centre&d vertically on the label");
+    m_centreLabels->SetValue(labelCentre);
+    m_labelControls = {sheetLabel, m_sheet, size, m_centreLabels,
+                       rowsLabel,  m_rows,  columnsLabel, m_columns};
+    middle->Add(sheetRow, 0, wxEXPAND | wxTOP, 6);
+    middle->Add(m_centreLabels, 0, wxTOP, 6);
     middle->Add(grid, 0, wxTOP, 6);
+    m_sheet->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { ApplyLabelSheet(); });
+    m_sheet->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { ApplyLabelSheet(); });
+    size->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        CDlgLabelSheet sheet(this, m_custom);
+        if (sheet.ShowModal() == wxID_OK) {
+            m_custom = sheet.Geometry();
+            m_hasCustom = true;
+            m_sheet->ChangeValue(CustomShown(m_custom));
+            ApplyLabelSheet();
+        }
+    });
     top->Add(middle, 0, wxEXPAND | wxTOP | wxBOTTOM, 10);
 
     // Right: the picture and the buttons.
@@ -370,6 +422,7 @@ void CDlgPrintTable::ApplyLayout() {
     for (wxWindow* w : m_labelControls) {
         w->Show(layout == 3);
     }
+    ApplyLabelSheet();
     m_picture->SetBitmap(LayoutPicture(layout));
     Layout();
 }
@@ -388,6 +441,42 @@ void CDlgPrintTable::SetField(int boxId, bool on) {
     widgets::SetFieldBox(m_fields, boxId, on);
     m_selection = ListedSelection();
     ListContacts(m_groupFlag->GetValue() ? ChosenGroup() : m_initialItem);
+}
+
+void CDlgPrintTable::ApplyLabelSheet() {
+    // Rows and columns count only for the grid.
+    const bool grid = m_sheet->GetValue() == kGridSheet || m_sheet->GetValue().empty();
+    m_rows->Enable(grid);
+    m_columns->Enable(grid);
+}
+
+std::optional<std::string> CDlgPrintTable::LabelSheetChoice() const {
+    const wxString shown = m_sheet->GetValue().Strip(wxString::both);
+    LabelChoice choice;
+    if (shown.empty() || shown == kGridSheet) {
+        return FormatLabelChoice(choice);
+    }
+    if (m_hasCustom && shown == CustomShown(m_custom)) {
+        choice.custom = m_custom;
+        return FormatLabelChoice(choice);
+    }
+    // A product by the name offered, or typed with other case or blanks.
+    const auto folded = [](const wxString& name) {
+        wxString f = name.Lower();
+        f.Replace(" ", "");
+        return f;
+    };
+    for (unsigned i = 1; i < m_sheet->GetCount(); ++i) {
+        if (folded(m_sheet->GetString(i)) == folded(shown)) {
+            choice.product = std::string(m_sheet->GetString(i).utf8_str());
+            return FormatLabelChoice(choice);
+        }
+    }
+    return std::nullopt;
+}
+
+void CDlgPrintTable::SetLabelSheet(const std::string& shown) {
+    m_sheet->SetValue(wxString::FromUTF8(shown));
 }
 
 void CDlgPrintTable::SelectAll() {
@@ -421,10 +510,19 @@ PrintDialogValues CDlgPrintTable::Values() const {
     v.labelColumns = m_columns->GetValue();
     v.font = widgets::Typed(m_font->GetStringSelection());
     v.senderFont = widgets::Typed(m_senderFont->GetStringSelection());
+    v.labelSheet = LabelSheetChoice().value_or(std::string());
+    v.labelCentre = m_centreLabels->GetValue();
     return v;
 }
 
 bool CDlgPrintTable::Confirm() {
+    if (m_layout->GetSelection() == 3 && !LabelSheetChoice()) {
+        wxMessageBox(wxString::FromUTF8(FormatString(StringId::NoSuchLabelProduct,
+                                                     {std::string(m_sheet->GetValue().utf8_str())})),
+                     widgets::Text(StringId::AppTitleVersion), wxOK | wxICON_INFORMATION, this);
+        m_sheet->SetFocus();
+        return false;
+    }
     std::vector<std::uint32_t> selection = ListedSelection();
     if (!m_confirm(*this, Values(), selection)) {
         return false;

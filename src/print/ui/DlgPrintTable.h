@@ -5,14 +5,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "print/LabelSheets.h"
 #include "print/PrintChoices.h"
 #include "widgets/CSDialog.h"
 
 class wxCheckBox;
 class wxCheckListBox;
 class wxChoice;
+class wxComboBox;
 class wxListCtrl;
 class wxRadioButton;
 class wxSpinCtrl;
@@ -36,6 +40,7 @@ public:
                          kBorder = 1716, kReturnAddress = 1747, kPicture = 1754;
     static constexpr int kFont = 1715, kSize = 1730, kLeft = 1717, kCenter = 1718, kRight = 1719;
     static constexpr int kLabelRows = 1764, kLabelColumns = 1766;
+    static constexpr int kLabelSheet = 1770, kLabelSize = 1771, kLabelCentre = 1772;
     static constexpr int kPreview = 1728, kPrint = 1734, kCancel = 1729;
 
     // Print Preview and Print hand the chosen values and contacts to the caller, who keeps the
@@ -46,9 +51,13 @@ public:
 
     // `initialItem`: the directory's item when printing was asked for; `selection` and
     // `printGroup`: what the dialog shows chosen. `pageSetup` opens the printer set-up.
+    // `labelProducts`: the names of the label products offered; `labelSheet` and `labelCentre`:
+    // the label sheet chosen last (see PrintDialogValues).
     CDlgPrintTable(wxWindow* parent, COBDoc& doc, CSettings& settings, std::uint32_t initialItem,
                    std::vector<std::uint32_t> selection, bool printGroup,
-                   std::function<void()> pageSetup, Confirmation confirm);
+                   std::function<void()> pageSetup, Confirmation confirm,
+                   const std::vector<std::string>& labelProducts = {},
+                   const std::string& labelSheet = {}, bool labelCentre = false);
 
     // The confirmed selection, in list order.
     const std::vector<std::uint32_t>& Selection() const { return m_selection; }
@@ -60,6 +69,8 @@ public:
     void SetLayout(int layout);
     void SetField(int boxId, bool on);
     void SelectAll();
+    // Types a label sheet's name into its field, as the user would.
+    void SetLabelSheet(const std::string& shown);
     // The values the controls show.
     PrintDialogValues Values() const;
     // Confirms (as Print Preview and Print do): false when the caller keeps the dialog open.
@@ -72,6 +83,9 @@ private:
     void ApplyLayout();
     void Finish(int result);
     std::uint32_t ChosenGroup() const;
+    // The label sheet field's choice as stored; nothing when it names no product.
+    std::optional<std::string> LabelSheetChoice() const;
+    void ApplyLabelSheet();
 
     COBDoc& m_doc;
     CSettings& m_settings;
@@ -98,6 +112,10 @@ private:
     wxWindow* m_returnAddress = nullptr;
     std::vector<wxWindow*> m_senderControls;
     std::vector<wxWindow*> m_labelControls;
+    wxComboBox* m_sheet = nullptr;
+    wxCheckBox* m_centreLabels = nullptr;
+    LabelGeometry m_custom;  // the dimensions last typed with Size...
+    bool m_hasCustom = false;
     wxSpinCtrl* m_rows = nullptr;
     wxSpinCtrl* m_columns = nullptr;
     wxRadioButton* m_align[3] = {};

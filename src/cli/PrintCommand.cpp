@@ -3,8 +3,8 @@
 #include <chrono>
 #include <iostream>
 
-#include "cli/Commands.h"
 #include "cli/CliUi.h"
+#include "cli/Commands.h"
 #include "core/OBDoc.h"
 #include "core/Settings.h"
 #include "print/LabelSheets.h"

@@ -16,8 +16,8 @@ int CPrintLabel::PageCount() const {
 }
 
 TwipRect CPrintLabel::TextBox(const TwipRect& label) const {
-    const int margin = std::min({std::max(m_sheet.margin, kLeastLabelMargin),
-                                 label.Width() / 4, label.Height() / 4});
+    const int margin = std::min(
+        {std::max(m_sheet.margin, kLeastLabelMargin), label.Width() / 4, label.Height() / 4});
     return label.Deflated(margin);
 }
 

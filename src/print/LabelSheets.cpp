@@ -34,7 +34,8 @@ double Attribute(const pugi::xml_node& node, const char* name) {
 }
 
 // One template's page and labels; false for shapes other than rectangles or unknown pages.
-bool ReadTemplate(const pugi::xml_node& node, const std::map<std::string, std::pair<double, double>>& papers,
+bool ReadTemplate(const pugi::xml_node& node,
+                  const std::map<std::string, std::pair<double, double>>& papers,
                   LabelSheet& sheet) {
     const std::string size = node.attribute("size").as_string();
     if (const auto paper = papers.find(size); paper != papers.end()) {
@@ -72,8 +73,8 @@ bool ReadTemplate(const pugi::xml_node& node, const std::map<std::string, std::p
                      [](const TwipRect& a, const TwipRect& b) {
                          return a.top != b.top ? a.top < b.top : a.left < b.left;
                      });
-    sheet.description = node.attribute("_description").as_string(
-        node.attribute("description").as_string());
+    sheet.description =
+        node.attribute("_description").as_string(node.attribute("description").as_string());
     return width > 0 && height > 0 && !sheet.labels.empty();
 }
 
@@ -185,8 +186,8 @@ CLabelCatalog CLabelCatalog::Load(const std::string& folder) {
     std::map<std::string, std::pair<double, double>> papers;
     pugi::xml_document paperSizes;
     if (paperSizes.load_file((fs::path(folder) / "paper-sizes.xml").c_str())) {
-        for (const pugi::xml_node paper : paperSizes.child("Glabels-paper-sizes").children(
-                 "Paper-size")) {
+        for (const pugi::xml_node paper :
+             paperSizes.child("Glabels-paper-sizes").children("Paper-size")) {
             papers[paper.attribute("id").as_string()] = {Attribute(paper, "width"),
                                                          Attribute(paper, "height")};
         }
@@ -279,8 +280,8 @@ std::string FormatLabelChoice(const LabelChoice& choice) {
         const LabelGeometry& g = *choice.custom;
         std::ostringstream out;
         out << "custom:" << g.pageWidth << ',' << g.pageHeight << ',' << g.labelWidth << ','
-            << g.labelHeight << ',' << g.left << ',' << g.top << ',' << g.pitchX << ','
-            << g.pitchY << ',' << g.columns << ',' << g.rows;
+            << g.labelHeight << ',' << g.left << ',' << g.top << ',' << g.pitchX << ',' << g.pitchY
+            << ',' << g.columns << ',' << g.rows;
         return out.str();
     }
     return {};

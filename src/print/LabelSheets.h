@@ -27,7 +27,7 @@ struct LabelSheet {
 struct LabelGeometry {
     double pageWidth = 210, pageHeight = 297;
     double labelWidth = 63.5, labelHeight = 38.1;
-    double left = 7.2, top = 15.1;  // the first label's corner from the page's
+    double left = 7.2, top = 15.1;      // the first label's corner from the page's
     double pitchX = 66, pitchY = 38.1;  // from one label's corner to the next one's
     int columns = 3, rows = 7;
     bool operator==(const LabelGeometry&) const = default;

@@ -114,8 +114,8 @@ int CPangoText::AverageCharWidth(const FontSpec& font) {
     return TextWidth(font, sample) / static_cast<int>(sample.size());
 }
 
-void CPangoText::Draw(cairo_t* cr, const FontSpec& font, double x, double y,
-                      std::string_view text, Colour colour) {
+void CPangoText::Draw(cairo_t* cr, const FontSpec& font, double x, double y, std::string_view text,
+                      Colour colour) {
     m->SetText(m->Font(font), text);
     cairo_save(cr);
     cairo_set_source_rgb(cr, colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0);

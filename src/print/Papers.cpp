@@ -18,10 +18,10 @@ struct Paper {
 
 // Envelopes are listed wider than high: they go through the printer so.
 constexpr Paper kPapers[] = {
-    {"a3", 297, 420},        {"a4", 210, 297},      {"a5", 148, 210},
+    {"a3", 297, 420},         {"a4", 210, 297},        {"a5", 148, 210},
     {"letter", 215.9, 279.4}, {"legal", 215.9, 355.6}, {"executive", 184.15, 266.7},
-    {"dl", 220, 110},        {"c5", 229, 162},      {"c6", 162, 114},
-    {"10", 241.3, 104.775},  {"#10", 241.3, 104.775}, {"monarch", 190.5, 98.425},
+    {"dl", 220, 110},         {"c5", 229, 162},        {"c6", 162, 114},
+    {"10", 241.3, 104.775},   {"#10", 241.3, 104.775}, {"monarch", 190.5, 98.425},
 };
 
 TwipRect Millimetres(double width, double height) {

@@ -253,8 +253,7 @@ void CPrintWorks::FeedLabels(const TwipRect& paper) {
     m_label.SetAlign(o.align);
     m_label.SetFont({o.font, o.fontSize, false});
     m_label.SetCentreVertically(o.labelCentre);
-    m_label.SetSheet(o.labelSheet ? *o.labelSheet
-                                  : GridSheet(paper, o.labelColumns, o.labelRows));
+    m_label.SetSheet(o.labelSheet ? *o.labelSheet : GridSheet(paper, o.labelColumns, o.labelRows));
     // Contacts that no longer exist are left out, so the labels close up.
     for (const std::uint32_t id : m_selection) {
         if (const CData* contact = m_doc.GetEntry(id)) {

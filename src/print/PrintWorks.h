@@ -35,7 +35,7 @@ struct PrintOptions {
     std::optional<LabelSheet> labelSheet;
     bool labelCentre = false;  // a label's text centred vertically
     std::string captionName, captionVoice, captionFax, captionEmail, captionUrl, captionAddress,
-        captionNotes;  // UTF-8
+        captionNotes;                   // UTF-8
     std::string userName, userAddress;  // UTF-8
 
     static PrintOptions FromSettings(const CSettings& settings);

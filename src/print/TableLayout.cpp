@@ -134,9 +134,9 @@ int CPrintTable::CalcNumPages(ITextMeasurer& measurer, const TwipRect& printRect
             row.top = y;
         }
         const int height = row.bottom - row.top;
-        bool breakBefore = i != m_pageStarts.back() &&
-                           (row.bottom > m_rect.bottom ||
-                            (row.sectionHeader && m_separateSections && i != 0));
+        bool breakBefore =
+            i != m_pageStarts.back() &&
+            (row.bottom > m_rect.bottom || (row.sectionHeader && m_separateSections && i != 0));
         // A letter band never stays alone at the foot of a page: it goes with its first row.
         if (!breakBefore && row.sectionHeader && i != m_pageStarts.back() &&
             i + 1 < m_rows.size() && !m_rows[i + 1].sectionHeader) {
@@ -180,8 +180,7 @@ void CPrintTable::Print(IDrawSurface& surface, int page) const {
                             cell.right - kCellInset, cell.bottom - kCellPadding};
         DrawTextBlock(surface, HeadingFont(), m_headingBlocks[j], text, Align::Centre, true);
     }
-    for (std::size_t i = m_pageStarts[static_cast<std::size_t>(page - 1)]; i < m_rows.size();
-         ++i) {
+    for (std::size_t i = m_pageStarts[static_cast<std::size_t>(page - 1)]; i < m_rows.size(); ++i) {
         const TableRow& row = m_rows[i];
         if (row.page != page - 1) {
             break;
@@ -190,8 +189,8 @@ void CPrintTable::Print(IDrawSurface& surface, int page) const {
             const TwipRect band{m_rect.left, row.top, m_rect.right, row.bottom};
             surface.FillRect(band, kSectionBand);
             if (!row.blocks.empty()) {
-                DrawTextBlock(surface, HeadingFont(), row.blocks.front(), band, Align::Centre,
-                              true, kWhite);
+                DrawTextBlock(surface, HeadingFont(), row.blocks.front(), band, Align::Centre, true,
+                              kWhite);
             }
             continue;
         }
@@ -199,8 +198,8 @@ void CPrintTable::Print(IDrawSurface& surface, int page) const {
             const int left = m_rect.left + static_cast<int>(c) * width;
             const TwipRect cell{left, row.top, left + width, row.bottom};
             DrawTextBlock(surface, CellFont(), row.blocks[c],
-                          {cell.left + kCellInset, cell.top + kCellPadding,
-                           cell.right - kCellInset, cell.bottom - kCellPadding},
+                          {cell.left + kCellInset, cell.top + kCellPadding, cell.right - kCellInset,
+                           cell.bottom - kCellPadding},
                           m_align, false);
             if (m_border) {
                 surface.DrawLine(cell.left, cell.top, cell.right, cell.top);

@@ -13,8 +13,8 @@
 namespace orbly::print {
 
 struct TableRow {
-    bool sectionHeader = false;  // a band carrying only a letter
-    bool continued = false;      // the rest of the row before it, on the next page
+    bool sectionHeader = false;      // a band carrying only a letter
+    bool continued = false;          // the rest of the row before it, on the next page
     std::vector<std::string> cells;  // UTF-8
     // Filled when measuring: the page, the row's top and bottom, each cell's text block.
     int page = -1;

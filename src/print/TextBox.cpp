@@ -28,9 +28,8 @@ TextLine MeasureLine(ITextMeasurer& measurer, const FontSpec& font, std::string_
     std::size_t start = 0;
     for (;;) {
         const auto tab = text.find('\t', start);
-        const std::string_view run = text.substr(start, tab == std::string_view::npos
-                                                            ? std::string_view::npos
-                                                            : tab - start);
+        const std::string_view run = text.substr(
+            start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
         if (!run.empty()) {
             line.runs.push_back({x, std::string(run)});
             x += measurer.TextWidth(font, run);

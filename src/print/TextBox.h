@@ -38,8 +38,7 @@ TextBlock LayOutText(ITextMeasurer& measurer, const FontSpec& font, std::string_
 // Draws a block into `box`: each line aligned across the box, from its top down; a single line
 // is centred vertically when `centreVertically` is set.
 void DrawTextBlock(IDrawSurface& surface, const FontSpec& font, const TextBlock& block,
-                   const TwipRect& box, Align align, bool centreVertically,
-                   Colour colour = kBlack);
+                   const TwipRect& box, Align align, bool centreVertically, Colour colour = kBlack);
 
 // The number of characters of a UTF-8 text.
 std::size_t CharacterCount(std::string_view text);

@@ -16,9 +16,10 @@ TEST(LabelSheets, LengthsInEveryUnitOfTheTemplates) {
     const struct {
         const char* text;
         std::optional<double> twips;
-    } cases[] = {{"180.2", 3604},   {"5pt", 100},    {"2.625in", 3780}, {"25.4mm", 1440},
-                 {"2.54cm", 1440},  {"1pc", 240},    {"", std::nullopt}, {"12furlongs", std::nullopt},
-                 {"in", std::nullopt}};
+    } cases[] = {
+        {"180.2", 3604},     {"5pt", 100}, {"2.625in", 3780},  {"25.4mm", 1440},
+        {"2.54cm", 1440},    {"1pc", 240}, {"", std::nullopt}, {"12furlongs", std::nullopt},
+        {"in", std::nullopt}};
     for (const auto& c : cases) {
         const auto twips = LengthTwips(c.text);
         ASSERT_EQ(twips.has_value(), c.twips.has_value()) << c.text;
@@ -69,8 +70,8 @@ TEST(LabelSheets, TypedDimensionsAndTheStoredChoice) {
     offPage.rows = 8;
     EXPECT_TRUE(CheckLabelGeometry(offPage).has_value());
 
-    for (const LabelChoice& choice : {LabelChoice{}, LabelChoice{"Avery L7160", std::nullopt},
-                                      LabelChoice{"", g}}) {
+    for (const LabelChoice& choice :
+         {LabelChoice{}, LabelChoice{"Avery L7160", std::nullopt}, LabelChoice{"", g}}) {
         const LabelChoice back = ParseLabelChoice(FormatLabelChoice(choice));
         EXPECT_EQ(back.product, choice.product);
         EXPECT_EQ(back.custom, choice.custom);
@@ -93,8 +94,8 @@ TEST(LabelSheets, TextStaysInsideEachLabel) {
     RecordingSurface page;
     labels.Print(measurer, page, 1);
     // 1,800 twips wide and 600 high inside the margins: three lines, the street wrapped.
-    EXPECT_EQ(page.Texts(), (std::vector<std::string>{"Ann Lee", "1 Elm Street", "Springfield",
-                                                      "Bo"}));
+    EXPECT_EQ(page.Texts(),
+              (std::vector<std::string>{"Ann Lee", "1 Elm Street", "Springfield", "Bo"}));
     EXPECT_EQ(page.FindText("Ann Lee")->x, 1100);
     EXPECT_EQ(page.FindText("Ann Lee")->y, 1100);
     EXPECT_EQ(page.FindText("Bo")->x, 4100);

@@ -283,8 +283,10 @@ TEST_F(PrintJobTest, WhatIsAskedBeforeAJob) {
         int layout;
         bool envelopePaper;
         PaperStep step;
-    } papers[] = {{2, false, PaperStep::AskForEnvelope}, {2, true, PaperStep::Keep},
-                  {0, true, PaperStep::RestoreSheet},    {3, true, PaperStep::RestoreSheet},
+    } papers[] = {{2, false, PaperStep::AskForEnvelope},
+                  {2, true, PaperStep::Keep},
+                  {0, true, PaperStep::RestoreSheet},
+                  {3, true, PaperStep::RestoreSheet},
                   {1, false, PaperStep::Keep}};
     for (const auto& p : papers) {
         EXPECT_EQ(PaperForLayout(p.layout, p.envelopePaper), p.step) << p.layout;

@@ -23,12 +23,18 @@ CDlgLabelSheet::CDlgLabelSheet(wxWindow* parent, const LabelGeometry& g)
         "to the first label; the distances are from one label's edge to the next one's.");
     text->Wrap(ConvertDialogToPixels(wxSize(200, 0)).x);
     sizer->Add(text, 0, wxALL, 10);
-    const double values[] = {g.pageWidth, g.pageHeight, g.labelWidth, g.labelHeight, g.left,
-                             g.top,       g.pitchX,     g.pitchY,     double(g.columns),
-                             double(g.rows)};
-    const char* labels[] = {"Page &width",      "Page &height",    "&Label width",
-                            "La&bel height",    "Left &margin",    "&Top margin",
-                            "&Across, label to label", "&Down, label to label", "&Columns",
+    const double values[] = {
+        g.pageWidth, g.pageHeight, g.labelWidth, g.labelHeight,     g.left,
+        g.top,       g.pitchX,     g.pitchY,     double(g.columns), double(g.rows)};
+    const char* labels[] = {"Page &width",
+                            "Page &height",
+                            "&Label width",
+                            "La&bel height",
+                            "Left &margin",
+                            "&Top margin",
+                            "&Across, label to label",
+                            "&Down, label to label",
+                            "&Columns",
                             "&Rows"};
     auto* grid = new wxFlexGridSizer(4, 6, 12);
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
@@ -50,9 +56,8 @@ CDlgLabelSheet::CDlgLabelSheet(wxWindow* parent, const LabelGeometry& g)
         wxEVT_BUTTON,
         [this](wxCommandEvent& event) {
             if (const auto problem = CheckLabelGeometry(Geometry())) {
-                wxMessageBox(wxString::FromUTF8(*problem),
-                             widgets::Text(StringId::AppTitleVersion), wxOK | wxICON_INFORMATION,
-                             this);
+                wxMessageBox(wxString::FromUTF8(*problem), widgets::Text(StringId::AppTitleVersion),
+                             wxOK | wxICON_INFORMATION, this);
                 return;
             }
             event.Skip();

@@ -122,8 +122,7 @@ wxBitmap LayoutPicture(int layout) {
 CDlgPrintTable::CDlgPrintTable(wxWindow* parent, COBDoc& doc, CSettings& settings,
                                std::uint32_t initialItem, std::vector<std::uint32_t> selection,
                                bool printGroup, std::function<void()> pageSetup,
-                               Confirmation confirm,
-                               const std::vector<std::string>& labelProducts,
+                               Confirmation confirm, const std::vector<std::string>& labelProducts,
                                const std::string& labelSheet, bool labelCentre)
     : widgets::CCSDialog(parent, "Print Contact", wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_doc(doc),
@@ -292,7 +291,7 @@ CDlgPrintTable::CDlgPrintTable(wxWindow* parent, COBDoc& doc, CSettings& setting
     sheetRow->Add(size, 0, wxALIGN_CENTRE_VERTICAL);
     m_centreLabels = new wxCheckBox(this, kLabelCentre, "Centre&d vertically on the label");
     m_centreLabels->SetValue(labelCentre);
-    m_labelControls = {sheetLabel, m_sheet, size, m_centreLabels,
+    m_labelControls = {sheetLabel, m_sheet, size,         m_centreLabels,
                        rowsLabel,  m_rows,  columnsLabel, m_columns};
     middle->Add(sheetRow, 0, wxEXPAND | wxTOP, 6);
     middle->Add(m_centreLabels, 0, wxTOP, 6);
@@ -517,9 +516,10 @@ PrintDialogValues CDlgPrintTable::Values() const {
 
 bool CDlgPrintTable::Confirm() {
     if (m_layout->GetSelection() == 3 && !LabelSheetChoice()) {
-        wxMessageBox(wxString::FromUTF8(FormatString(StringId::NoSuchLabelProduct,
-                                                     {std::string(m_sheet->GetValue().utf8_str())})),
-                     widgets::Text(StringId::AppTitleVersion), wxOK | wxICON_INFORMATION, this);
+        wxMessageBox(
+            wxString::FromUTF8(FormatString(StringId::NoSuchLabelProduct,
+                                            {std::string(m_sheet->GetValue().utf8_str())})),
+            widgets::Text(StringId::AppTitleVersion), wxOK | wxICON_INFORMATION, this);
         m_sheet->SetFocus();
         return false;
     }

@@ -42,9 +42,9 @@ std::string PaperName(int widthTwips, int heightTwips) {
     const wxPaperSize id = PaperOfSize(widthTwips, heightTwips);
     if (id == wxPAPER_NONE) {
         constexpr double kTwipsPerMm = kTwipsPerInch / 25.4;
-        return std::string(wxString::Format("%.0f x %.0f mm", widthTwips / kTwipsPerMm,
-                                            heightTwips / kTwipsPerMm)
-                               .utf8_str());
+        return std::string(
+            wxString::Format("%.0f x %.0f mm", widthTwips / kTwipsPerMm, heightTwips / kTwipsPerMm)
+                .utf8_str());
     }
     return std::string(wxThePrintPaperDatabase->ConvertIdToName(id).utf8_str());
 }
@@ -187,8 +187,8 @@ void CPrintController::PaperForLayout(wxWindow& options, int layout) {
             }
             m_sheetPaper.reset();
             const TwipRect paper = PaperTwips(m_data);
-            say(wxString::FromUTF8(FormatString(StringId::PaperRestored,
-                                                {PaperName(paper.Width(), paper.Height())})));
+            say(wxString::FromUTF8(
+                FormatString(StringId::PaperRestored, {PaperName(paper.Width(), paper.Height())})));
             break;
         }
         case PaperStep::Keep:
@@ -211,10 +211,10 @@ void CPrintController::PaperForLayout(wxWindow& options, int layout) {
                     m_data.SetPaperSize(wxSize(static_cast<int>(sheet.pageWidth / kTwipsPerMm),
                                                static_cast<int>(sheet.pageHeight / kTwipsPerMm)));
                 }
-                say(wxString::FromUTF8(FormatString(
-                    StringId::LabelPaperDiffers,
-                    {sheet.name.empty() ? std::string("These") : sheet.name,
-                     PaperName(sheet.pageWidth, sheet.pageHeight)})));
+                say(wxString::FromUTF8(
+                    FormatString(StringId::LabelPaperDiffers,
+                                 {sheet.name.empty() ? std::string("These") : sheet.name,
+                                  PaperName(sheet.pageWidth, sheet.pageHeight)})));
             }
         }
     }
@@ -296,11 +296,10 @@ bool CPrintController::Preview() {
         return false;
     }
     wxPrintDialogData dialogData(m_data);
-    auto* preview = new wxPrintPreview(new print::COBPrintout(job, &m_parent),
-                                       new print::COBPrintout(job, &m_parent, [this] {
-                                           widgets::CancelRunningPrint(m_data);
-                                       }),
-                                       &dialogData);
+    auto* preview = new wxPrintPreview(
+        new print::COBPrintout(job, &m_parent),
+        new print::COBPrintout(job, &m_parent, [this] { widgets::CancelRunningPrint(m_data); }),
+        &dialogData);
     if (!preview->IsOk()) {
         delete preview;
         return false;

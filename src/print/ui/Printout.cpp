@@ -58,8 +58,7 @@ wxPaperSize PaperOfSize(int widthTwips, int heightTwips) {
     return wxPAPER_NONE;
 }
 
-CPrintJob::CPrintJob(const COBDoc& doc, PrintOptions options,
-                     std::vector<std::uint32_t> selection)
+CPrintJob::CPrintJob(const COBDoc& doc, PrintOptions options, std::vector<std::uint32_t> selection)
     : m_works(doc, std::move(options), selection), m_contacts(selection.size()) {}
 
 bool CPrintJob::LayOut(const TwipRect& paper, const std::function<bool(int, int)>& progress) {
@@ -110,9 +109,8 @@ void COBPrintout::OnPreparePrinting() {
     const print::TwipRect paper{0, 0, static_cast<int>(widthMm * kTwipsPerMm),
                                 static_cast<int>(heightMm * kTwipsPerMm)};
     const wxString preparing = widgets::Text(StringId::PrintPreparing);
-    if (!m_job->LayOut(paper, [&](int done, int total) {
-            return Progress(done, total, preparing);
-        })) {
+    if (!m_job->LayOut(paper,
+                       [&](int done, int total) { return Progress(done, total, preparing); })) {
         m_cancelled = true;
     }
 }
@@ -133,8 +131,8 @@ bool COBPrintout::OnPrintPage(int page) {
     if (dc == nullptr || m_cancelled) {
         return false;
     }
-    const wxString message = wxString::FromUTF8(FormatString(
-        StringId::PrintPageOfPages, {std::to_string(page), std::to_string(Pages())}));
+    const wxString message = wxString::FromUTF8(
+        FormatString(StringId::PrintPageOfPages, {std::to_string(page), std::to_string(Pages())}));
     if (!Progress(page - 1, Pages(), message)) {
         m_cancelled = true;
         if (m_cancel) {

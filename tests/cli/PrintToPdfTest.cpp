@@ -1,0 +1,228 @@
+// orbly-cli print, read back as paper: every word's box from poppler stays inside its cell, card,
+// label or envelope and inside the page's printable area; bands follow the directory; label
+// products put their text on the labels of the real sheet. The sample book and a full book.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+
+#include "LargeBook.h"
+#include "cli/CliUi.h"
+#include "core/OBDoc.h"
+#include "support/PdfWords.h"
+#include "support/ProgramOutput.h"
+#include "support/TempDir.h"
+
+namespace orbly {
+namespace {
+
+using test::PdfPages;
+using test::PdfWord;
+
+constexpr double kMargin = 36;   // half an inch, in points
+constexpr double kSlack = 0.25;  // rounding in poppler's boxes
+constexpr double kPointsPerMm = 72 / 25.4;
+
+struct Rect {
+    double left, top, right, bottom;
+    bool Holds(const PdfWord& w, double slack) const {
+        return w.xMin >= left - slack && w.xMax <= right + slack && w.yMin >= top - slack &&
+               w.yMax <= bottom + slack;
+    }
+};
+
+std::string Describe(const PdfWord& w) {
+    return "\"" + w.text + "\" on page " + std::to_string(w.page) + " at " +
+           std::to_string(w.xMin) + "-" + std::to_string(w.xMax) + ", " + std::to_string(w.yMin) +
+           "-" + std::to_string(w.yMax);
+}
+
+class PrintToPdfTest : public testing::Test {
+protected:
+    void SetUp() override { setenv("ORBLY_CONFIG_DIR", dir.File("config").c_str(), 1); }
+    // Prints and reads the paper back; fails the test when orbly-cli fails.
+    PdfPages Print(const std::string& book, std::vector<std::string> args,
+                   const std::string& name) {
+        const std::string pdf = dir.File(name + ".pdf");
+        std::vector<std::string> argv = {ORBLY_CLI, "print", book, "--pdf", pdf};
+        argv.insert(argv.end(), args.begin(), args.end());
+        const test::ProgramRun run = test::RunProgram(argv);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        const PdfPages pages = test::ReadPdfWords(pdf);
+        EXPECT_NE(run.output.find(std::to_string(pages.count) + " page"), std::string::npos)
+            << run.output;
+        return pages;
+    }
+    // Every word lies in one of `columns` equal columns between the margins, and inside the
+    // printable area.
+    static void ExpectWordsInColumns(const PdfPages& pages, int columns) {
+        ASSERT_GT(pages.count, 0);
+        ASSERT_FALSE(pages.words.empty());
+        const Rect area{kMargin, kMargin, pages.width - kMargin, pages.height - kMargin};
+        const double width = (pages.width - 2 * kMargin) / columns;
+        int wrong = 0;
+        for (const PdfWord& w : pages.words) {
+            const int column = static_cast<int>((w.xMin - kMargin) / width);
+            const Rect cell{kMargin + column * width, area.top, kMargin + (column + 1) * width,
+                            area.bottom};
+            // Letters' ascent and descent as poppler reckons them may reach a little past the
+            // line box; horizontally nothing may.
+            if (!cell.Holds(w, kSlack) &&
+                !(w.xMin >= cell.left - kSlack && w.xMax <= cell.right + kSlack &&
+                  std::abs(w.yMin - area.top) < 2)) {
+                ADD_FAILURE() << Describe(w) << " crosses column " << column << " (" << cell.left
+                              << "-" << cell.right << ")";
+                if (++wrong > 10) {
+                    return;
+                }
+            }
+        }
+    }
+    test::TempDir dir;
+};
+
+TEST_F(PrintToPdfTest, TableAndCardsKeepEveryWordInItsCell) {
+    for (const std::string paper : {"letter", "A4"}) {
+        // Seven columns with every field, the user's font at its default size.
+        ExpectWordsInColumns(Print(ORBLY_SAMPLE_BOOK, {"--paper", paper}, "table-" + paper), 7);
+        ExpectWordsInColumns(
+            Print(ORBLY_SAMPLE_BOOK, {"--layout", "cards", "--paper", paper}, "cards-" + paper), 2);
+    }
+}
+
+TEST_F(PrintToPdfTest, BandsFollowTheDirectory) {
+    const PdfPages pages = Print(ORBLY_SAMPLE_BOOK, {"--paper", "A4"}, "bands");
+    // Bands are the lone capital letters (or "Other") centred on the page, in the directory's
+    // order; "Élodie Marchand" is printed under E.
+    std::vector<PdfWord> words = pages.words;  // down each page, as the eye reads
+    std::stable_sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
+        return a.page != b.page ? a.page < b.page : a.yMin < b.yMin;
+    });
+    std::string bands;
+    std::map<std::string, std::size_t> at;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const PdfWord& w = words[i];
+        const double centre = (w.xMin + w.xMax) / 2;
+        if (std::abs(centre - pages.width / 2) < 5 &&
+            ((w.text.size() == 1 && std::isupper(static_cast<unsigned char>(w.text[0]))) ||
+             w.text == "Other")) {
+            bands += w.text == "Other" ? "*" : w.text;
+            at.emplace(w.text, i);
+        }
+        if (w.text == "\xC3\x89lodie") {
+            at[w.text] = i;
+        }
+    }
+    ASSERT_FALSE(bands.empty());
+    EXPECT_TRUE(std::is_sorted(bands.begin(), bands.end() - (bands.back() == '*' ? 1 : 0)))
+        << bands;
+    EXPECT_EQ(bands.find('*'), bands.back() == '*' ? bands.size() - 1 : std::string::npos);
+    ASSERT_TRUE(at.count("E") && at.count("F") && at.count("\xC3\x89lodie")) << bands;
+    EXPECT_LT(at["E"], at["\xC3\x89lodie"]);
+    EXPECT_LT(at["\xC3\x89lodie"], at["F"]);
+}
+
+// A product's labels, as its maker's sheet gives them, in millimetres.
+struct Product {
+    const char* name;
+    double pageWidth, pageHeight, labelWidth, labelHeight, left, top, pitchX, pitchY;
+    int columns, rows;
+};
+
+TEST_F(PrintToPdfTest, LabelsLandOnTheLabelsOfTheProduct) {
+    const Product products[] = {
+        // A4, 3 x 7 labels of 63.5 x 38.1 mm
+        {"Avery L7160", 210, 297, 63.99, 38.1, 7.48, 15.49, 66.04, 38.1, 3, 7},
+        // US letter, 3 x 10 labels of 2 5/8 x 1 inch
+        {"Avery 5160", 215.9, 279.4, 66.675, 25.4, 3.97, 12.7, 70.64, 25.4, 3, 10},
+    };
+    for (const Product& p : products) {
+        SCOPED_TRACE(p.name);
+        const PdfPages pages =
+            Print(ORBLY_SAMPLE_BOOK, {"--layout", "labels", "--label-product", p.name}, p.name);
+        EXPECT_NEAR(pages.width, p.pageWidth * kPointsPerMm, 1);
+        EXPECT_NEAR(pages.height, p.pageHeight * kPointsPerMm, 1);
+        std::vector<Rect> labels;
+        for (int r = 0; r < p.rows; ++r) {
+            for (int c = 0; c < p.columns; ++c) {
+                const double left = (p.left + c * p.pitchX) * kPointsPerMm;
+                const double top = (p.top + r * p.pitchY) * kPointsPerMm;
+                labels.push_back({left, top, left + p.labelWidth * kPointsPerMm,
+                                  top + p.labelHeight * kPointsPerMm});
+            }
+        }
+        // Every word within half a millimetre of one label; each label's first word starts
+        // inside it, a little in from its top left corner.
+        std::vector<bool> started(labels.size() * static_cast<std::size_t>(pages.count), false);
+        for (const PdfWord& w : pages.words) {
+            const auto label = std::find_if(labels.begin(), labels.end(), [&](const Rect& l) {
+                return l.Holds(w, 0.5 * kPointsPerMm);
+            });
+            ASSERT_NE(label, labels.end()) << Describe(w);
+            const std::size_t index = static_cast<std::size_t>(label - labels.begin()) +
+                                      labels.size() * static_cast<std::size_t>(w.page - 1);
+            if (!started[index]) {
+                started[index] = true;
+                EXPECT_GE(w.xMin, label->left + 0.5 * kPointsPerMm) << Describe(w);
+                EXPECT_LE(w.xMin, label->left + 3 * kPointsPerMm) << Describe(w);
+                EXPECT_LE(w.yMin, label->top + 4 * kPointsPerMm) << Describe(w);
+            }
+        }
+        EXPECT_GE(std::count(started.begin(), started.end(), true), 30);
+    }
+}
+
+TEST_F(PrintToPdfTest, EnvelopesStayOnTheEnvelope) {
+    const PdfPages pages = Print(ORBLY_SAMPLE_BOOK, {"--layout", "envelopes"}, "envelopes");
+    // A DL envelope, landscape, a third of an inch kept clear all round.
+    EXPECT_NEAR(pages.width, 220 * kPointsPerMm, 1);
+    const Rect area{24, 24, pages.width - 24, pages.height - 24};
+    for (const PdfWord& w : pages.words) {
+        EXPECT_TRUE(area.Holds(w, 1)) << Describe(w);
+    }
+}
+
+TEST_F(PrintToPdfTest, AFullBookInEveryLayout) {
+    CSettings settings;
+    cli::CliUi ui;
+    COBDoc doc(settings, ui);
+    tools::FillLargeBook(doc, 9899);
+    const std::string book = dir.File("full.adr");
+    ASSERT_TRUE(doc.OnSaveDocument(book));
+    const PdfPages table = Print(book, {"--paper", "letter"}, "full-table");
+    EXPECT_GT(table.count, 500);
+    ExpectWordsInColumns(table, 7);
+    const PdfPages labels =
+        Print(book, {"--layout", "labels", "--label-product", "Avery L7160"}, "full-labels");
+    EXPECT_EQ(labels.count, (9899 + 20) / 21);
+}
+
+TEST_F(PrintToPdfTest, WhatCannotBePrintedIsSaid) {
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        const char* says;
+    } cases[] = {
+        {{"--layout", "posters"}, 2, "table, cards, envelopes or labels"},
+        {{"--layout", "labels", "--label-product", "Nobody 42"}, 1, "Nobody 42"},
+        {{"--paper", "B99"}, 2, "unknown paper"},
+        {{"--group", "No Such Group"}, 1, "No Such Group"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> argv = {ORBLY_CLI, "print", ORBLY_SAMPLE_BOOK, "--pdf",
+                                         dir.File("x.pdf")};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        const test::ProgramRun run = test::RunProgram(argv);
+        EXPECT_EQ(run.exitCode, c.status) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+    }
+    // A file that cannot be written is said so, and nothing is left behind.
+    const test::ProgramRun run = test::RunProgram(
+        {ORBLY_CLI, "print", ORBLY_SAMPLE_BOOK, "--pdf", dir.File("no/such/folder/x.pdf")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("could not be written"), std::string::npos) << run.output;
+}
+
+}  // namespace
+}  // namespace orbly

@@ -17,11 +17,11 @@
 namespace orbly {
 namespace {
 
+using test::Describe;
 using test::PdfPages;
 using test::PdfWord;
 
-constexpr double kMargin = 36;   // half an inch, in points
-constexpr double kSlack = 0.25;  // rounding in poppler's boxes
+constexpr double kMargin = 36;  // half an inch, in points
 constexpr double kPointsPerMm = 72 / 25.4;
 
 struct Rect {
@@ -31,12 +31,6 @@ struct Rect {
                w.yMax <= bottom + slack;
     }
 };
-
-std::string Describe(const PdfWord& w) {
-    return "\"" + w.text + "\" on page " + std::to_string(w.page) + " at " +
-           std::to_string(w.xMin) + "-" + std::to_string(w.xMax) + ", " + std::to_string(w.yMin) +
-           "-" + std::to_string(w.yMax);
-}
 
 class PrintToPdfTest : public testing::Test {
 protected:
@@ -59,24 +53,9 @@ protected:
     static void ExpectWordsInColumns(const PdfPages& pages, int columns) {
         ASSERT_GT(pages.count, 0);
         ASSERT_FALSE(pages.words.empty());
-        const Rect area{kMargin, kMargin, pages.width - kMargin, pages.height - kMargin};
-        const double width = (pages.width - 2 * kMargin) / columns;
-        int wrong = 0;
-        for (const PdfWord& w : pages.words) {
-            const int column = static_cast<int>((w.xMin - kMargin) / width);
-            const Rect cell{kMargin + column * width, area.top, kMargin + (column + 1) * width,
-                            area.bottom};
-            // Letters' ascent and descent as poppler reckons them may reach a little past the
-            // line box; horizontally nothing may.
-            if (!cell.Holds(w, kSlack) &&
-                !(w.xMin >= cell.left - kSlack && w.xMax <= cell.right + kSlack &&
-                  std::abs(w.yMin - area.top) < 2)) {
-                ADD_FAILURE() << Describe(w) << " crosses column " << column << " (" << cell.left
-                              << "-" << cell.right << ")";
-                if (++wrong > 10) {
-                    return;
-                }
-            }
+        const std::vector<std::string> outside = test::WordsOutsideColumns(pages, columns, kMargin);
+        for (std::size_t i = 0; i < outside.size() && i < 10; ++i) {
+            ADD_FAILURE() << outside[i];
         }
     }
     test::TempDir dir;

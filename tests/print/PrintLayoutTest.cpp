@@ -173,6 +173,25 @@ TEST_F(PrintJobTest, ARowTallerThanAPageGoesOnOverTheNextPages) {
     EXPECT_EQ(printed.back(), "line39");
 }
 
+TEST_F(PrintJobTest, MeasuringReportsProgressAndStopsWhenTold) {
+    for (int i = 0; i < 600; ++i) {
+        Add("Person " + std::to_string(1000 + i));
+    }
+    CPrintWorks works(doc, Options(), AllSorted());
+    std::vector<int> told;
+    works.SetProgress([&told](int done, int total) {
+        told.push_back(done);
+        EXPECT_GT(total, done);
+        return told.size() < 2;  // the user cancels at the second report
+    });
+    EXPECT_EQ(works.TblCalcMaxPages(measurer, kLetter), 0);
+    EXPECT_TRUE(works.Stopped());
+    EXPECT_EQ(told, (std::vector<int>{0, 250}));
+    works.SetProgress({});
+    EXPECT_GT(works.TblCalcMaxPages(measurer, kLetter), 1);
+    EXPECT_FALSE(works.Stopped());
+}
+
 TEST_F(PrintJobTest, LongWordsBreakBetweenLettersInsideTheirColumn) {
     Add(std::string(60, 'w'));
     PrintOptions o = Options();

@@ -15,8 +15,10 @@
 #include "print/ui/DlgPrintEmptyRecipients.h"
 #include "print/ui/DlgPrintTable.h"
 #include "print/ui/PrintController.h"
+#include "print/ui/Printout.h"
 #include "shell/DialogAnswers.h"
 #include "shell/ShellFixture.h"
+#include "support/PdfWords.h"
 #include "support/ProgramOutput.h"
 
 namespace orbly::test {
@@ -111,6 +113,12 @@ TEST_F(PrintingTest, TheSampleBookPrintsAsItsPreviewShows) {
     const auto at = info.find("Pages:");
     ASSERT_NE(at, std::string::npos) << info;
     EXPECT_EQ(std::stoi(info.substr(at + 6)), pages) << info;
+    // On paper every word stays inside its column of the seven and inside the margins.
+    const test::PdfPages paper = test::ReadPdfWords(pdf);
+    EXPECT_EQ(paper.count, pages);
+    for (const std::string& word : test::WordsOutsideColumns(paper, 7, 36)) {
+        ADD_FAILURE() << word;
+    }
     // The text: the heading, then the sections and names in order.
     const std::string text = ProgramOutput({"pdftotext", "-layout", pdf, "-"});
     EXPECT_NE(text.find("Voice Number"), std::string::npos) << text.substr(0, 500);
@@ -132,6 +140,56 @@ TEST_F(PrintingTest, TheSampleBookPrintsAsItsPreviewShows) {
         }
     }
     EXPECT_GT(grey, 500u);
+}
+
+TEST_F(PrintingTest, AfterEnvelopesTheTableHasItsPaperAndEveryContactBack) {
+    // Envelopes were printed on a DL envelope: the contacts without an address were left out.
+    Printing().PrintData().SetPaperId(wxPAPER_ENV_DL);
+    Printing().PrintData().SetOrientation(wxLANDSCAPE);
+    App().Settings().strUserName = "Me";
+    App().Settings().strUserAddress = "1 Home Road";
+    std::vector<std::uint32_t> chosen;
+    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_FILE_PRINT_FLOW),
+                  ExpectOptions([&chosen](print::CDlgPrintTable& d) {
+                      d.SelectAll();
+                      chosen = d.ListedSelection();
+                      d.SetLayout(2);
+                      return d.Confirm() ? print::CDlgPrintTable::kPreview : wxID_CANCEL;
+                  }),
+                  ExpectDoing<print::CDlgPrintEmptyRecipients>(
+                      [](print::CDlgPrintEmptyRecipients&) { return wxID_OK; }));
+    const std::vector<std::uint32_t> envelopes = Printing().JobSelection();
+    EXPECT_LT(envelopes.size(), chosen.size());
+    ASSERT_NE(Printing().OpenPreview(), nullptr);
+    Pump();
+    EXPECT_EQ(Printing().OpenPreview()->GetMaxPage(), static_cast<int>(envelopes.size()));
+
+    // Back in the options, the table: the sheet paper comes back, said so, and the contacts
+    // left out of the envelopes are in the table again.
+    wxString told;
+    wxTEST_DIALOG(
+        {
+            Printing().OpenPreview()->GetFrame()->Close();
+            Pump(10);
+        },
+        ExpectOptions([](print::CDlgPrintTable& d) {
+            d.SetLayout(0);
+            return d.Confirm() ? print::CDlgPrintTable::kPreview : wxID_CANCEL;
+        }),
+        ExpectDoing<wxMessageDialog>([&told](wxMessageDialog& box) {
+            told = box.GetMessage();
+            return wxID_OK;
+        }));
+    EXPECT_TRUE(told.StartsWith("The paper is ")) << told;
+    EXPECT_TRUE(told.Contains("again, as it was before printing envelopes")) << told;
+    EXPECT_FALSE(print::IsEnvelopePaper(Printing().PrintData().GetPaperId()));
+    EXPECT_EQ(Printing().JobSelection(), chosen);
+    ASSERT_NE(Printing().OpenPreview(), nullptr);
+    Pump();
+    const print::TwipRect paper = print::PaperTwips(Printing().PrintData());
+    EXPECT_LT(paper.Width(), paper.Height());
+    Printing().OpenPreview()->GetFrame()->Close();
+    wxTEST_DIALOG(Pump(10), ExpectOptions([](print::CDlgPrintTable&) { return wxID_CANCEL; }));
 }
 
 TEST_F(PrintingTest, MissingAddressesAreGivenOrLeftOut) {

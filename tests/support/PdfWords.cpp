@@ -1,5 +1,6 @@
 #include "support/PdfWords.h"
 
+#include <cmath>
 #include <regex>
 
 #include "support/ProgramOutput.h"
@@ -57,6 +58,33 @@ PdfPages ReadPdfWords(const std::string& pdf) {
         }
     }
     return pages;
+}
+
+std::string Describe(const PdfWord& w) {
+    return "\"" + w.text + "\" on page " + std::to_string(w.page) + " at " +
+           std::to_string(w.xMin) + "-" + std::to_string(w.xMax) + ", " + std::to_string(w.yMin) +
+           "-" + std::to_string(w.yMax);
+}
+
+std::vector<std::string> WordsOutsideColumns(const PdfPages& pages, int columns, double margin) {
+    constexpr double kSlack = 0.25;  // rounding in poppler's boxes
+    std::vector<std::string> outside;
+    const double width = (pages.width - 2 * margin) / columns;
+    for (const PdfWord& w : pages.words) {
+        const int column = static_cast<int>(std::floor((w.xMin - margin) / width));
+        const double left = margin + column * width;
+        const double right = left + width;
+        const bool across =
+            w.xMin < left - kSlack || w.xMax > right + kSlack || column < 0 || column >= columns;
+        const bool offPage = w.yMin < margin - 2 || w.yMax > pages.height - margin + kSlack;
+        if (across || offPage) {
+            outside.push_back(Describe(w) +
+                              (across ? " crosses column " : " leaves the page in column ") +
+                              std::to_string(column) + " (" + std::to_string(left) + "-" +
+                              std::to_string(right) + ")");
+        }
+    }
+    return outside;
 }
 
 }  // namespace orbly::test

@@ -22,4 +22,12 @@ struct PdfPages {
 // Runs pdftotext on `pdf`; no pages when it cannot be read.
 PdfPages ReadPdfWords(const std::string& pdf);
 
+// The words (described for a failure message) that do not lie inside one of `columns` equal
+// columns between margins of `margin` points, or that leave the area inside the margins. A
+// word's top may reach 2 points above the area: poppler reckons letters' ascent from the font,
+// past the line box.
+std::vector<std::string> WordsOutsideColumns(const PdfPages& pages, int columns, double margin);
+
+std::string Describe(const PdfWord& word);
+
 }  // namespace orbly::test

@@ -43,8 +43,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Orbly developers <packages@orbly.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Opening letters and web pages, and the icon theme the toolbars draw from.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, adwaita-icon-theme")
+# Opening letters and web pages, the icon theme the toolbars draw from, and the label products
+# printing offers.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, adwaita-icon-theme, glabels-data")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

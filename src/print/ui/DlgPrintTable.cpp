@@ -38,7 +38,7 @@ namespace {
 
 constexpr const char* kLayouts[] = {"Tabular", "Cards", "Envelopes", "Mailing Labels"};
 // The label sheet field's entries that are not products.
-constexpr const char* kGridSheet = "Rows and columns on the paper";
+constexpr const char* kGridSheet = "Rows and columns";
 
 wxString CustomShown(const LabelGeometry& g) {
     return wxString::Format("Custom: %g x %g mm labels, %d x %d", g.labelWidth, g.labelHeight,

@@ -10,6 +10,7 @@
 #include "print/LabelSheets.h"
 #include "print/Papers.h"
 #include "print/PdfOutput.h"
+#include "print/PrintChoices.h"
 #include "print/PrintWorks.h"
 
 namespace orbly::cli {
@@ -145,6 +146,23 @@ int CommandPrint(const Args& args) {
         if (!found) {
             std::cerr << "orbly-cli: the book has no group called \"" << parsed->group << "\"\n";
             return 1;
+        }
+    }
+    // Envelopes and labels go by post: contacts without a postal address are left out, and said.
+    if (*layout == print::PrintLayout::Envelopes || *layout == print::PrintLayout::Labels) {
+        std::vector<std::uint32_t> unaddressed;
+        for (const std::uint32_t id : selection) {
+            const CData* contact = doc.GetEntry(id);
+            if (contact != nullptr && contact->GetAddressArr().empty()) {
+                unaddressed.push_back(id);
+            }
+        }
+        if (!unaddressed.empty()) {
+            selection = print::LeaveOut(std::move(selection), unaddressed);
+            std::cerr << "orbly-cli: " << unaddressed.size()
+                      << (unaddressed.size() == 1 ? " contact has" : " contacts have")
+                      << " no postal address and " << (unaddressed.size() == 1 ? "is" : "are")
+                      << " left out\n";
         }
     }
     if (selection.empty()) {

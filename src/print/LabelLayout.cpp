@@ -7,6 +7,7 @@ namespace orbly::print {
 namespace {
 // Text keeps at least this far inside a label: about 1.5 mm, clear of a die-cut edge.
 constexpr int kLeastLabelMargin = 85;
+constexpr int kSmallestLabelPoints = 5;
 }  // namespace
 
 int CPrintLabel::PageCount() const {
@@ -29,12 +30,22 @@ void CPrintLabel::Print(ITextMeasurer& measurer, IDrawSurface& surface, int page
     const std::size_t first = static_cast<std::size_t>(page - 1) * perPage;
     for (std::size_t k = 0; k < perPage && first + k < m_labels.size(); ++k) {
         const TwipRect box = TextBox(m_sheet.labels[k]);
-        TextBlock block = LayOutText(measurer, m_font, m_labels[first + k], box.Width());
-        // Trailing blank lines take no room; lines beyond the label are left out.
-        while (!block.lines.empty() && block.lines.back().runs.empty()) {
-            block.lines.pop_back();
+        // A text too long for its label is set smaller, down to 5 points, so that the whole
+        // address prints; what still does not fit is left out rather than printed past the label.
+        FontSpec font = m_font;
+        TextBlock block;
+        std::size_t fit = 0;
+        for (;;) {
+            block = LayOutText(measurer, font, m_labels[first + k], box.Width());
+            while (!block.lines.empty() && block.lines.back().runs.empty()) {
+                block.lines.pop_back();  // trailing blank lines take no room
+            }
+            fit = static_cast<std::size_t>(box.Height() / std::max(1, block.lineHeight));
+            if (block.lines.size() <= fit || font.points <= kSmallestLabelPoints) {
+                break;
+            }
+            --font.points;
         }
-        const auto fit = static_cast<std::size_t>(box.Height() / std::max(1, block.lineHeight));
         if (block.lines.size() > fit) {
             block.lines.resize(fit);
         }
@@ -42,7 +53,7 @@ void CPrintLabel::Print(ITextMeasurer& measurer, IDrawSurface& surface, int page
         if (m_centre) {
             placed.top += (box.Height() - block.Height()) / 2;
         }
-        DrawTextBlock(surface, m_font, block, placed, m_align, false);
+        DrawTextBlock(surface, font, block, placed, m_align, false);
     }
 }
 

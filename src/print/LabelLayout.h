@@ -1,6 +1,7 @@
 // Mailing labels: one contact's name and first address per label, on the labels of a sheet in
-// reading order, page after page. Text keeps inside its label: it wraps to the label's width,
-// lines beyond its height are not printed, and it sits at the top or centred vertically.
+// reading order, page after page. Text keeps inside its label: it wraps to the label's width, is
+// set smaller when it is too long for the label's height (and cut only below 5 points), and sits
+// at the top or centred vertically.
 #pragma once
 
 #include <string>

@@ -196,16 +196,19 @@ void CPrintTable::Print(IDrawSurface& surface, int page) const {
         }
         for (std::size_t c = 0; c < row.blocks.size(); ++c) {
             const int left = m_rect.left + static_cast<int>(c) * width;
-            const TwipRect cell{left, row.top, left + width, row.bottom};
             DrawTextBlock(surface, CellFont(), row.blocks[c],
-                          {cell.left + kCellInset, cell.top + kCellPadding, cell.right - kCellInset,
-                           cell.bottom - kCellPadding},
+                          {left + kCellInset, row.top + kCellPadding, left + width - kCellInset,
+                           row.bottom - kCellPadding},
                           m_align, false);
-            if (m_border) {
-                surface.DrawLine(cell.left, cell.top, cell.right, cell.top);
-                surface.DrawLine(cell.right, cell.top, cell.right, cell.bottom);
-                surface.DrawLine(cell.right, cell.bottom, cell.left, cell.bottom);
-                surface.DrawLine(cell.left, cell.bottom, cell.left, cell.top);
+        }
+        if (m_border && !row.blocks.empty()) {
+            // Each cell's outline, drawn as the row's edges and the lines between its cells.
+            const int right = m_rect.left + static_cast<int>(row.blocks.size()) * width;
+            surface.DrawLine(m_rect.left, row.top, right, row.top);
+            surface.DrawLine(right, row.bottom, m_rect.left, row.bottom);
+            for (std::size_t c = 0; c <= row.blocks.size(); ++c) {
+                const int x = m_rect.left + static_cast<int>(c) * width;
+                surface.DrawLine(x, row.top, x, row.bottom);
             }
         }
     }

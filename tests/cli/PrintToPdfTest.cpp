@@ -148,7 +148,7 @@ TEST_F(PrintToPdfTest, LabelsLandOnTheLabelsOfTheProduct) {
                 EXPECT_LE(w.yMin, label->top + 4 * kPointsPerMm) << Describe(w);
             }
         }
-        EXPECT_GE(std::count(started.begin(), started.end(), true), 30);
+        EXPECT_GE(std::count(started.begin(), started.end(), true), 20);  // those with an address
     }
 }
 
@@ -187,6 +187,8 @@ TEST_F(PrintToPdfTest, WhatCannotBePrintedIsSaid) {
         {{"--layout", "labels", "--label-product", "Nobody 42"}, 1, "Nobody 42"},
         {{"--paper", "B99"}, 2, "unknown paper"},
         {{"--group", "No Such Group"}, 1, "No Such Group"},
+        // Envelopes go by post: the sample book's contacts without an address are left out.
+        {{"--layout", "envelopes"}, 0, "contacts have no postal address and are left out"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> argv = {ORBLY_CLI, "print", ORBLY_SAMPLE_BOOK, "--pdf",

@@ -81,32 +81,40 @@ TEST(LabelSheets, TypedDimensionsAndTheStoredChoice) {
 }
 
 TEST(LabelSheets, TextStaysInsideEachLabel) {
-    FixedMeasurer measurer;  // 100 twips a letter, 200 a line
+    FixedMeasurer measurer;  // at 8 points 100 twips a letter, 200 a line
     CPrintLabel labels;
     LabelSheet sheet;
     sheet.labels = {{1000, 1000, 3000, 1800}, {4000, 1000, 6000, 1800}};
     sheet.margin = 100;
     labels.SetSheet(sheet);
-    labels.AddLabel("Ann Lee\r\n1 Elm Street Springfield\r\nUSA\r\nmore\r\n");
     labels.AddLabel("Bo");
-    labels.AddLabel("Cy");
+    labels.AddLabel("Ann Lee\r\n1 Elm Street Springfield\r\nUSA\r\nmore\r\n");
+    std::string tall;
+    for (int i = 0; i < 9; ++i) {
+        tall += "L" + std::to_string(i) + "\r\n";
+    }
+    labels.AddLabel(tall);
     EXPECT_EQ(labels.PageCount(), 2);
     RecordingSurface page;
     labels.Print(measurer, page, 1);
-    // 1,800 twips wide and 600 high inside the margins: three lines, the street wrapped.
-    EXPECT_EQ(page.Texts(),
-              (std::vector<std::string>{"Ann Lee", "1 Elm Street", "Springfield", "Bo"}));
-    EXPECT_EQ(page.FindText("Ann Lee")->x, 1100);
-    EXPECT_EQ(page.FindText("Ann Lee")->y, 1100);
-    EXPECT_EQ(page.FindText("Bo")->x, 4100);
+    // 1,800 twips wide and 600 high inside the margins: three lines of 8 points. Five lines
+    // (the street wrapped) do not fit, so the text is set at 6 points, where the street fits on
+    // one line and four lines of 150 twips fit the label.
+    EXPECT_EQ(page.Texts(), (std::vector<std::string>{"Bo", "Ann Lee", "1 Elm Street Springfield",
+                                                      "USA", "more"}));
+    EXPECT_EQ(page.FindText("Bo")->x, 1100);
+    EXPECT_EQ(page.FindText("Bo")->y, 1100);
+    EXPECT_EQ(page.FindText("Ann Lee")->x, 4100);
+    EXPECT_EQ(page.FindText("USA")->y, 1100 + 2 * 150);
+    // Nine lines do not fit even at 5 points (125 twips a line): the first four print.
+    RecordingSurface second;
+    labels.Print(measurer, second, 2);
+    EXPECT_EQ(second.Texts(), (std::vector<std::string>{"L0", "L1", "L2", "L3"}));
     // Centred: a single line sits in the middle of the label.
     labels.SetCentreVertically(true);
     RecordingSurface centred;
     labels.Print(measurer, centred, 1);
     EXPECT_EQ(centred.FindText("Bo")->y, 1100 + (600 - 200) / 2);
-    RecordingSurface second;
-    labels.Print(measurer, second, 2);
-    EXPECT_EQ(second.Texts(), std::vector<std::string>{"Cy"});
 }
 
 }  // namespace

@@ -10,14 +10,18 @@
 
 namespace orbly::print::test {
 
-// Every character (not byte) is 100 twips wide, bold ones 120; a line is 200 twips high.
+// At 8 points every character (not byte) is 100 twips wide, bold ones 120, and a line is 200
+// twips high; other sizes in proportion.
 class FixedMeasurer : public ITextMeasurer {
 public:
     int TextWidth(const FontSpec& font, std::string_view text) override {
-        return static_cast<int>(CharacterCount(text)) * (font.bold ? 120 : 100);
+        return static_cast<int>(CharacterCount(text)) * Scaled(font, font.bold ? 120 : 100);
     }
-    int LineHeight(const FontSpec&) override { return 200; }
-    int AverageCharWidth(const FontSpec&) override { return 100; }
+    int LineHeight(const FontSpec& font) override { return Scaled(font, 200); }
+    int AverageCharWidth(const FontSpec& font) override { return Scaled(font, 100); }
+
+private:
+    static int Scaled(const FontSpec& font, int at8) { return at8 * font.points / 8; }
 };
 
 struct Drawn {

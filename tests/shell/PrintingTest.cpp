@@ -8,8 +8,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <thread>
 
+#include "LargeBook.h"
+#include "cli/CliUi.h"
 #include "core/CommandIds.h"
 #include "platform/File.h"
 #include "print/ui/DlgPrintEmptyRecipients.h"
@@ -43,8 +46,8 @@ protected:
     }
     static print::CPrintController& Printing() { return Frame().Printing(); }
     // Waits for the print system to write the job out.
-    bool Spooled() const {
-        for (int i = 0; i < 600; ++i) {
+    bool Spooled(int seconds = 60) const {
+        for (int i = 0; i < seconds * 10; ++i) {
             if (std::filesystem::exists(spool) &&
                 ProgramOutput({"lpstat", "-o", "OrblyPS"}).empty()) {
                 return true;
@@ -190,6 +193,50 @@ TEST_F(PrintingTest, AfterEnvelopesTheTableHasItsPaperAndEveryContactBack) {
     EXPECT_LT(paper.Width(), paper.Height());
     Printing().OpenPreview()->GetFrame()->Close();
     wxTEST_DIALOG(Pump(10), ExpectOptions([](print::CDlgPrintTable&) { return wxID_CANCEL; }));
+}
+
+TEST_F(PrintingTest, AFullBookPrintsThroughThePrintSystemAsItsPreviewShows) {
+    CSettings settings;
+    cli::CliUi ui;
+    COBDoc full(settings, ui);
+    tools::FillLargeBook(full, 9899);
+    const std::string book = dir.File("full.adr");
+    ASSERT_TRUE(full.OnSaveDocument(book));
+    Frame().OpenBookFromElsewhere(book);
+    Pump();
+    ASSERT_EQ(App().Doc().Contacts().Count(), 9899u);
+    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_FILE_PRINT_FLOW),
+                  ExpectOptions([](print::CDlgPrintTable& d) {
+                      d.SelectAll();
+                      d.SetLayout(0);
+                      return d.Confirm() ? print::CDlgPrintTable::kPreview : wxID_CANCEL;
+                  }));
+    wxPrintPreview* preview = Printing().OpenPreview();
+    ASSERT_NE(preview, nullptr);
+    Pump();
+    const int pages = preview->GetMaxPage();
+    EXPECT_GT(pages, 500);
+    wxTEST_DIALOG(
+        {
+            preview->GetFrame()->Close();
+            Pump(10);
+        },
+        ExpectOptions([](print::CDlgPrintTable&) { return wxID_CANCEL; }));
+
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Printing().PrintConfirmed(false));
+    ASSERT_TRUE(Spooled(300)) << "the print system wrote nothing to " << spool;
+    std::cout << "[ time     ] " << pages << " pages printed and spooled in "
+              << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()
+              << " s\n";
+    const std::string pdf = dir.File("full.pdf");
+    ProgramOutput({"ps2pdf", spool, pdf});
+    const test::PdfPages paper = test::ReadPdfWords(pdf);
+    EXPECT_EQ(paper.count, pages);
+    const std::vector<std::string> outside = test::WordsOutsideColumns(paper, 7, 36);
+    for (std::size_t i = 0; i < outside.size() && i < 10; ++i) {
+        ADD_FAILURE() << outside[i];
+    }
 }
 
 TEST_F(PrintingTest, MissingAddressesAreGivenOrLeftOut) {

@@ -239,6 +239,57 @@ TEST_F(PrintingTest, AFullBookPrintsThroughThePrintSystemAsItsPreviewShows) {
     }
 }
 
+TEST_F(PrintingTest, ALabelProductIsChosenByNameAndKept) {
+    // A name no product has is refused, and the options stay open.
+    wxString told;
+    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_FILE_PRINT_FLOW),
+                  ExpectOptions([&told](print::CDlgPrintTable& d) {
+                      d.SelectAll();
+                      d.SetLayout(3);
+                      d.SetLabelSheet("Nobody 42");
+                      wxTEST_DIALOG(EXPECT_FALSE(d.Confirm()),
+                                    ExpectDoing<wxMessageDialog>([&told](wxMessageDialog& box) {
+                                        told = box.GetMessage();
+                                        return wxID_OK;
+                                    }));
+                      // Typed as a user may type it: another case, no blank.
+                      d.SetLabelSheet("avery l7160");
+                      EXPECT_TRUE(d.Values().labelSheet == "product:Avery L7160")
+                          << d.Values().labelSheet;
+                      return wxID_CANCEL;
+                  }));
+    EXPECT_TRUE(told.StartsWith("No label product is called \"Nobody 42\".")) << told;
+
+    // Confirmed, the product is kept for the next start, and the paper becomes its A4 sheet.
+    Printing().PrintData().SetPaperId(wxPAPER_LETTER);
+    told.clear();
+    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_FILE_PRINT_FLOW),
+                  ExpectOptions([](print::CDlgPrintTable& d) {
+                      d.SelectAll();
+                      d.SetLayout(3);
+                      d.SetLabelSheet("Avery L7160");
+                      return d.Confirm() ? print::CDlgPrintTable::kPreview : wxID_CANCEL;
+                  }),
+                  ExpectDoing<print::CDlgPrintEmptyRecipients>(
+                      [](print::CDlgPrintEmptyRecipients&) { return wxID_OK; }),
+                  ExpectDoing<wxMessageDialog>([&told](wxMessageDialog& box) {
+                      told = box.GetMessage();
+                      return wxID_OK;
+                  }));
+    EXPECT_TRUE(told.StartsWith("Avery L7160 labels come on sheets of A4")) << told;
+    EXPECT_EQ(Printing().PrintData().GetPaperId(), wxPAPER_A4);
+    EXPECT_EQ(App().Profile().GetProfileString("Print", "LabelSheet", ""), "product:Avery L7160");
+    ASSERT_NE(Printing().OpenPreview(), nullptr);
+    Pump();
+    EXPECT_EQ(Printing().OpenPreview()->GetMaxPage(),
+              static_cast<int>((Printing().JobSelection().size() + 20) / 21));
+    Printing().OpenPreview()->GetFrame()->Close();
+    wxTEST_DIALOG(Pump(10), ExpectOptions([](print::CDlgPrintTable& d) {
+                      EXPECT_EQ(d.Values().labelSheet, "product:Avery L7160");
+                      return wxID_CANCEL;
+                  }));
+}
+
 TEST_F(PrintingTest, MissingAddressesAreGivenOrLeftOut) {
     COBDoc& doc = App().Doc();
     CData a;

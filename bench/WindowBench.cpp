@@ -1,7 +1,9 @@
 // The main window's everyday steps with books of growing size, timed in one run so the sizes
-// compare: start-up with the book, opening it with File | Open from the sample book, switching
-// the organisation, typing three letters into the name field, a Find Next over the whole book
-// and adding one contact. Needs a display (run it under xvfb-run). Usage:
+// compare: reading the book alone (no window, the cost of the data), start-up with the book,
+// opening it with File | Open from the sample book, switching the organisation, typing three
+// letters into the name field, a Find Next over the whole book and adding one contact. Each book's
+// steps are also given against the sample book's and against reading that book. Needs a display
+// (run it under xvfb-run). Usage:
 //   window_bench [COUNT...]        (default 2000 5000 9898)
 // The largest default is one less than a book can hold, so that one more contact fits.
 #include <wx/app.h>
@@ -61,11 +63,18 @@ void Stop() {
 }
 
 using Row = std::map<std::string, double>;  // step -> milliseconds
-const char* const kSteps[] = {"start-up",         "File | Open",           "organisation switch",
-                              "typing 3 letters", "Find Next, whole book", "add one contact"};
+const char* const kSteps[] = {"read book alone",     "start-up",         "File | Open",
+                              "organisation switch", "typing 3 letters", "Find Next, whole book",
+                              "add one contact"};
 
 Row RunSteps(const std::string& sample, const std::string& book) {
     Row row;
+    row["read book alone"] = Millis([&] {
+        CSettings settings;
+        cli::CliUi ui;
+        COBDoc doc(settings, ui);
+        doc.OnOpenDocument(book);
+    });
     row["start-up"] = Millis([&] { App().InitInstance({book}); });
     Stop();
 
@@ -179,6 +188,14 @@ int main(int argc, char** argv) {
         std::printf("%-8s", (books[i].first + "/s").c_str());
         for (const char* step : kSteps) {
             std::printf(" | %.2f", rows[i].at(step) / rows.front().at(step));
+        }
+        std::printf("\n");
+    }
+    // Each step against reading the same book: what the window adds to the data's own cost.
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::printf("%-8s", (books[i].first + "/read").c_str());
+        for (const char* step : kSteps) {
+            std::printf(" | %.2f", rows[i].at(step) / rows[i].at("read book alone"));
         }
         std::printf("\n");
     }

@@ -17,6 +17,7 @@ packages=(
   iproute2 util-linux locales
   libcurl4-openssl-dev python3-pyftpdlib
   libpugixml-dev libsqlite3-dev radicale xandikos libsecret-1-dev gnome-keyring dbus-daemon
+  at-spi2-core python3-pyatspi
 )
 
 missing=()

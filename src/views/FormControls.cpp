@@ -15,6 +15,7 @@
 #include "views/TooltipEditWindow.h"
 #include "widgets/AutoCompleteCombo.h"
 #include "widgets/CommandImages.h"
+#include "widgets/GtkIntegration.h"
 #include "widgets/WxText.h"
 
 namespace orbly::views {
@@ -74,6 +75,11 @@ FormControls CreateFormControls(wxWindow& form, IDocumentUi& ui) {
             window->SetToolTip(widgets::Utf8(c.tip));
         }
         made.byId[c.id] = window;
+    }
+    // Screen readers name each field by its label.
+    for (const FieldLabel& tie : FormFieldLabels()) {
+        wxWindow* label = made.byId.at(tie.label);
+        widgets::SetAccessibleName(*made.byId.at(tie.field), label->GetLabel(), label);
     }
     made.name = static_cast<widgets::CAutoCompleteCombo*>(made.byId.at(form::kName));
     made.voice = static_cast<widgets::CAutoCompleteCombo*>(made.byId.at(form::kVoice));

@@ -46,6 +46,20 @@ std::span<const FormControl> FormTemplate() {
     return kControls;
 }
 
+std::span<const FieldLabel> FormFieldLabels() {
+    static constexpr FieldLabel kLabels[] = {
+        {form::kLabelName, form::kName},
+        {form::kLabelVoice, form::kVoice},
+        {form::kLabelFax, form::kFax},
+        {form::kLabelEmail, form::kEmail},
+        {form::kLabelUrl, form::kWeb},
+        {form::kLabelAddress, form::kAddressChooser},
+        {form::kLabelAddress, form::kAddressText},
+        {form::kLabelNotes, form::kNotes},
+    };
+    return kLabels;
+}
+
 const FormControl* FindFormControl(int id) {
     for (const auto& control : kControls) {
         if (control.id == id) {

@@ -59,6 +59,14 @@ inline constexpr int kFormHeight = 263;
 
 // In creation order: the group box first, so the fields lie above it.
 std::span<const FormControl> FormTemplate();
+
+// Which label names which field, for assistive technology: the address label names both the
+// chooser and the address text below it.
+struct FieldLabel {
+    int label;
+    int field;
+};
+std::span<const FieldLabel> FormFieldLabels();
 const FormControl* FindFormControl(int id);
 
 }  // namespace orbly::views

@@ -21,6 +21,7 @@
 #include "core/HelpTopics.h"
 #include "core/OBDoc.h"
 #include "core/ProgramFiles.h"
+#include "core/StringTable.h"
 #include "core/TextCompare.h"
 #include "core/ValueCommands.h"
 #include "dialer/ui/DlgDialer.h"
@@ -35,6 +36,7 @@
 #include "widgets/AutoCompleteCombo.h"
 #include "widgets/CSDialog.h"
 #include "widgets/FormText.h"
+#include "widgets/GtkIntegration.h"
 #include "widgets/WxIds.h"
 #include "widgets/WxText.h"
 
@@ -127,6 +129,8 @@ void COBFormView::BindControls() {
         Control(button)->Bind(wxEVT_BUTTON, [this, command = command](wxCommandEvent&) {
             m_ui.PostCommand(command);
         });
+        // A picture button is named for screen readers as its command's toolbar tip.
+        widgets::SetAccessibleName(*Control(button), widgets::Utf8(CommandTipText(command)));
     }
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
         const int modifiers = event.GetModifiers();

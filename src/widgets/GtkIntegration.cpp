@@ -4,12 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <wx/cmndata.h>
+#include <wx/combo.h>
 #include <wx/dc.h>
 #include <wx/filedlg.h>
 #include <wx/graphics.h>
 #include <wx/gtk/print.h>
 #include <wx/settings.h>
+#include <wx/textctrl.h>
 #include <wx/toplevel.h>
+#include <wx/utils.h>
 
 #include <vector>
 
@@ -112,6 +115,32 @@ cairo_t* CairoInLogicalUnits(wxDC& dc) {
     cairo_scale(cr, static_cast<double>(dc.LogicalToDeviceXRel(kLarge)) / kLarge,
                 static_cast<double>(dc.LogicalToDeviceYRel(kLarge)) / kLarge);
     return cr;
+}
+
+void SetAccessibleName(wxWindow& control, const wxString& name, wxWindow* label) {
+    GtkWidget* widget = control.GetHandle();
+    if (widget == nullptr) {
+        return;
+    }
+    std::vector<GtkWidget*> parts = {widget};
+    // A combo control wx draws itself types into a text field of its own.
+    if (auto* combo = dynamic_cast<wxComboCtrl*>(&control);
+        combo != nullptr && combo->GetTextCtrl() != nullptr &&
+        combo->GetTextCtrl()->GetHandle() != nullptr) {
+        parts.push_back(combo->GetTextCtrl()->GetHandle());
+    } else if (GTK_IS_SCROLLED_WINDOW(widget) ||
+               (GTK_IS_COMBO_BOX(widget) && gtk_combo_box_get_has_entry(GTK_COMBO_BOX(widget)))) {
+        if (GtkWidget* child = gtk_bin_get_child(GTK_BIN(widget))) {
+            parts.push_back(child);
+        }
+    }
+    const std::string utf8 = wxStripMenuCodes(name).utf8_string();
+    for (GtkWidget* part : parts) {
+        atk_object_set_name(gtk_widget_get_accessible(part), utf8.c_str());
+    }
+    if (label != nullptr && label->GetHandle() != nullptr && GTK_IS_LABEL(label->GetHandle())) {
+        gtk_label_set_mnemonic_widget(GTK_LABEL(label->GetHandle()), parts.back());
+    }
 }
 
 void CancelRunningPrint(const wxPrintData& data) {

@@ -10,6 +10,7 @@
 
 class wxDC;
 class wxFileDialog;
+class wxWindow;
 class wxPrintData;
 class wxTopLevelWindow;
 typedef struct _cairo cairo_t;
@@ -33,6 +34,11 @@ void ListOnlyPrograms(wxFileDialog& dialog, const wxString& label);
 // own mapping on a printer's context and with cairo's on the others). Call cairo_restore on it
 // when done. Nothing for a DC without cairo.
 cairo_t* CairoInLogicalUnits(wxDC& dc);
+
+// The name assistive technology (a screen reader, through AT-SPI) gives a control, on the control
+// and on the part of it that takes the focus (a combo box's entry, a multi-line field's text);
+// `label`, when given, is tied to the control as its label. Mnemonic marks ("&") are dropped.
+void SetAccessibleName(wxWindow& control, const wxString& name, wxWindow* label = nullptr);
 
 // Stops the print job running with these print settings (from within its page drawing): nothing
 // more is drawn and nothing is sent to the printer.

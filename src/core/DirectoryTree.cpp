@@ -1,5 +1,7 @@
 #include "core/DirectoryTree.h"
 
+#include <algorithm>
+
 #include "core/TextCompare.h"
 
 namespace orbly {
@@ -31,7 +33,7 @@ IDirectoryTree::Item CMemoryTree::ChildAt(Item parent, std::size_t index) const 
 IDirectoryTree::Item CMemoryTree::InsertItem(Item parent, std::size_t index,
                                              const std::string& text, int image,
                                              std::uint32_t data) {
-    m_nodes.push_back(Node{text, image, data, false, {}});
+    m_nodes.push_back(Node{text, image, data, false, false, parent, {}});
     const std::size_t added = m_nodes.size() - 1;
     auto& siblings = parent == kRoot ? m_top : m_nodes[parent - 1].children;
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), added);
@@ -40,22 +42,29 @@ IDirectoryTree::Item CMemoryTree::InsertItem(Item parent, std::size_t index,
 
 IDirectoryTree::Item CMemoryTree::Find(std::uint32_t data) const {
     for (std::size_t i = 0; i < m_nodes.size(); ++i) {
-        if (m_nodes[i].data == data) {
+        if (m_nodes[i].data == data && !m_nodes[i].removed) {
             return i + 1;
         }
     }
     return 0;
 }
 
-IDirectoryTree::Item CMemoryTree::Parent(Item item) const {
-    for (std::size_t i = 0; i < m_nodes.size(); ++i) {
-        for (const std::size_t child : m_nodes[i].children) {
-            if (child + 1 == item) {
-                return i + 1;
-            }
-        }
+std::size_t CMemoryTree::IndexOf(Item item) const {
+    const auto& siblings = Children(Parent(item));
+    return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), item - 1) -
+                                    siblings.begin());
+}
+
+void CMemoryTree::Remove(Item item) {
+    auto& siblings = Parent(item) == kRoot ? m_top : m_nodes[Parent(item) - 1].children;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), item - 1));
+    std::vector<std::size_t> pending{item - 1};
+    while (!pending.empty()) {
+        Node& node = m_nodes[pending.back()];
+        pending.pop_back();
+        node.removed = true;
+        pending.insert(pending.end(), node.children.begin(), node.children.end());
     }
-    return kRoot;
 }
 
 void CMemoryTree::Clear() {

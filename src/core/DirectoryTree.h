@@ -44,7 +44,9 @@ public:
 IDirectoryTree::Item InsertSorted(IDirectoryTree& tree, IDirectoryTree::Item parent,
                                   const std::string& text, int image, std::uint32_t data);
 
-// A tree held in memory: what orbly-cli prints and what tests inspect.
+// A tree held in memory: what orbly-cli prints, what tests inspect and what the window's
+// directory view shows. An item stays valid until Clear(), also once removed, so a view told
+// of a removal can still ask for its parent.
 class CMemoryTree final : public IDirectoryTree {
 public:
     struct Node {
@@ -52,6 +54,8 @@ public:
         int image = 0;
         std::uint32_t data = 0;
         bool bold = false;
+        bool removed = false;
+        Item parent = kRoot;
         std::vector<std::size_t> children;  // indexes into m_nodes
     };
 
@@ -64,9 +68,15 @@ public:
     void SetBold(Item item, bool bold) override { m_nodes[item - 1].bold = bold; }
 
     const Node& NodeOf(Item item) const { return m_nodes[item - 1]; }
+    // Whether `item` names a node of the tree (removed or not).
+    bool Holds(Item item) const { return item != kRoot && item <= m_nodes.size(); }
     // Finds the item carrying `data` anywhere in the tree; 0 when there is none.
     Item Find(std::uint32_t data) const;
-    Item Parent(Item item) const;
+    Item Parent(Item item) const { return NodeOf(item).parent; }
+    // The item's place among its parent's children.
+    std::size_t IndexOf(Item item) const;
+    // Takes the item (and what is below it) out of the tree.
+    void Remove(Item item);
     void Clear();
 
     // One line per item in tree order: two spaces per level, the datum, a tab, the text, and a

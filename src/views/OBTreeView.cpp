@@ -17,16 +17,18 @@
 #include "views/DlgEditGroups.h"
 #include "views/MenuModelWx.h"
 #include "widgets/WxIds.h"
+#include "widgets/NativeTreeView.h"
 #include "widgets/WxText.h"
 
 namespace orbly::views {
 namespace {
 
+using Item = IDirectoryTree::Item;
+
 // Contacts dragged from the directory, and visiting card files, dropped on it.
 class CTreeDropTarget final : public wxDropTarget {
 public:
-    CTreeDropTarget(COBTreeView& tree, COBDoc& doc, IDocumentUi& ui)
-        : m_tree(tree), m_doc(doc), m_ui(ui) {
+    CTreeDropTarget(COBTreeView& tree, IDocumentUi& ui) : m_tree(tree), m_ui(ui) {
         auto* data = new wxDataObjectComposite;
         m_own = new wxCustomDataObject(exchange::OwnClipboardFormat());
         m_files = new wxFileDataObject;
@@ -44,31 +46,25 @@ public:
         if (format != exchange::OwnClipboardFormat()) {
             return wxDragNone;
         }
-        int flags = 0;
-        const wxTreeItemId item = m_tree.HitTest(wxPoint(x, y), flags);
-        Highlight(wxTreeItemId());
+        const wxDataViewItem item = m_tree.ItemAt(wxPoint(x, y));
         if (!item.IsOk()) {
             return wxDragNone;
         }
-        m_tree.EnsureVisible(item);
-        const std::uint32_t data = CDirectoryTreeCtrl::DataOf(m_tree, item);
+        const std::uint32_t data = m_tree.DataOf(item);
         if (IsGroupId(data)) {
-            m_tree.SelectItem(item);
-            Highlight(item);
-            m_tree.Expand(item);
-            return wxDragMove;
+            m_tree.SelectAndShow(item);
+            return wxDragCopy;  // the contact joins the group and stays where it is
         }
         if (IsContactId(data)) {
             // Keep the tree scrolling while the user drags down past a section.
-            const wxTreeItemId next = m_tree.GetNextSibling(m_tree.GetItemParent(item));
-            if (next.IsOk()) {
-                m_tree.EnsureVisible(next);
+            const CDirectoryModel& rows = m_tree.Directory();
+            const Item row = CDirectoryModel::FromView(item);
+            if (const Item next = rows.Sibling(rows.Parent(row), 1); next != 0) {
+                m_tree.EnsureVisible(CDirectoryModel::ToView(next));
             }
         }
         return wxDragNone;
     }
-
-    void OnLeave() override { Highlight(wxTreeItemId()); }
 
     wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult result) override {
         wxBusyCursor wait;
@@ -82,9 +78,7 @@ public:
             return wxDragCopy;
         }
         const auto contact = exchange::ReadOwnFormat(m_own->GetData(), m_own->GetSize());
-        int flags = 0;
-        const wxTreeItemId item = m_tree.HitTest(wxPoint(x, y), flags);
-        Highlight(wxTreeItemId());
+        const wxDataViewItem item = m_tree.ItemAt(wxPoint(x, y));
         if (contact && item.IsOk()) {
             m_tree.DropContactOnItem(*contact, item);
         }
@@ -92,42 +86,44 @@ public:
     }
 
 private:
-    void Highlight(const wxTreeItemId& item) {
-        if (m_highlighted.IsOk()) {
-            m_tree.SetItemDropHighlight(m_highlighted, false);
-        }
-        m_highlighted = item;
-        if (item.IsOk()) {
-            m_tree.SetItemDropHighlight(item, true);
-        }
-    }
-
     COBTreeView& m_tree;
-    COBDoc& m_doc;
     IDocumentUi& m_ui;
     wxCustomDataObject* m_own;  // owned by the composite
     wxFileDataObject* m_files;  // owned by the composite
-    wxTreeItemId m_highlighted;
 };
 
 }  // namespace
 
 COBTreeView::COBTreeView(wxWindow* parent, COBDoc& doc, CViewList& views, IDocumentUi& ui)
-    : wxTreeCtrl(
-          parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-          wxTR_HIDE_ROOT | wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE | wxBORDER_NONE),
+    : wxDataViewCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                     wxDV_NO_HEADER | wxDV_SINGLE | wxBORDER_NONE),
       m_doc(doc),
       m_views(views),
-      m_ui(ui),
-      m_directory(*this) {
-    AssignImageList(CreateDirectoryImages());
-    AddRoot("");
+      m_ui(ui) {
+    // The control keeps the model alive through wx's reference count.
+    m_model = new CDirectoryModel;
+    AssociateModel(m_model);
+    m_model->DecRef();
+    // A fixed width: GTK then measures only the rows it draws (FitColumn keeps it the pane's).
+    m_column = AppendIconTextColumn(wxString(), 0, wxDATAVIEW_CELL_INERT, 200, wxALIGN_LEFT, 0);
+    SetExpanderColumn(m_column);
+    widgets::UseFixedRowHeights(*this);
+    widgets::SetRowTips(*this, [this](const wxDataViewItem& item) {
+        return widgets::Shown(m_doc.Directory().GetTipText(DataOf(item)));
+    });
+    // Typing jumps to the next shown row that begins with the typed letters.
+    widgets::SetTypeAhead(*this, [this](const wxDataViewItem& item, const wxString& typed) {
+        const Item row = CDirectoryModel::FromView(item);
+        return row != 0 && m_model->ShownText(row).Lower().StartsWith(typed.Lower());
+    });
     m_singleExpand = m_doc.Settings().bExpandAddressBook == 0;
-    Bind(wxEVT_TREE_SEL_CHANGED, &COBTreeView::OnSelchanged, this);
-    Bind(wxEVT_TREE_ITEM_ACTIVATED, &COBTreeView::OnActivated, this);
-    Bind(wxEVT_TREE_BEGIN_DRAG, &COBTreeView::OnBeginDrag, this);
-    Bind(wxEVT_TREE_ITEM_RIGHT_CLICK,
-         [this](wxTreeEvent& event) { TrackContextMenu(event.GetItem(), wxDefaultPosition); });
+    Bind(wxEVT_DATAVIEW_SELECTION_CHANGED,
+         [this](wxDataViewEvent& event) { OnSelectionChanged(event.GetItem()); });
+    Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, &COBTreeView::OnActivated, this);
+    EnableDragSource(exchange::OwnClipboardFormat());
+    Bind(wxEVT_DATAVIEW_ITEM_BEGIN_DRAG, &COBTreeView::OnBeginDrag, this);
+    Bind(wxEVT_DATAVIEW_ITEM_CONTEXT_MENU,
+         [this](wxDataViewEvent& event) { TrackContextMenu(event.GetItem(), wxDefaultPosition); });
     // Shift+F10 and the Menu key: the menu of the selected item, below its text.
     Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) {
         if (event.GetPosition() != wxDefaultPosition || !GetSelection().IsOk()) {
@@ -136,27 +132,12 @@ COBTreeView::COBTreeView(wxWindow* parent, COBDoc& doc, CViewList& views, IDocum
         }
         TrackSelectedItemMenu();
     });
-    Bind(wxEVT_TREE_KEY_DOWN, [this](wxTreeEvent& event) {
-        if (event.GetKeyCode() == WXK_DELETE) {
-            m_ui.PostCommand(cmd::ID_DELETE_CONTACT);
-        } else if (event.GetKeyCode() == WXK_MENU) {
-            TrackSelectedItemMenu();
-        } else {
-            event.Skip();
-        }
+    Bind(wxEVT_KEY_DOWN, &COBTreeView::OnKeyDown, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        FitColumn();
     });
-    Bind(wxEVT_MOTION, &COBTreeView::OnMotion, this);
-    // The tree control asks for the tip of the item under the mouse, after the motion handler
-    // above has read it.
-    Bind(wxEVT_TREE_ITEM_GETTOOLTIP, [this](wxTreeEvent& event) {
-        if (event.GetItem() != m_tipItem) {
-            m_tipItem = event.GetItem();
-            m_tipText = widgets::Shown(
-                m_doc.Directory().GetTipText(CDirectoryTreeCtrl::DataOf(*this, m_tipItem)));
-        }
-        event.SetToolTip(m_tipText);
-    });
-    SetDropTarget(new CTreeDropTarget(*this, doc, ui));
+    SetDropTarget(new CTreeDropTarget(*this, ui));
     m_views.Attach(*this);
 }
 
@@ -182,8 +163,8 @@ void COBTreeView::OnUpdate(COBView* /*sender*/, long hint) {
     }
     const auto id = static_cast<std::uint32_t>(hint);
     if (IsContactId(id) && m_doc.GetEntry(id) != nullptr) {
-        if (const auto item = m_doc.Directory().GetHandleFromItemData(m_directory, id); item != 0) {
-            SelectItem(m_directory.IdOf(item));
+        if (const auto item = m_doc.Directory().GetHandleFromItemData(*m_model, id); item != 0) {
+            SelectAndShow(CDirectoryModel::ToView(item));
         }
     }
 }
@@ -191,83 +172,66 @@ void COBTreeView::OnUpdate(COBView* /*sender*/, long hint) {
 void COBTreeView::Refresh() {
     const std::uint32_t before = GetCurSelItemData();
     ++m_refreshCount;
-    Hide();
     m_rebuilding = true;
-    DeleteChildren(GetRootItem());
-    m_doc.Directory().LoadTreeData(m_directory);
-    Show();
+    m_model->Reload([this](IDirectoryTree& tree) { m_doc.Directory().LoadTreeData(tree); });
     ExpandAddressBook();
     m_rebuilding = false;
 
-    const auto item = m_doc.Directory().ItemToReselect(m_directory, before);
+    const auto item = m_doc.Directory().ItemToReselect(*m_model, before);
     if (item != 0) {
-        SelectItem(m_directory.IdOf(item));
-        EnsureVisible(m_directory.IdOf(item));
-    } else if (const wxTreeItemId selected = GetSelection(); selected.IsOk()) {
-        Unselect();
+        SelectAndShow(CDirectoryModel::ToView(item));
+    } else if (GetSelection().IsOk()) {
+        UnselectAll();
     }
 }
 
 void COBTreeView::ExpandAddressBook() {
     const std::uint32_t before = GetCurSelItemData();
-    if (m_initialised) {
-        Hide();
-    }
     const bool expand = m_doc.Settings().bExpandAddressBook != 0;
     m_singleExpand = !expand;
-    if (const wxTreeItemId first = FirstTopLevel(); first.IsOk()) {
-        ExpandTree(first, expand ? ExpandAction::Expand : ExpandAction::Collapse);
+    {
+        // A section closing over the selection moves it; that is not news to the other views.
+        const bool rebuilding = m_rebuilding;
+        m_rebuilding = true;
+        ExpandSections(expand);
+        m_rebuilding = rebuilding;
     }
     if (m_initialised) {
         m_views.UpdateAllViews(this, 0);
-        Show();
     }
     if (before != 0) {
         m_views.UpdateAllViews(nullptr, static_cast<long>(before));
     }
 }
 
-void COBTreeView::ExpandTree(const wxTreeItemId& start, ExpandAction action) {
-    // Every item below the hidden root, each one acted on after the items that follow it.
-    std::vector<wxTreeItemId> items;
-    std::vector<wxTreeItemId> pending{start};
-    for (wxTreeItemId sibling = GetNextSibling(start); sibling.IsOk();
-         sibling = GetNextSibling(sibling)) {
-        pending.push_back(sibling);
-    }
-    while (!pending.empty()) {
-        const wxTreeItemId item = pending.back();
-        pending.pop_back();
-        items.push_back(item);
-        wxTreeItemIdValue cookie;
-        for (wxTreeItemId child = GetFirstChild(item, cookie); child.IsOk();
-             child = GetNextChild(item, cookie)) {
-            pending.push_back(child);
-        }
-    }
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        if (!ItemHasChildren(*it)) {
+void COBTreeView::ExpandSections(bool expand) {
+    for (std::size_t i = 0; i < m_model->ChildCount(IDirectoryTree::kRoot); ++i) {
+        const Item section = m_model->ChildAt(IDirectoryTree::kRoot, i);
+        if (m_model->ChildCount(section) == 0) {
             continue;
         }
-        if (action == ExpandAction::Expand) {
-            Expand(*it);
+        if (expand) {
+            Expand(CDirectoryModel::ToView(section));
         } else {
-            Collapse(*it);
+            Collapse(CDirectoryModel::ToView(section));
         }
+    }
+}
+
+void COBTreeView::FitColumn() {
+    if (m_column != nullptr) {
+        m_column->SetWidth(std::max(GetClientSize().x, 40));
     }
 }
 
 int COBTreeView::WidthToShowNames() const {
     // Measuring every name of a large book would take long: the longest few by characters.
     std::vector<wxString> names;
-    wxTreeItemIdValue sections;
-    for (wxTreeItemId section = GetFirstChild(GetRootItem(), sections); section.IsOk();
-         section = GetNextChild(GetRootItem(), sections)) {
-        names.push_back(GetItemText(section));
-        wxTreeItemIdValue cookie;
-        for (wxTreeItemId item = GetFirstChild(section, cookie); item.IsOk();
-             item = GetNextChild(section, cookie)) {
-            names.push_back(GetItemText(item));
+    for (std::size_t i = 0; i < m_model->ChildCount(IDirectoryTree::kRoot); ++i) {
+        const Item section = m_model->ChildAt(IDirectoryTree::kRoot, i);
+        names.push_back(m_model->ShownText(section));
+        for (std::size_t j = 0; j < m_model->ChildCount(section); ++j) {
+            names.push_back(m_model->ShownText(m_model->ChildAt(section, j)));
         }
     }
     constexpr std::size_t kMeasured = 20;
@@ -281,12 +245,13 @@ int COBTreeView::WidthToShowNames() const {
     for (auto it = names.begin(); it != longest; ++it) {
         widest = std::max(widest, dc.GetTextExtent(*it).x);
     }
-    // Two levels of indent, the expander, the picture and a margin.
-    return widest + 2 * static_cast<int>(GetIndent()) + 16 + 24;
+    // Two levels of indent with the expander, the picture and a margin.
+    constexpr int kIndent = 18;
+    return widest + 2 * kIndent + 16 + 24;
 }
 
 std::uint32_t COBTreeView::GetCurSelItemData() const {
-    return CDirectoryTreeCtrl::DataOf(*this, GetSelection());
+    return DataOf(GetSelection());
 }
 
 std::string COBTreeView::GetAppTitle() const {
@@ -297,64 +262,122 @@ void COBTreeView::SetModifiedFlag() {
     m_doc.SetModifiedFlag(true);
 }
 
-wxTreeItemId COBTreeView::FindItemData(std::uint32_t data) const {
-    std::vector<wxTreeItemId> pending{GetRootItem()};
-    while (!pending.empty()) {
-        const wxTreeItemId item = pending.back();
-        pending.pop_back();
-        if (item != GetRootItem() && CDirectoryTreeCtrl::DataOf(*this, item) == data) {
-            return item;
-        }
-        wxTreeItemIdValue cookie;
-        for (wxTreeItemId child = GetFirstChild(item, cookie); child.IsOk();
-             child = GetNextChild(item, cookie)) {
-            pending.push_back(child);
-        }
-    }
-    return {};
+wxDataViewItem COBTreeView::FindItemData(std::uint32_t data) const {
+    return CDirectoryModel::ToView(m_model->Find(data));
 }
 
 bool COBTreeView::SelectItemData(std::uint32_t data) {
-    const wxTreeItemId item = FindItemData(data);
+    const wxDataViewItem item = FindItemData(data);
     if (item.IsOk()) {
-        SelectItem(item);
+        SelectAndShow(item);
     }
     return item.IsOk();
 }
 
-wxTreeItemId COBTreeView::FirstTopLevel() const {
-    wxTreeItemIdValue cookie;
-    return GetFirstChild(GetRootItem(), cookie);
+wxDataViewItem COBTreeView::ItemAt(const wxPoint& point) const {
+    wxDataViewItem item;
+    wxDataViewColumn* column = nullptr;
+    HitTest(point, item, column);
+    return item;
+}
+
+void COBTreeView::SelectAndShow(const wxDataViewItem& item) {
+    if (!item.IsOk()) {
+        return;
+    }
+    // wx tells of selections the user makes, not of the program's own.
+    const bool changed = item != GetSelection();
+    Select(item);
+    EnsureVisible(item);
+    if (changed) {
+        OnSelectionChanged(item);
+    }
+}
+
+wxDataViewItem COBTreeView::FirstTopLevel() const {
+    return m_model->ChildCount(IDirectoryTree::kRoot) == 0
+               ? wxDataViewItem()
+               : CDirectoryModel::ToView(m_model->ChildAt(IDirectoryTree::kRoot, 0));
 }
 
 void COBTreeView::SelectFirstTopLevel() {
-    if (const wxTreeItemId first = FirstTopLevel(); first.IsOk()) {
-        SelectItem(first);
-        ScrollTo(first);
-    }
+    SelectAndShow(FirstTopLevel());
 }
 
-void COBTreeView::OnSelchanged(wxTreeEvent& event) {
+void COBTreeView::OnSelectionChanged(const wxDataViewItem& item) {
     if (m_rebuilding) {
         return;
     }
-    const wxTreeItemId item = event.GetItem();
+    if (!item.IsOk()) {
+        // GTK empties the selection for a moment before it selects the row a search or a
+        // removal moves to: an empty selection is told only if it lasts.
+        if (!m_clearPending) {
+            m_clearPending = true;
+            CallAfter([this] {
+                m_clearPending = false;
+                if (!GetSelection().IsOk() && !m_rebuilding) {
+                    m_views.UpdateAllViews(this, 0);
+                    m_ui.ShowStatusMessage(std::string(), true);
+                }
+            });
+        }
+        return;
+    }
+    const Item row = CDirectoryModel::FromView(item);
     // Single-expand mode: opening a section closes the one that was open.
-    if (m_singleExpand && item.IsOk() && GetItemParent(item) == GetRootItem() &&
-        ItemHasChildren(item)) {
-        wxTreeItemIdValue cookie;
-        for (wxTreeItemId other = GetFirstChild(GetRootItem(), cookie); other.IsOk();
-             other = GetNextChild(GetRootItem(), cookie)) {
+    if (m_singleExpand && m_model->Parent(row) == IDirectoryTree::kRoot &&
+        m_model->ChildCount(row) != 0) {
+        for (std::size_t i = 0; i < m_model->ChildCount(IDirectoryTree::kRoot); ++i) {
+            const wxDataViewItem other =
+                CDirectoryModel::ToView(m_model->ChildAt(IDirectoryTree::kRoot, i));
             if (other != item && IsExpanded(other)) {
                 Collapse(other);
             }
         }
         Expand(item);
     }
-    const std::uint32_t data = CDirectoryTreeCtrl::DataOf(*this, item);
+    const std::uint32_t data = DataOf(item);
     m_views.UpdateAllViews(this, static_cast<long>(data));
     // The message area above the form shows the selected contact's card, or nothing.
     m_ui.ShowStatusMessage(m_doc.Directory().SelectedCardText(data), true);
+}
+
+void COBTreeView::OnKeyDown(wxKeyEvent& event) {
+    const wxDataViewItem item = GetSelection();
+    const Item row = CDirectoryModel::FromView(item);
+    switch (event.GetKeyCode()) {
+        case WXK_DELETE:
+        case WXK_NUMPAD_DELETE:
+            m_ui.PostCommand(cmd::ID_DELETE_CONTACT);
+            return;
+        case WXK_LEFT:
+        case WXK_NUMPAD_LEFT:
+            // Left closes an open section, else goes up to the section.
+            if (!item.IsOk() || event.HasAnyModifiers()) {
+                break;
+            }
+            if (m_model->IsContainer(item) && IsExpanded(item)) {
+                Collapse(item);
+            } else if (m_model->Parent(row) != IDirectoryTree::kRoot) {
+                SelectAndShow(CDirectoryModel::ToView(m_model->Parent(row)));
+            }
+            return;
+        case WXK_RIGHT:
+        case WXK_NUMPAD_RIGHT:
+            // Right opens a closed section, else goes down to its first contact.
+            if (!item.IsOk() || event.HasAnyModifiers() || m_model->ChildCount(row) == 0) {
+                break;
+            }
+            if (!IsExpanded(item)) {
+                Expand(item);
+            } else {
+                SelectAndShow(CDirectoryModel::ToView(m_model->ChildAt(row, 0)));
+            }
+            return;
+        default:
+            break;
+    }
+    event.Skip();
 }
 
 // ---------------------------------------------------------------- commands
@@ -392,20 +415,27 @@ void COBTreeView::RegisterCommands(CCommandTable& commands) {
 }
 
 void COBTreeView::OnCommandDelete() {
-    const wxTreeItemId item = GetSelection();
-    if (!item.IsOk() || IsSectionOrNothing(CDirectoryTreeCtrl::DataOf(*this, item))) {
+    const wxDataViewItem item = GetSelection();
+    if (!item.IsOk() || IsSectionOrNothing(DataOf(item))) {
         return;
     }
-    wxTreeItemId next = GetNextSibling(item);
-    if (!next.IsOk()) {
-        next = GetPrevSibling(item);
+    const Item row = CDirectoryModel::FromView(item);
+    Item next = m_model->Sibling(row, 1);
+    if (next == 0) {
+        next = m_model->Sibling(row, -1);
     }
-    if (!next.IsOk()) {
-        next = GetItemParent(item);
+    if (next == 0) {
+        next = m_model->Parent(row);
     }
-    Delete(item);
-    if (next.IsOk() && next != GetRootItem()) {
-        SelectItem(next);  // reported to the other views as the new selection
+    m_rebuilding = true;  // the row that follows is told below
+    m_model->Remove(row);
+    m_rebuilding = false;
+    if (next != IDirectoryTree::kRoot) {
+        // Told to the other views as the new selection, whether or not GTK moved there itself.
+        const wxDataViewItem shown = CDirectoryModel::ToView(next);
+        Select(shown);
+        EnsureVisible(shown);
+        OnSelectionChanged(shown);
     } else {
         m_views.UpdateAllViews(this, 0);
     }
@@ -416,44 +446,54 @@ void COBTreeView::InsertContact(std::uint32_t id) {
     if (contact == nullptr) {
         return;
     }
-    if (const auto item = m_doc.Directory().AddItemToTree(m_directory, id, *contact); item != 0) {
-        SelectItem(m_directory.IdOf(item));
-        EnsureVisible(m_directory.IdOf(item));
+    if (const auto item = m_doc.Directory().AddItemToTree(*m_model, id, *contact); item != 0) {
+        SelectAndShow(CDirectoryModel::ToView(item));
     }
 }
 
 void COBTreeView::DeleteItemWithData(std::uint32_t data) {
-    if (const wxTreeItemId item = FindItemData(data); item.IsOk()) {
+    if (const Item row = m_model->Find(data); row != 0) {
         m_rebuilding = true;  // the selection moving away is not news to the other views
-        Delete(item);
+        m_model->Remove(row);
         m_rebuilding = false;
     }
 }
 
-void COBTreeView::OnActivated(wxTreeEvent& event) {
-    const std::uint32_t data = CDirectoryTreeCtrl::DataOf(*this, event.GetItem());
-    const auto command = DirectoryDoubleClick(m_doc.Settings(), data);
-    if (!command) {
-        event.Skip();  // a section opens or closes
+void COBTreeView::OnActivated(wxDataViewEvent& event) {
+    const wxDataViewItem item = event.GetItem();
+    const auto command = DirectoryDoubleClick(m_doc.Settings(), DataOf(item));
+    if (command) {
+        m_ui.SendCommand(*command);
         return;
     }
-    m_ui.SendCommand(*command);
+    // A section opens or closes.
+    if (item.IsOk() && m_model->ChildCount(CDirectoryModel::FromView(item)) != 0) {
+        if (IsExpanded(item)) {
+            Collapse(item);
+        } else {
+            Expand(item);
+        }
+    }
 }
 
 void COBTreeView::TrackSelectedItemMenu() {
-    const wxTreeItemId item = GetSelection();
-    wxRect rect;
-    if (item.IsOk() && GetBoundingRect(item, rect, true)) {
-        TrackContextMenu(item, wxPoint(rect.GetLeft() + rect.GetHeight(), rect.GetBottom()));
-    }
-}
-
-void COBTreeView::TrackContextMenu(const wxTreeItemId& item, const wxPoint& at) {
+    const wxDataViewItem item = GetSelection();
     if (!item.IsOk()) {
         return;
     }
-    SelectItem(item);
-    const std::uint32_t data = CDirectoryTreeCtrl::DataOf(*this, item);
+    EnsureVisible(item);
+    const wxRect rect = GetItemRect(item, m_column);
+    TrackContextMenu(item, rect.IsEmpty()
+                               ? wxPoint(0, 0)
+                               : wxPoint(rect.GetLeft() + rect.GetHeight(), rect.GetBottom()));
+}
+
+void COBTreeView::TrackContextMenu(const wxDataViewItem& item, const wxPoint& at) {
+    if (!item.IsOk()) {
+        return;
+    }
+    SelectAndShow(item);
+    const std::uint32_t data = DataOf(item);
     MenuModel model;
     if (IsContactId(data)) {
         model = BuildContactMenu(m_doc, data, m_addToContact);
@@ -510,8 +550,8 @@ bool COBTreeView::UpdateEditPaste() const {
     return IsGroupId(GetCurSelItemData());
 }
 
-void COBTreeView::DropContactOnItem(std::uint32_t contact, const wxTreeItemId& target) {
-    const std::uint32_t data = CDirectoryTreeCtrl::DataOf(*this, target);
+void COBTreeView::DropContactOnItem(std::uint32_t contact, const wxDataViewItem& target) {
+    const std::uint32_t data = DataOf(target);
     if (IsGroupId(data)) {
         m_doc.AddToGroup(contact, data, true, m_doc.Settings().bConfirmDragging != 0);
         m_doc.CommitStep();
@@ -523,8 +563,8 @@ void COBTreeView::DropFiles(const wxArrayString& files) {
     exchange::ImportDroppedCards(m_doc, m_views, files);
 }
 
-void COBTreeView::OnBeginDrag(wxTreeEvent& event) {
-    const std::uint32_t data = CDirectoryTreeCtrl::DataOf(*this, event.GetItem());
+void COBTreeView::OnBeginDrag(wxDataViewEvent& event) {
+    const std::uint32_t data = DataOf(event.GetItem());
     const exchange::CopyFlags flags =
         exchange::CopyFlagsForKeys(wxGetKeyState(WXK_CONTROL), wxGetKeyState(WXK_SHIFT));
     exchange::ClipboardOffer offer;
@@ -533,7 +573,8 @@ void COBTreeView::OnBeginDrag(wxTreeEvent& event) {
     } else if (m_doc.GetGroup(data) != nullptr) {
         offer = exchange::GroupOffer(m_doc, data, flags);
     } else {
-        return;  // sections are not dragged
+        event.Veto();  // sections are not dragged
+        return;
     }
     // The same renderings go on the clipboard, so a drag can also be pasted.
     {
@@ -542,23 +583,11 @@ void COBTreeView::OnBeginDrag(wxTreeEvent& event) {
             wxTheClipboard->SetData(exchange::MakeDataObject(offer));
         }
     }
-    std::unique_ptr<wxDataObjectComposite> dragged(exchange::MakeDataObject(offer));
-    wxDropSource source(*dragged, this);
-    source.DoDragDrop(wxDrag_AllowMove);
-}
-
-void COBTreeView::OnMotion(wxMouseEvent& event) {
-    event.Skip();
-    int flags = 0;
-    const wxTreeItemId item = HitTest(event.GetPosition(), flags);
-    if (item == m_tipItem) {
-        return;
-    }
-    m_tipItem = item;
-    if (item.IsOk()) {
-        m_tipText =
-            widgets::Shown(m_doc.Directory().GetTipText(CDirectoryTreeCtrl::DataOf(*this, item)));
-    }
+    // The drag owns its data; every rendering is offered, for other programs too.
+    wxDataObjectComposite* dragged = exchange::MakeDataObject(offer);
+    widgets::OfferDragFormats(*this, *dragged);
+    event.SetDataObject(dragged);
+    event.SetDragFlags(wxDrag_CopyOnly);
 }
 
 }  // namespace orbly::views

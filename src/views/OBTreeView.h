@@ -1,10 +1,11 @@
 // The directory pane: the address book as a tree of letter sections, the Other section and the
-// groups, with the contacts under their sections. Its selection is what every command acts on;
+// groups, with the contacts under their sections, in GTK's tree view (which draws only the rows
+// on screen and tells assistive technology what each row is). Its selection is what every command acts on;
 // selecting an item tells the other views which record to show. Double clicks, context menus,
 // copy and paste, dragging contacts onto groups and dropping visiting cards start here.
 #pragma once
 
-#include <wx/treectrl.h>
+#include <wx/dataview.h>
 
 #include <cstdint>
 #include <string>
@@ -12,7 +13,7 @@
 #include "core/CommandTable.h"
 #include "core/ItemKind.h"
 #include "core/ViewList.h"
-#include "views/DirectoryTreeCtrl.h"
+#include "views/DirectoryModel.h"
 
 namespace orbly {
 class COBDoc;
@@ -21,7 +22,7 @@ class IDocumentUi;
 
 namespace orbly::views {
 
-class COBTreeView final : public wxTreeCtrl, public COBView {
+class COBTreeView final : public wxDataViewCtrl, public COBView {
 public:
     COBTreeView(wxWindow* parent, COBDoc& doc, CViewList& views, IDocumentUi& ui);
     ~COBTreeView() override;
@@ -63,7 +64,7 @@ public:
     bool UpdateEditPaste() const;
 
     // Adds a dragged contact to the group under it, asking first when bConfirmDragging is on.
-    void DropContactOnItem(std::uint32_t contact, const wxTreeItemId& target);
+    void DropContactOnItem(std::uint32_t contact, const wxDataViewItem& target);
     // Imports the visiting cards among dropped files.
     void DropFiles(const wxArrayString& files);
 
@@ -73,32 +74,41 @@ public:
 
     // Selects the item with that datum (a section, contact or group) as a user would.
     bool SelectItemData(std::uint32_t data);
-    wxTreeItemId FindItemData(std::uint32_t data) const;
-    CDirectoryTreeCtrl& Directory() { return m_directory; }
+    wxDataViewItem FindItemData(std::uint32_t data) const;
+    // The rows, as the document's directory builder and the tests read them.
+    CDirectoryModel& Directory() { return *m_model; }
+    const CDirectoryModel& Directory() const { return *m_model; }
+    // The item datum of a row; 0 for none.
+    std::uint32_t DataOf(const wxDataViewItem& item) const { return m_model->DataOf(item); }
+    // The row at a point of the control; not OK where there is none.
+    wxDataViewItem ItemAt(const wxPoint& point) const;
+
+    // Selects the row, shows it and tells the other views, as a click on it does.
+    void SelectAndShow(const wxDataViewItem& item);
 
     // The context menu of the item, as a right click opens it; the chosen command runs.
-    void TrackContextMenu(const wxTreeItemId& item, const wxPoint& at);
+    void TrackContextMenu(const wxDataViewItem& item, const wxPoint& at);
     // The selected item's menu, below its text (Shift+F10, the Menu key).
     void TrackSelectedItemMenu();
 
 private:
-    enum class ExpandAction { Expand, Collapse };
-    void ExpandTree(const wxTreeItemId& item, ExpandAction action);
-    wxTreeItemId FirstTopLevel() const;
+    void ExpandSections(bool expand);
+    wxDataViewItem FirstTopLevel() const;
     void SelectFirstTopLevel();
+    void FitColumn();
 
-    void OnSelchanged(wxTreeEvent& event);
-    void OnActivated(wxTreeEvent& event);
-    void OnBeginDrag(wxTreeEvent& event);
-    void OnMotion(wxMouseEvent& event);
+    void OnSelectionChanged(const wxDataViewItem& item);
+    void OnActivated(wxDataViewEvent& event);
+    void OnBeginDrag(wxDataViewEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
 
     COBDoc& m_doc;
     CViewList& m_views;
     IDocumentUi& m_ui;
-    CDirectoryTreeCtrl m_directory;
-    wxTreeItemId m_tipItem;
-    wxString m_tipText;  // the tip of m_tipItem
+    CDirectoryModel* m_model;  // owned by the control
+    wxDataViewColumn* m_column = nullptr;
     bool m_rebuilding = false;
+    bool m_clearPending = false;  // an empty selection waits to be told
     bool m_initialised = false;
     bool m_singleExpand = false;
     int m_refreshCount = 0;

@@ -16,7 +16,6 @@
 #include "shell/DialogAnswers.h"
 #include "shell/ShellFixture.h"
 #include "support/WindowWatcher.h"
-#include "views/DirectoryTreeCtrl.h"
 
 namespace orbly::test {
 namespace {
@@ -52,9 +51,8 @@ protected:
         return wxDynamicCast(window.FindWindow(id), Control);
     }
     static wxString ItemText(std::uint32_t contact) {
-        views::CDirectoryTreeCtrl tree(Tree());
-        return Tree().GetItemText(
-            tree.IdOf(App().Doc().Directory().GetHandleFromItemData(tree, contact)));
+        const views::CDirectoryModel& rows = Tree().Directory();
+        return rows.ShownText(App().Doc().Directory().GetHandleFromItemData(rows, contact));
     }
     std::string OptionsBytes() const { return ReadFile(App().Settings().OptionsPath()); }
     std::string StartupLink() const {

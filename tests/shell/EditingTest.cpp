@@ -208,8 +208,9 @@ TEST_F(EditingTest, ALowerCaseNameIsFoundUnderItsCapital) {
     Form().NameField()->SetNotify(true);
     Choose(views::form::kName, "mary o'brien");
     EXPECT_EQ(Frame().GetCurItemData(), 181u);
-    const wxTreeItemId section = Tree().GetItemParent(Tree().GetSelection());
-    EXPECT_EQ(views::CDirectoryTreeCtrl::DataOf(Tree(), section), 12u);
+    const views::CDirectoryModel& rows = Tree().Directory();
+    const auto section = rows.Parent(views::CDirectoryModel::FromView(Tree().GetSelection()));
+    EXPECT_EQ(rows.ItemData(section), 12u);
     Tree().Refresh();
     EXPECT_EQ(Frame().GetCurItemData(), 181u);
 }

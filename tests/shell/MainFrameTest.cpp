@@ -20,7 +20,6 @@
 #include "platform/Shortcut.h"
 #include "shell/DialogAnswers.h"
 #include "shell/ShellFixture.h"
-#include "views/DirectoryTreeCtrl.h"
 #include "views/DlgConfirmSave.h"
 #include "views/FormTemplate.h"
 #include "views/TooltipEditWindow.h"
@@ -40,9 +39,9 @@ protected:
 
     // The section a contact is filed under.
     static std::uint32_t SectionOf(std::uint32_t contact) {
-        views::CDirectoryTreeCtrl tree(Tree());
-        const auto item = App().Doc().Directory().GetHandleFromItemData(tree, contact);
-        return views::CDirectoryTreeCtrl::DataOf(Tree(), Tree().GetItemParent(tree.IdOf(item)));
+        const views::CDirectoryModel& rows = Tree().Directory();
+        const auto item = App().Doc().Directory().GetHandleFromItemData(rows, contact);
+        return rows.ItemData(rows.Parent(item));
     }
 
     static wxMenuItem* MenuItem(int id) {

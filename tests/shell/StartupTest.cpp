@@ -14,15 +14,14 @@
 #include "platform/Shortcut.h"
 #include "shell/ShellFixture.h"
 #include "support/WindowWatcher.h"
-#include "views/DirectoryTreeCtrl.h"
 
 namespace orbly::test {
 namespace {
 
 bool TreeShows(std::uint32_t contact) {
     app::COBApp& app = *static_cast<app::COBApp*>(wxTheApp);
-    views::CDirectoryTreeCtrl tree(*app.Frame()->TreeView());
-    return app.Doc().Directory().GetHandleFromItemData(tree, contact) != 0;
+    return app.Doc().Directory().GetHandleFromItemData(app.Frame()->TreeView()->Directory(),
+                                                       contact) != 0;
 }
 
 TEST_F(ShellTest, FirstRunOpensTheSampleBookAndDoesTheFirstRunSteps) {

@@ -2,13 +2,14 @@
 // compare: reading the book alone (no window, the cost of the data), start-up with the book,
 // opening it with File | Open from the sample book, switching the organisation, typing three
 // letters into the name field, a Find Next over the whole book and adding one contact. Each book's
-// steps are also given against the sample book's and against reading that book. Needs a display
-// (run it under xvfb-run). Usage:
+// steps (the median of five rounds) are also given against the sample book's and against reading
+// that book. Needs a display (run it under xvfb-run). Usage:
 //   window_bench [COUNT...]        (default 2000 5000 9898)
 // The largest default is one less than a book can hold, so that one more contact fits.
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -174,7 +175,23 @@ int main(int argc, char** argv) {
     std::printf("\n");
     std::vector<Row> rows;
     for (const auto& book : books) {
-        rows.push_back(RunSteps(sample, book.second));
+        // Each step's median of a few rounds: one slow moment of a shared machine is not a
+        // figure.
+        constexpr int kRounds = 5;
+        std::vector<Row> rounds;
+        for (int round = 0; round < kRounds; ++round) {
+            rounds.push_back(RunSteps(sample, book.second));
+        }
+        Row median;
+        for (const char* step : kSteps) {
+            std::vector<double> times;
+            for (const Row& round : rounds) {
+                times.push_back(round.at(step));
+            }
+            std::nth_element(times.begin(), times.begin() + kRounds / 2, times.end());
+            median[step] = times[kRounds / 2];
+        }
+        rows.push_back(median);
         std::printf("%-8s", book.first.c_str());
         for (const char* step : kSteps) {
             std::printf(" | %.1f", rows.back().at(step));

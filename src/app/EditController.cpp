@@ -7,6 +7,7 @@
 #include "core/CommandIds.h"
 #include "views/OBFormView.h"
 #include "views/OBTreeView.h"
+#include "widgets/GtkIntegration.h"
 
 namespace orbly::app {
 
@@ -96,7 +97,7 @@ CommandState CEditController::EditCommandState(int command) const {
         case cmd::ID_EDIT_CUT:
             return {entry->CanCut(), false};
         case cmd::ID_EDIT_PASTE:
-            return {entry->CanPaste(), false};
+            return {entry->IsEditable() && widgets::ClipboardHoldsText(), false};
         default:
             return {false, false};
     }

@@ -16,6 +16,7 @@
 #include "core/WindowSettings.h"
 #include "platform/InstanceChannel.h"
 #include "platform/Profile.h"
+#include "widgets/AccessibleDialogs.h"
 
 class wxSingleInstanceChecker;
 class wxTimer;
@@ -79,6 +80,8 @@ private:
     std::unique_ptr<CWxDocumentUi> m_ui;
     std::unique_ptr<COBDoc> m_doc;
     std::unique_ptr<CHelpWindow> m_help;
+    // Names every dialog's fields for screen readers as it is shown.
+    widgets::CAccessibleDialogs m_accessibleDialogs;
     CViewList m_views;
     CRecentFileList m_recentFiles;
     AppInfo m_info;

@@ -55,6 +55,7 @@ void CBookDirectory::LoadTreeData(IDirectoryTree& tree) const {
         std::string text;
         std::uint32_t id;
         bool bold;
+        SortKey key;
     };
     std::vector<Entry> entries;
     entries.reserve(m_doc.Contacts().Count());
@@ -62,13 +63,14 @@ void CBookDirectory::LoadTreeData(IDirectoryTree& tree) const {
         std::string text = DirectoryText(GetDisplayName(contact.GetName()));
         if (!text.empty()) {
             const std::size_t section = SectionOf(text);
+            SortKey key = MakeSortKey(text);
             entries.push_back({section, std::move(text), id,
-                               !AssistantValues(contact, m_doc.Settings().nActiveView).empty()});
+                               !AssistantValues(contact, m_doc.Settings().nActiveView).empty(),
+                               std::move(key)});
         }
     });
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return a.section != b.section ? a.section < b.section
-                                      : CompareForSorting(a.text, b.text) < 0;
+        return a.section != b.section ? a.section < b.section : a.key < b.key;
     });
     for (const Entry& entry : entries) {
         const auto section = sections[entry.section];

@@ -1,7 +1,5 @@
 #include "core/DirectoryTree.h"
 
-#include <algorithm>
-
 #include "core/TextCompare.h"
 
 namespace orbly {
@@ -33,11 +31,18 @@ IDirectoryTree::Item CMemoryTree::ChildAt(Item parent, std::size_t index) const 
 IDirectoryTree::Item CMemoryTree::InsertItem(Item parent, std::size_t index,
                                              const std::string& text, int image,
                                              std::uint32_t data) {
-    m_nodes.push_back(Node{text, image, data, false, false, parent, {}});
+    m_nodes.push_back(Node{text, image, data, false, false, parent, index, {}});
     const std::size_t added = m_nodes.size() - 1;
     auto& siblings = parent == kRoot ? m_top : m_nodes[parent - 1].children;
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), added);
+    Renumber(siblings, index);
     return added + 1;
+}
+
+void CMemoryTree::Renumber(const std::vector<std::size_t>& siblings, std::size_t first) {
+    for (std::size_t i = first; i < siblings.size(); ++i) {
+        m_nodes[siblings[i]].position = i;
+    }
 }
 
 IDirectoryTree::Item CMemoryTree::Find(std::uint32_t data) const {
@@ -49,15 +54,11 @@ IDirectoryTree::Item CMemoryTree::Find(std::uint32_t data) const {
     return 0;
 }
 
-std::size_t CMemoryTree::IndexOf(Item item) const {
-    const auto& siblings = Children(Parent(item));
-    return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), item - 1) -
-                                    siblings.begin());
-}
-
 void CMemoryTree::Remove(Item item) {
     auto& siblings = Parent(item) == kRoot ? m_top : m_nodes[Parent(item) - 1].children;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), item - 1));
+    const std::size_t index = IndexOf(item);
+    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(index));
+    Renumber(siblings, index);
     std::vector<std::size_t> pending{item - 1};
     while (!pending.empty()) {
         Node& node = m_nodes[pending.back()];

@@ -56,6 +56,7 @@ public:
         bool bold = false;
         bool removed = false;
         Item parent = kRoot;
+        std::size_t position = 0;           // among the parent's children
         std::vector<std::size_t> children;  // indexes into m_nodes
     };
 
@@ -74,7 +75,7 @@ public:
     Item Find(std::uint32_t data) const;
     Item Parent(Item item) const { return NodeOf(item).parent; }
     // The item's place among its parent's children.
-    std::size_t IndexOf(Item item) const;
+    std::size_t IndexOf(Item item) const { return NodeOf(item).position; }
     // Takes the item (and what is below it) out of the tree.
     void Remove(Item item);
     void Clear();
@@ -91,6 +92,8 @@ private:
     template <class Convert>
     void ListChildren(std::string& out, const std::vector<std::size_t>& children, int depth,
                       Convert& toDisplay) const;
+    // Numbers the children from `first` on after an insertion or removal.
+    void Renumber(const std::vector<std::size_t>& siblings, std::size_t first);
 
     std::vector<Node> m_nodes;
     std::vector<std::size_t> m_top;

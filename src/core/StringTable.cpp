@@ -656,12 +656,12 @@ constexpr Entry kStrings[] = {
     {StringId::EnvelopePaperNeeded,
      "Envelopes print on envelope paper, and the paper chosen now is a sheet.\nChoose the "
      "envelope size (and Landscape) in the Page Setup that opens next."},
-    {StringId::PaperRestored,
-     "The paper is %1 again, as it was before printing envelopes."},
+    {StringId::PaperRestored, "The paper is %1 again, as it was before printing envelopes."},
     {StringId::LabelPaperDiffers,
      "%1 labels come on sheets of %2: the labels are printed for that paper. Load the label "
      "sheets in the printer, or choose another label product."},
     {StringId::PrintProgressTitle, "Printing"},
+    {StringId::DirectoryAccessibleName, "Address Book"},
     {StringId::NoSuchLabelProduct,
      "No label product is called \"%1\". Choose one from the list, type its maker and number "
      "(such as Avery L7160), or give the sheet's size with Size..."},

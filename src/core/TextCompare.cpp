@@ -41,6 +41,17 @@ std::u32string Folded(std::string_view text) {
     return cps;
 }
 
+// Every letter as its base letter in lower case ("É" as "e", "Ł" as "l"), other characters
+// lowered.
+std::u32string BaseLetters(std::string_view text) {
+    std::u32string cps = text::ToCodePoints(text);
+    for (char32_t& cp : cps) {
+        const char base = BaseLetterOf(cp);
+        cp = base != '\0' ? static_cast<char32_t>(base - 'A' + 'a') : LowerLetter(cp);
+    }
+    return cps;
+}
+
 }  // namespace
 
 std::string ToLowerAscii(std::string_view text) {
@@ -73,19 +84,18 @@ int CompareForSorting(std::string_view a, std::string_view b) {
     if (IsAscii(a) && IsAscii(b)) {
         return CompareNoCase(a, b);
     }
-    const auto key = [](std::string_view text) {
-        std::u32string cps = text::ToCodePoints(text);
-        for (char32_t& cp : cps) {
-            const char base = BaseLetterOf(cp);
-            cp = base != '\0' ? static_cast<char32_t>(base - 'A' + 'a') : LowerLetter(cp);
-        }
-        return cps;
-    };
-    const int c = key(a).compare(key(b));
+    const int c = BaseLetters(a).compare(BaseLetters(b));
     if (c != 0) {
         return c < 0 ? -1 : 1;
     }
     return CompareNoCase(a, b);
+}
+
+SortKey MakeSortKey(std::string_view text) {
+    // An ASCII text's base letters are its letters in lower case (CompareNoCase's order).
+    SortKey key{BaseLetters(text), {}};
+    key.folded = IsAscii(text) ? key.letters : Folded(text);
+    return key;
 }
 
 bool ContainsNoCase(std::string_view text, std::string_view part) {

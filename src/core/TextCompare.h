@@ -3,6 +3,7 @@
 // Upper and lower case are told apart for ASCII and the Latin letters of Windows-1252.
 #pragma once
 
+#include <compare>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,14 @@ int CompareNoCase(std::string_view a, std::string_view b);
 // letters by their base letter ("Élodie" among the E, "Łódź" among the L), letter case
 // ignored; names equal so are ordered by CompareNoCase.
 int CompareForSorting(std::string_view a, std::string_view b);
+// A key whose order is CompareForSorting's: sorting many names by their keys converts each name
+// once instead of at every comparison.
+struct SortKey {
+    std::u32string letters;  // base letters, lower case
+    std::u32string folded;   // the letters themselves, lower case
+    auto operator<=>(const SortKey&) const = default;
+};
+SortKey MakeSortKey(std::string_view text);
 bool ContainsNoCase(std::string_view text, std::string_view part);
 
 }  // namespace orbly

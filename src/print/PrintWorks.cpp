@@ -109,7 +109,7 @@ std::vector<std::uint32_t> InDirectoryOrder(const COBDoc& doc,
                                             std::vector<std::uint32_t> selection) {
     struct Entry {
         std::uint32_t section;
-        std::string text;
+        SortKey key;
         std::uint32_t id;
     };
     std::vector<Entry> entries;
@@ -119,12 +119,11 @@ std::vector<std::uint32_t> InDirectoryOrder(const COBDoc& doc,
             std::string text =
                 DirectoryText(Utf8(doc.Directory().GetDisplayName(contact->GetName())));
             const std::uint32_t section = SectionOf(text);
-            entries.push_back({section, std::move(text), id});
+            entries.push_back({section, MakeSortKey(text), id});
         }
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return a.section != b.section ? a.section < b.section
-                                      : CompareForSorting(a.text, b.text) < 0;
+        return a.section != b.section ? a.section < b.section : a.key < b.key;
     });
     selection.clear();
     for (const Entry& entry : entries) {

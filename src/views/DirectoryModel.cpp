@@ -101,6 +101,9 @@ void CDirectoryModel::Remove(Item item) {
 }
 
 IDirectoryTree::Item CDirectoryModel::Sibling(Item item, int step) const {
+    if (!Live(item)) {
+        return 0;
+    }
     const Item parent = m_rows.Parent(item);
     const std::size_t index = m_rows.IndexOf(item);
     if (step < 0 && index == 0) {
@@ -111,6 +114,12 @@ IDirectoryTree::Item CDirectoryModel::Sibling(Item item, int step) const {
 }
 
 wxString CDirectoryModel::ShownText(Item item) const {
+    // A letter section's picture shows its letter; the letter is its text too, for a screen
+    // reader and for typing to it.
+    if (const std::uint32_t data = m_rows.ItemData(item);
+        m_rows.Parent(item) == kRoot && data < kOtherSection) {
+        return wxString(static_cast<char>('A' + data));
+    }
     return wxString::FromUTF8(text::ToUtf8(m_rows.ItemText(item)));
 }
 

@@ -381,10 +381,12 @@ void COBFormView::LoadGroupsInControls(std::uint32_t group) {
 std::vector<COBFormView::MemberRow> COBFormView::MemberRows() const {
     std::vector<MemberRow> rows;
     for (long row = 0; row < m_c.members->GetItemCount(); ++row) {
+        // A row never given a font of its own has none (and is not bold).
+        const wxFont font = m_c.members->GetItemFont(row);
         rows.push_back({static_cast<std::uint32_t>(m_c.members->GetItemData(row)),
                         m_c.members->GetItemText(row).utf8_string(),
                         m_c.members->IsItemChecked(row),
-                        m_c.members->GetItemFont(row).GetWeight() == wxFONTWEIGHT_BOLD});
+                        font.IsOk() && font.GetWeight() == wxFONTWEIGHT_BOLD});
     }
     return rows;
 }

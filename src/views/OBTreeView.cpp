@@ -16,8 +16,9 @@
 #include "exchange/ui/ClipboardData.h"
 #include "views/DlgEditGroups.h"
 #include "views/MenuModelWx.h"
-#include "widgets/WxIds.h"
+#include "widgets/GtkIntegration.h"
 #include "widgets/NativeTreeView.h"
+#include "widgets/WxIds.h"
 #include "widgets/WxText.h"
 
 namespace orbly::views {
@@ -108,6 +109,9 @@ COBTreeView::COBTreeView(wxWindow* parent, COBDoc& doc, CViewList& views, IDocum
     m_column = AppendIconTextColumn(wxString(), 0, wxDATAVIEW_CELL_INERT, 200, wxALIGN_LEFT, 0);
     SetExpanderColumn(m_column);
     widgets::UseFixedRowHeights(*this);
+    widgets::UseModelSiblings(*this, [this](const wxDataViewItem& item) {
+        return CDirectoryModel::ToView(m_model->Sibling(CDirectoryModel::FromView(item), 1));
+    });
     widgets::SetRowTips(*this, [this](const wxDataViewItem& item) {
         return widgets::Shown(m_doc.Directory().GetTipText(DataOf(item)));
     });
@@ -116,6 +120,7 @@ COBTreeView::COBTreeView(wxWindow* parent, COBDoc& doc, CViewList& views, IDocum
         const Item row = CDirectoryModel::FromView(item);
         return row != 0 && m_model->ShownText(row).Lower().StartsWith(typed.Lower());
     });
+    widgets::SetAccessibleName(*this, widgets::Text(StringId::DirectoryAccessibleName));
     m_singleExpand = m_doc.Settings().bExpandAddressBook == 0;
     Bind(wxEVT_DATAVIEW_SELECTION_CHANGED,
          [this](wxDataViewEvent& event) { OnSelectionChanged(event.GetItem()); });

@@ -45,15 +45,21 @@ int CAutoCompleteCombo::AddSorted(const wxString& text, void* clientData) {
 }
 
 void CAutoCompleteCombo::SetEntries(std::vector<Entry> entries) {
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.text.CmpNoCase(b.text) < 0; });
+    // Letter case ignored: each text lowered once, not at every comparison.
+    std::vector<std::pair<wxString, std::size_t>> order;
+    order.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        order.emplace_back(entries[i].text.Lower(), i);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
     wxArrayString texts;
     texts.reserve(entries.size());
     std::vector<void*> data;
     data.reserve(entries.size());
-    for (Entry& entry : entries) {
-        texts.push_back(std::move(entry.text));
-        data.push_back(entry.clientData);
+    for (const auto& [lowered, index] : order) {
+        texts.push_back(std::move(entries[index].text));
+        data.push_back(entries[index].clientData);
     }
     Clear();
     if (!texts.empty()) {

@@ -143,6 +143,27 @@ void SetAccessibleName(wxWindow& control, const wxString& name, wxWindow* label)
     }
 }
 
+namespace {
+bool g_clipboardKnown = false;
+bool g_clipboardHoldsText = false;
+}  // namespace
+
+bool ClipboardHoldsText() {
+    GtkClipboard* clipboard = gtk_clipboard_get(GDK_SELECTION_CLIPBOARD);
+    static const bool watching = [clipboard] {
+        g_signal_connect(
+            clipboard, "owner-change",
+            G_CALLBACK(+[](GtkClipboard*, GdkEvent*, gpointer) { g_clipboardKnown = false; }),
+            nullptr);
+        return true;
+    }();
+    if (!g_clipboardKnown && watching) {
+        g_clipboardHoldsText = gtk_clipboard_wait_is_text_available(clipboard) != FALSE;
+        g_clipboardKnown = true;
+    }
+    return g_clipboardHoldsText;
+}
+
 void CancelRunningPrint(const wxPrintData& data) {
     // Copies of print settings share their GTK settings, which hold the running operation.
     auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData());

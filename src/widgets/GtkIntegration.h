@@ -40,6 +40,11 @@ cairo_t* CairoInLogicalUnits(wxDC& dc);
 // `label`, when given, is tied to the control as its label. Mnemonic marks ("&") are dropped.
 void SetAccessibleName(wxWindow& control, const wxString& name, wxWindow* label = nullptr);
 
+// Whether the clipboard holds text to paste. Asking the clipboard's owner waits for its answer,
+// so the answer is kept until the clipboard changes hands (the menus and tool bar ask at every
+// idle moment).
+bool ClipboardHoldsText();
+
 // Stops the print job running with these print settings (from within its page drawing): nothing
 // more is drawn and nothing is sent to the printer.
 void CancelRunningPrint(const wxPrintData& data);

@@ -56,10 +56,55 @@ gboolean OnQueryTooltip(GtkWidget* widget, gint x, gint y, gboolean keyboard, Gt
 gboolean RowDiffers(GtkTreeModel* /*model*/, gint /*column*/, const gchar* key, GtkTreeIter* iter,
                     gpointer data) {
     return (*static_cast<MatchFunction*>(data))(ItemOf(*iter), wxString::FromUTF8(key)) ? FALSE
-                                                                                         : TRUE;
+                                                                                        : TRUE;
+}
+
+using NextFunction = std::function<wxDataViewItem(const wxDataViewItem&)>;
+
+GQuark NextSiblingKey() {
+    static const GQuark key = g_quark_from_static_string("orbly-next-sibling");
+    return key;
+}
+
+// wx's own next-sibling step, for the models that do not give theirs.
+gboolean (*g_wxIterNext)(GtkTreeModel*, GtkTreeIter*) = nullptr;
+
+gboolean IterNext(GtkTreeModel* model, GtkTreeIter* iter) {
+    const auto* next =
+        static_cast<NextFunction*>(g_object_get_qdata(G_OBJECT(model), NextSiblingKey()));
+    if (next == nullptr) {
+        return g_wxIterNext(model, iter);
+    }
+    const wxDataViewItem following = (*next)(ItemOf(*iter));
+    if (!following.IsOk()) {
+        return FALSE;
+    }
+    iter->user_data = following.GetID();
+    return TRUE;
 }
 
 }  // namespace
+
+void UseModelSiblings(wxDataViewCtrl& view,
+                      std::function<wxDataViewItem(const wxDataViewItem&)> next) {
+    GtkTreeView* tree = TreeViewOf(view);
+    GtkTreeModel* model = tree != nullptr ? gtk_tree_view_get_model(tree) : nullptr;
+    if (model == nullptr) {
+        return;
+    }
+    auto owned = std::make_unique<NextFunction>(std::move(next));
+    g_object_set_qdata_full(G_OBJECT(model), NextSiblingKey(), owned.release(), [](gpointer data) {
+        std::unique_ptr<NextFunction>(static_cast<NextFunction*>(data));
+    });
+    // The step belongs to wx's model class, shared by every view: it is taken over once and
+    // hands the other models back to wx.
+    auto* iface = static_cast<GtkTreeModelIface*>(
+        g_type_interface_peek(G_OBJECT_GET_CLASS(model), GTK_TYPE_TREE_MODEL));
+    if (iface != nullptr && iface->iter_next != IterNext) {
+        g_wxIterNext = iface->iter_next;
+        iface->iter_next = IterNext;
+    }
+}
 
 void UseFixedRowHeights(wxDataViewCtrl& view) {
     if (GtkTreeView* tree = TreeViewOf(view)) {

@@ -17,8 +17,15 @@ namespace orbly::widgets {
 // view's columns must have fixed widths.
 void UseFixedRowHeights(wxDataViewCtrl& view);
 
-// The tip of the row under the mouse, or of the focused row when asked from the keyboard
-// (Ctrl+F1); no tip where `tip` gives "".
+// GTK walks a row's children one next sibling at a time, and wx's model finds each next sibling
+// by searching the parent's children from the first: n²/2 steps for a section of n rows (40 ms
+// for 9,000). `next` gives the row after a row (not OK after the last) straight from the
+// program's model, which must list the rows in the order wx was told.
+void UseModelSiblings(wxDataViewCtrl& view,
+                      std::function<wxDataViewItem(const wxDataViewItem&)> next);
+
+// The tip of the row under the mouse, or of the focused row when GTK asks from the keyboard; no
+// tip where `tip` gives "".
 void SetRowTips(wxDataViewCtrl& view, std::function<wxString(const wxDataViewItem&)> tip);
 
 // Typing in the view opens GTK's search field and selects the first shown row `matches` says

@@ -59,5 +59,22 @@ TEST(TextCompare, NamesSortByTheirBaseLetters) {
     EXPECT_EQ(CompareForSorting("\xC3\x89lodie", "\xC9lodie"), 0);  // UTF-8 and Windows-1252 É
 }
 
+// Sort keys order every pair of names as CompareForSorting does, ties and letter case included.
+TEST(TextCompare, SortKeysOrderAsTheComparison) {
+    const std::vector<std::string> names = {
+        "ed",     "Ed",      "\xC9lodie",    "\xC3\x89lodie", "\xE9lodie", "Elodie",
+        "Emil",   "emil",    "Luis",         "\xC5\x81ukasz", "Lukasz",    "\xD6d\xF6n",
+        "Odon",   "Zed",     "\xD0\x96anna", "_Office",       "3M",        "",
+        " Other", "O'Brien", "Obrien"};
+    const auto sign = [](auto value) { return (value > 0) - (value < 0); };
+    for (const std::string& a : names) {
+        for (const std::string& b : names) {
+            const auto order = MakeSortKey(a) <=> MakeSortKey(b);
+            const int byKey = order < 0 ? -1 : (order > 0 ? 1 : 0);
+            EXPECT_EQ(byKey, sign(CompareForSorting(a, b))) << a << " / " << b;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orbly

@@ -1,12 +1,16 @@
 // The main window as a screen reader reads it: AT-SPI, from another process, on the test's own
 // D-Bus session (ctest runs this under dbus-run-session). The form's fields carry their labels
-// as names, its picture buttons their commands, and the mode tabs are tabs.
+// as names, its picture buttons their commands, the mode tabs are tabs, the directory is a tree
+// of named rows, and a dialog's fields carry their labels.
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <set>
 #include <sstream>
+
+#include <wx/dialog.h>
+#include <wx/timer.h>
 
 #include "core/CommandIds.h"
 #include "core/StringTable.h"
@@ -80,6 +84,43 @@ TEST_F(AccessibilityTest, FieldsAreNamedByTheirLabelsAndTheModeTabsAreTabs) {
     }
     // No push button is left without a name.
     EXPECT_FALSE(seen.count({"push button", ""}));
+
+    // The directory is a tree of named rows: letter sections, Other, contacts and groups.
+    EXPECT_TRUE(
+        seen.count({"tree table", std::string(LoadString(StringId::DirectoryAccessibleName))}));
+    for (const char* row :
+         {"A", "Z", " Other", "Ahmed El-Sayed", "Zo\xC3\xAB Whitaker", "Family"}) {
+        EXPECT_TRUE(seen.count({"table cell", row})) << row;
+    }
+}
+
+TEST_F(AccessibilityTest, ADialogsFieldsAreNamedByTheirLabels) {
+    NotFirstRun();
+    ASSERT_TRUE(Start({SampleInProgramDir()}));
+    // The Find dialog is read once it is up (the accessibility bridge learns of a new window
+    // a moment after it shows), then closed.
+    std::set<Accessible> seen;
+    const Accessible field{"text", "Search String"};
+    wxTimer read;
+    read.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* dialog = dynamic_cast<wxDialog*>(window);
+            if (dialog == nullptr || !dialog->IsModal()) {
+                continue;
+            }
+            read.Stop();
+            for (int attempt = 0; attempt < 20 && !seen.count(field); ++attempt) {
+                Pump(10);
+                seen = ReadWindow();
+            }
+            dialog->EndModal(wxID_CANCEL);
+            return;
+        }
+    });
+    read.Start(100);
+    Frame().ExecuteCommand(cmd::ID_FIND);
+    EXPECT_TRUE(seen.count(field));
+    EXPECT_TRUE(seen.count({"radio button", "Name"}));
 }
 
 }  // namespace

@@ -495,13 +495,13 @@ void CMainFrame::OnIdle(wxIdleEvent& event) {
     UpdateTitle();
     m_history->UpdateTexts();
     // The lock-key indicators.
-    const std::pair<wxKeyCode, StringId> locks[] = {{WXK_CAPITAL, StringId::IndicatorCaps},
-                                                    {WXK_NUMLOCK, StringId::IndicatorNum},
-                                                    {WXK_SCROLL, StringId::IndicatorScroll}};
+    const widgets::LockKeys keys = widgets::LockKeyStates();
+    const std::pair<bool, StringId> locks[] = {{keys.caps, StringId::IndicatorCaps},
+                                               {keys.num, StringId::IndicatorNum},
+                                               {keys.scroll, StringId::IndicatorScroll}};
     for (int i = 0; i < 3; ++i) {
-        const std::string shown = wxGetKeyState(locks[i].first)
-                                      ? std::string(LoadString(locks[i].second))
-                                      : std::string();
+        const std::string shown =
+            locks[i].first ? std::string(LoadString(locks[i].second)) : std::string();
         if (shown != m_indicators[i]) {
             m_indicators[i] = shown;
             SetStatusText(Utf8(shown), i + 1);

@@ -3,6 +3,9 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <cwctype>
+#include <numeric>
+#include <string>
 
 namespace orbly::widgets {
 
@@ -45,19 +48,26 @@ int CAutoCompleteCombo::AddSorted(const wxString& text, void* clientData) {
 }
 
 void CAutoCompleteCombo::SetEntries(std::vector<Entry> entries) {
-    // Letter case ignored: each text lowered once, not at every comparison.
-    std::vector<std::pair<wxString, std::size_t>> order;
-    order.reserve(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        order.emplace_back(entries[i].text.Lower(), i);
+    // Letter case ignored: each text lowered once, not at every comparison, and the entries'
+    // places sorted rather than the entries.
+    std::vector<std::wstring> lowered;
+    lowered.reserve(entries.size());
+    for (const Entry& entry : entries) {
+        std::wstring text = entry.text.ToStdWstring();
+        for (wchar_t& c : text) {
+            c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+        }
+        lowered.push_back(std::move(text));
     }
+    std::vector<std::size_t> order(entries.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+                     [&lowered](std::size_t a, std::size_t b) { return lowered[a] < lowered[b]; });
     wxArrayString texts;
     texts.reserve(entries.size());
     std::vector<void*> data;
     data.reserve(entries.size());
-    for (const auto& [lowered, index] : order) {
+    for (const std::size_t index : order) {
         texts.push_back(std::move(entries[index].text));
         data.push_back(entries[index].clientData);
     }

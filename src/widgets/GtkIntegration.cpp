@@ -164,6 +164,17 @@ bool ClipboardHoldsText() {
     return g_clipboardHoldsText;
 }
 
+LockKeys LockKeyStates() {
+    GdkDisplay* display = gdk_display_get_default();
+    GdkKeymap* keymap = display != nullptr ? gdk_keymap_get_for_display(display) : nullptr;
+    if (keymap == nullptr) {
+        return {};
+    }
+    return {gdk_keymap_get_caps_lock_state(keymap) != FALSE,
+            gdk_keymap_get_num_lock_state(keymap) != FALSE,
+            gdk_keymap_get_scroll_lock_state(keymap) != FALSE};
+}
+
 void CancelRunningPrint(const wxPrintData& data) {
     // Copies of print settings share their GTK settings, which hold the running operation.
     auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData());

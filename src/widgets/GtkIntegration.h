@@ -45,6 +45,15 @@ void SetAccessibleName(wxWindow& control, const wxString& name, wxWindow* label 
 // idle moment).
 bool ClipboardHoldsText();
 
+// Whether Caps Lock, Num Lock and Scroll Lock are on, as the keyboard's state is known here
+// (wxGetKeyState asks the X server and waits for its answer, at every idle moment).
+struct LockKeys {
+    bool caps = false;
+    bool num = false;
+    bool scroll = false;
+};
+LockKeys LockKeyStates();
+
 // Stops the print job running with these print settings (from within its page drawing): nothing
 // more is drawn and nothing is sent to the printer.
 void CancelRunningPrint(const wxPrintData& data);

@@ -91,6 +91,12 @@ int CompareForSorting(std::string_view a, std::string_view b) {
     return CompareNoCase(a, b);
 }
 
+bool BeginsWithByBaseLetters(std::string_view text, std::string_view typed) {
+    const std::u32string letters = BaseLetters(text);
+    const std::u32string wanted = BaseLetters(typed);
+    return letters.compare(0, wanted.size(), wanted) == 0;
+}
+
 SortKey MakeSortKey(std::string_view text) {
     // An ASCII text's base letters are its letters in lower case (CompareNoCase's order).
     SortKey key{BaseLetters(text), {}};

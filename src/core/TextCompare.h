@@ -28,6 +28,9 @@ struct SortKey {
     auto operator<=>(const SortKey&) const = default;
 };
 SortKey MakeSortKey(std::string_view text);
+// Whether `text` begins with `typed` by base letters, case ignored: what typing in a list of
+// names jumps by ("e" reaches "Élodie", "lu" reaches "Łukasz").
+bool BeginsWithByBaseLetters(std::string_view text, std::string_view typed);
 bool ContainsNoCase(std::string_view text, std::string_view part);
 
 }  // namespace orbly

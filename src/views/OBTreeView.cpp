@@ -12,6 +12,7 @@
 #include "core/DirectoryMenus.h"
 #include "core/HelpTopics.h"
 #include "core/OBDoc.h"
+#include "core/TextCompare.h"
 #include "exchange/ClipboardFormats.h"
 #include "exchange/ui/ClipboardData.h"
 #include "views/DlgEditGroups.h"
@@ -115,10 +116,11 @@ COBTreeView::COBTreeView(wxWindow* parent, COBDoc& doc, CViewList& views, IDocum
     widgets::SetRowTips(*this, [this](const wxDataViewItem& item) {
         return widgets::Shown(m_doc.Directory().GetTipText(DataOf(item)));
     });
-    // Typing jumps to the next shown row that begins with the typed letters.
+    // Typing jumps to the next shown row that begins with the typed letters, by base letters.
     widgets::SetTypeAhead(*this, [this](const wxDataViewItem& item, const wxString& typed) {
         const Item row = CDirectoryModel::FromView(item);
-        return row != 0 && m_model->ShownText(row).Lower().StartsWith(typed.Lower());
+        return row != 0 &&
+               BeginsWithByBaseLetters(m_model->ShownText(row).utf8_string(), typed.utf8_string());
     });
     widgets::SetAccessibleName(*this, widgets::Text(StringId::DirectoryAccessibleName));
     m_singleExpand = m_doc.Settings().bExpandAddressBook == 0;

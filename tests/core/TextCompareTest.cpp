@@ -59,6 +59,21 @@ TEST(TextCompare, NamesSortByTheirBaseLetters) {
     EXPECT_EQ(CompareForSorting("\xC3\x89lodie", "\xC9lodie"), 0);  // UTF-8 and Windows-1252 É
 }
 
+// Typing jumps by base letters, case ignored, in either stored form.
+TEST(TextCompare, TypedLettersMatchByBaseLetters) {
+    struct Case {
+        const char* text;
+        const char* typed;
+        bool begins;
+    };
+    for (const Case& c :
+         {Case{"\xC3\x89lodie Marchand", "el", true}, Case{"\xC9lodie", "EL", true},
+          Case{"Elodie", "\xC3\xA9l", true}, Case{"\xC5\x81ukasz", "lu", true},
+          Case{"Ahmed", "", true}, Case{"Ahmed", "ahmed el", false}, Case{"Emil", "el", false}}) {
+        EXPECT_EQ(BeginsWithByBaseLetters(c.text, c.typed), c.begins) << c.text << " / " << c.typed;
+    }
+}
+
 // Sort keys order every pair of names as CompareForSorting does, ties and letter case included.
 TEST(TextCompare, SortKeysOrderAsTheComparison) {
     const std::vector<std::string> names = {

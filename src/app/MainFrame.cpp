@@ -37,6 +37,7 @@
 #include "platform/Shortcut.h"
 #include "print/ui/PrintController.h"
 #include "sync/ui/SyncController.h"
+#include "views/DirectoryPane.h"
 #include "views/OBFormView.h"
 #include "views/OBTreeView.h"
 #include "widgets/CommandImages.h"
@@ -127,7 +128,8 @@ CMainFrame::CMainFrame(COBApp& app)
     Bind(wxEVT_HELP, [this](wxHelpEvent& event) {
         auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
         std::uint32_t context = 0;
-        if (window != nullptr && (window == pTreeView || pTreeView->IsDescendant(window))) {
+        if (window != nullptr &&
+            (window == m_directoryPane || m_directoryPane->IsDescendant(window))) {
             context = kDirectoryHelp;
         } else if (window != nullptr) {
             context = HelpContextFor(FormHelpIds(), window->GetId());
@@ -175,9 +177,14 @@ void CMainFrame::CreateBars() {
     widgets::LeaveMenuKeysToTheWindow(*this);
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
         const std::optional<Accelerator> key = KeyOf(event);
-        const bool inText = dynamic_cast<wxTextEntry*>(wxWindow::FindFocus()) != nullptr;
-        const int command =
-            key ? CommandForKey(*key, inText ? KeyFocus::TextField : KeyFocus::Other) : 0;
+        wxWindow* focus = wxWindow::FindFocus();
+        const KeyFocus where =
+            focus != nullptr && (focus == &m_directoryPane->SearchField() ||
+                                 m_directoryPane->SearchField().IsDescendant(focus))
+                ? KeyFocus::SearchField
+                : (dynamic_cast<wxTextEntry*>(focus) != nullptr ? KeyFocus::TextField
+                                                                : KeyFocus::Other);
+        const int command = key ? CommandForKey(*key, where) : 0;
         if (command == 0) {
             event.Skip();
             return;
@@ -239,7 +246,8 @@ void CMainFrame::CreateClient() {
     m_splitter = new wxSplitterWindow(m_tabs, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                       wxSP_LIVE_UPDATE | wxSP_3DSASH);
     m_splitter->SetMinimumPaneSize(0);
-    pTreeView = new views::COBTreeView(m_splitter, m_app.Doc(), m_app.Views(), m_app.Ui());
+    m_directoryPane = new views::CDirectoryPane(m_splitter, m_app.Doc(), m_app.Views(), m_app.Ui());
+    pTreeView = &m_directoryPane->Tree();
     pFormView = new views::COBFormView(m_splitter, m_app.Doc(), m_app.Views(), m_app.Ui());
     pFormView->SetTreeView(pTreeView);
     // Only the first instance updates the advertisements.
@@ -247,7 +255,7 @@ void CMainFrame::CreateClient() {
         pFormView->EnableAdsUpdate();
     }
     const CWindowSettings& store = m_app.WindowStore();
-    m_splitter->SplitVertically(pTreeView, pFormView, store.Column0());
+    m_splitter->SplitVertically(m_directoryPane, pFormView, store.Column0());
     m_splitter->SetSashGravity(0.0);
     m_tabs->SetContent(m_splitter);
 
@@ -312,7 +320,8 @@ std::string CMainFrame::StartupLinkFile() const {
 }
 
 void CMainFrame::NextPane() {
-    if (pTreeView->HasFocus()) {
+    wxWindow* focus = wxWindow::FindFocus();
+    if (focus != nullptr && (focus == m_directoryPane || m_directoryPane->IsDescendant(focus))) {
         pFormView->SetFocus();
     } else {
         pTreeView->SetFocus();
@@ -405,6 +414,7 @@ void CMainFrame::RegisterCommands() {
     });
     t.Add(ID_STOP_USING, [this](int) { StopUsing(); });
     t.Add(ID_NEXT_PANE, ID_PREV_PANE, [this](int) { NextPane(); });
+    t.Add(ID_SEARCH_DIRECTORY, [this](int) { m_directoryPane->FocusSearch(); });
 
     // The features' controllers, each with its commands and enabling rules.
     m_help->Register(t);
@@ -632,7 +642,7 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
     CWindowSettings& store = m_app.WindowStore();
     m_app.Profile().WriteProfileString(CWindowSettings::kSection, kToolbarLayout,
                                        m_aui.SavePerspective().utf8_string());
-    store.SetPanes(pTreeView->GetSize().x, pFormView->GetSize().x, m_splitter->GetSize().y);
+    store.SetPanes(m_directoryPane->GetSize().x, pFormView->GetSize().x, m_splitter->GetSize().y);
     // A window without a book leaves the last book as it was: the next start opens that one.
     if (!m_app.Doc().GetPathName().empty()) {
         m_app.Settings().strLastFile = m_app.Doc().GetPathName();

@@ -27,6 +27,7 @@ namespace orbly::widgets {
 class CTabWindow;
 }
 namespace orbly::views {
+class CDirectoryPane;
 class COBTreeView;
 class COBFormView;
 }  // namespace orbly::views
@@ -106,6 +107,7 @@ public:
     void SetTabStyle(unsigned int style) override;
 
     views::COBTreeView* TreeView() const { return pTreeView; }
+    views::CDirectoryPane* DirectoryPane() const { return m_directoryPane; }
     views::COBFormView* FormView() const { return pFormView; }
     widgets::CTabWindow* Tabs() const { return m_tabs; }
     wxSplitterWindow* Splitter() const { return m_splitter; }
@@ -158,6 +160,7 @@ private:
     std::unique_ptr<CAutoSaveTimer> m_autosave;
     widgets::CTabWindow* m_tabs = nullptr;
     wxSplitterWindow* m_splitter = nullptr;
+    views::CDirectoryPane* m_directoryPane = nullptr;  // the search field and the directory
     views::COBTreeView* pTreeView = nullptr;
     views::COBFormView* pFormView = nullptr;
     wxRect m_normalRect;

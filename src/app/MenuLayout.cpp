@@ -220,6 +220,8 @@ constexpr Accelerator kAccelerators[] = {
     {kCtrl, Key::Letter, 'D', ID_DIAL},
     {kCtrl, Key::Letter, 'E', ID_ADD_EMAIL},
     {kCtrlShift, Key::Letter, 'E', ID_REMOVE_EMAIL},
+    // Ctrl+F goes to the search field above the directory; pressed there, it opens Find.
+    {kCtrl, Key::Letter, 'F', ID_SEARCH_DIRECTORY},
     {kCtrl, Key::Letter, 'F', ID_FIND},
     {kCtrl, Key::Letter, 'G', ID_NEW_GROUP},
     {kCtrl, Key::Letter, 'I', ID_VISIT_WEBSITE},
@@ -314,12 +316,17 @@ bool TextFieldOwns(const Accelerator& key) {
 }
 
 int CommandForKey(const Accelerator& key, KeyFocus focus) {
-    if (focus == KeyFocus::TextField && TextFieldOwns(key)) {
+    if (focus != KeyFocus::Other && TextFieldOwns(key)) {
+        return 0;
+    }
+    // Enter in the search field goes down into the contacts it found.
+    if (focus == KeyFocus::SearchField && key.key == Key::Enter) {
         return 0;
     }
     for (const Accelerator& accel : kAccelerators) {
         if (accel.modifiers == key.modifiers && accel.key == key.key &&
-            (key.key != Key::Letter || accel.letter == key.letter)) {
+            (key.key != Key::Letter || accel.letter == key.letter) &&
+            !(focus == KeyFocus::SearchField && accel.command == ID_SEARCH_DIRECTORY)) {
             return accel.command;
         }
     }

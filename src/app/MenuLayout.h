@@ -51,7 +51,8 @@ struct Accelerator {
 std::span<const Accelerator> Accelerators();
 
 // Where the keyboard focus is when a key is pressed.
-enum class KeyFocus { TextField, Other };
+// The search field above the directory is a text field whose Enter and Ctrl+F mean more.
+enum class KeyFocus { TextField, SearchField, Other };
 // Whether a text field keeps the key for its own editing instead of the program's command: the
 // keys GTK's text fields bind (select all, and the Emacs-style Ctrl+A, Ctrl+E, Ctrl+U, Ctrl+O and
 // their Shift forms).

@@ -1,5 +1,6 @@
 // Display names, the directory tree, tooltips and the name lists.
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Assistants.h"
@@ -34,59 +35,117 @@ std::string CBookDirectory::GetDisplayName(const StoredText& name) const {
                            m_doc.Settings().arrPrefixes, m_doc.Settings().arrPostfixes);
 }
 
-void CBookDirectory::LoadTreeData(IDirectoryTree& tree) const {
-    tree.SetBusy(true);
-    const std::string letterText(LoadString(StringId::SectionLetter));
-    for (std::uint32_t letter = 0; letter < 26; ++letter) {
-        tree.InsertItem(IDirectoryTree::kRoot, tree.ChildCount(IDirectoryTree::kRoot), letterText,
-                        static_cast<int>(letter), letter);
-    }
-    tree.InsertItem(IDirectoryTree::kRoot, tree.ChildCount(IDirectoryTree::kRoot),
-                    std::string(LoadString(StringId::SectionOther)), kImageOther, kOtherSection);
-    std::vector<IDirectoryTree::Item> sections;
-    for (std::size_t i = 0; i <= kOtherSection; ++i) {
-        sections.push_back(tree.ChildAt(IDirectoryTree::kRoot, i));
-    }
-
-    // The contacts sorted once and appended in order: the same order as inserting each in turn
-    // (equal texts keep the order of the book's walk), without searching the tree per contact.
-    struct Entry {
-        std::size_t section;
-        std::string text;
-        std::uint32_t id;
-        bool bold;
+std::vector<DirectoryEntry> CBookDirectory::SortedEntries() const {
+    // Each name converted once, then sorted by its key: the same order as inserting each in
+    // turn (equal texts keep the order of the book's walk).
+    struct Keyed {
+        DirectoryEntry entry;
         SortKey key;
     };
-    std::vector<Entry> entries;
-    entries.reserve(m_doc.Contacts().Count());
+    std::vector<Keyed> keyed;
+    keyed.reserve(m_doc.Contacts().Count());
     m_doc.Contacts().Walk([&](std::uint32_t id, const CData& contact) {
         std::string text = DirectoryText(GetDisplayName(contact.GetName()));
         if (!text.empty()) {
             const std::size_t section = SectionOf(text);
             SortKey key = MakeSortKey(text);
-            entries.push_back({section, std::move(text), id,
-                               !AssistantValues(contact, m_doc.Settings().nActiveView).empty(),
-                               std::move(key)});
+            keyed.push_back({{section, std::move(text), id,
+                              !AssistantValues(contact, m_doc.Settings().nActiveView).empty()},
+                             std::move(key)});
         }
     });
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return a.section != b.section ? a.section < b.section : a.key < b.key;
+    std::vector<std::size_t> order(keyed.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(), [&keyed](std::size_t a, std::size_t b) {
+        const Keyed& x = keyed[a];
+        const Keyed& y = keyed[b];
+        return x.entry.section != y.entry.section ? x.entry.section < y.entry.section
+                                                  : x.key < y.key;
     });
-    for (const Entry& entry : entries) {
-        const auto section = sections[entry.section];
-        const auto item =
-            tree.InsertItem(section, tree.ChildCount(section), entry.text, kImageContact, entry.id);
-        if (entry.bold) {
-            tree.SetBold(item, true);
+    std::vector<DirectoryEntry> entries;
+    entries.reserve(order.size());
+    for (const std::size_t i : order) {
+        entries.push_back(std::move(keyed[i].entry));
+    }
+    return entries;
+}
+
+void CBookDirectory::LoadTreeData(IDirectoryTree& tree) const {
+    tree.SetBusy(true);
+    FillTree(tree, SortedEntries(), nullptr);
+    tree.SetBusy(false);
+}
+
+void CBookDirectory::FillTree(IDirectoryTree& tree, const std::vector<DirectoryEntry>& entries,
+                              const SearchResult* found) const {
+    const auto shown = [found](const DirectoryEntry& entry) {
+        return found == nullptr || found->contacts.contains(entry.id);
+    };
+    std::vector<bool> used(kOtherSection + 1, found == nullptr);
+    for (const DirectoryEntry& entry : entries) {
+        if (shown(entry)) {
+            used[entry.section] = true;
         }
     }
-    // The groups go among the sections, each in its sorted place.
+    const std::string letterText(LoadString(StringId::SectionLetter));
+    std::vector<IDirectoryTree::Item> sections(kOtherSection + 1, IDirectoryTree::kRoot);
+    for (std::uint32_t section = 0; section <= kOtherSection; ++section) {
+        if (used[section]) {
+            const bool letter = section < kOtherSection;
+            sections[section] = tree.InsertItem(
+                IDirectoryTree::kRoot, tree.ChildCount(IDirectoryTree::kRoot),
+                letter ? letterText : std::string(LoadString(StringId::SectionOther)),
+                letter ? static_cast<int>(section) : kImageOther, section);
+        }
+    }
+    for (const DirectoryEntry& entry : entries) {
+        if (shown(entry)) {
+            AppendEntry(tree, sections[entry.section], entry);
+        }
+    }
+
+    // The groups go among the sections, each in its sorted place. A search shows the groups it
+    // found by name with all their members, and the others holding contacts it found with those.
+    std::unordered_map<std::uint32_t, std::size_t> places;
+    if (found != nullptr) {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            places.emplace(entries[i].id, i);
+        }
+    }
     m_doc.Groups().Walk([&](std::uint32_t id, const CGroup& group) {
+        std::vector<std::size_t> members;
+        if (found != nullptr) {
+            const bool whole = found->groups.contains(id);
+            for (const std::uint32_t member : group.arrMembers) {
+                const auto place = places.find(member);
+                if (place != places.end() && (whole || shown(entries[place->second]))) {
+                    members.push_back(place->second);
+                }
+            }
+            if (!whole && members.empty()) {
+                return;
+            }
+        }
         const auto item =
             InsertSorted(tree, IDirectoryTree::kRoot, group.strName.Bytes(), kImageGroup, id);
         tree.SetBold(item, true);
+        std::sort(members.begin(), members.end());
+        members.erase(std::unique(members.begin(), members.end()), members.end());
+        for (const std::size_t place : members) {
+            AppendEntry(tree, item, entries[place]);
+        }
     });
-    tree.SetBusy(false);
+}
+
+void CBookDirectory::AppendEntry(IDirectoryTree& tree, IDirectoryTree::Item parent,
+                                 const DirectoryEntry& entry) {
+    const auto item =
+        tree.InsertItem(parent, tree.ChildCount(parent), entry.text, kImageContact, entry.id);
+    if (entry.bold) {
+        tree.SetBold(item, true);
+    }
 }
 
 IDirectoryTree::Item CBookDirectory::AddItemToTree(IDirectoryTree& tree, std::uint32_t id,

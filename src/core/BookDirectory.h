@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ContactSearch.h"
 #include "core/DirectoryTree.h"
 
 namespace orbly {
@@ -17,6 +18,14 @@ class COBDoc;
 class StoredText;
 
 // One line of a group's member list.
+// A contact as the directory files it.
+struct DirectoryEntry {
+    std::size_t section;  // 0-25 the letters, kOtherSection " Other"
+    std::string text;     // stored bytes
+    std::uint32_t id;
+    bool bold;  // the active assistant has a value to work with
+};
+
 struct GroupMemberEntry {
     std::uint32_t id;
     std::string displayName;
@@ -31,6 +40,13 @@ public:
     std::string GetDisplayName(const StoredText& name) const;
     // Fills an empty tree: the sections, every contact under its section, then the groups.
     void LoadTreeData(IDirectoryTree& tree) const;
+    // Every contact with a name, in the directory's order: by section, then by name.
+    std::vector<DirectoryEntry> SortedEntries() const;
+    // Fills an empty tree from SortedEntries(). With `found`, only the contacts found, the
+    // sections holding them, and the groups found by name (with all their members under them)
+    // or holding contacts found (with those under them).
+    void FillTree(IDirectoryTree& tree, const std::vector<DirectoryEntry>& entries,
+                  const SearchResult* found) const;
     // The contact's item under its section; 0 when its display name is empty.
     IDirectoryTree::Item AddItemToTree(IDirectoryTree& tree, std::uint32_t id,
                                        const CData& contact) const;
@@ -56,6 +72,8 @@ public:
                         const std::function<void(std::uint32_t, const CData&)>& load) const;
 
 private:
+    static void AppendEntry(IDirectoryTree& tree, IDirectoryTree::Item parent,
+                            const DirectoryEntry& entry);
     std::string ContactTipText(const CData& contact) const;
 
     const COBDoc& m_doc;

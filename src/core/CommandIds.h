@@ -95,5 +95,7 @@ inline constexpr int ID_EXPORT_CONTEXT = 33089;
 inline constexpr int ID_FIND_DUPLICATES = 33090;
 inline constexpr int ID_SYNCHRONIZE = 33091;
 inline constexpr int ID_SYNC_SETTINGS = 33092;
+inline constexpr int ID_SEARCH_DIRECTORY = 33093;  // the search field above the directory
+inline constexpr int ID_SHOW_QR_CODE = 33094;
 
 }  // namespace orbly::cmd

@@ -133,7 +133,13 @@ public:
     void HoldLockWhileOpen(bool hold) { m_holdLock = hold; }
 
     bool IsModified() const { return m_bModified; }
-    void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+    void SetModifiedFlag(bool modified = true) {
+        m_bModified = modified;
+        ++m_revision;
+    }
+    // A number that changes whenever the book may have changed (every change sets the modified
+    // flag): what keeps views' caches of the book.
+    std::uint64_t Revision() const { return m_revision; }
     const std::string& GetPathName() const { return m_strPathName; }
     // The file name without its folder, or "Untitled".
     std::string GetTitle() const;
@@ -175,6 +181,7 @@ private:
     std::optional<platform::FileIdentity>
         m_diskIdentity;  // of the book's file when last read or written
     bool m_bModified = false;
+    std::uint64_t m_revision = 1;
     bool m_bInSaveModified = false;
     bool m_bSignatureRejected = false;
 };

@@ -662,6 +662,11 @@ constexpr Entry kStrings[] = {
      "sheets in the printer, or choose another label product."},
     {StringId::PrintProgressTitle, "Printing"},
     {StringId::DirectoryAccessibleName, "Address Book"},
+    {StringId::SearchCount, "%1 of %2 contacts"},
+    {StringId::SearchFieldTip,
+     "Type to show only the contacts whose name, numbers, addresses or notes hold every word "
+     "(Ctrl+F)"},
+    {StringId::SearchFieldName, "Search"},
     {StringId::NoSuchLabelProduct,
      "No label product is called \"%1\". Choose one from the list, type its maker and number "
      "(such as Avery L7160), or give the sheet's size with Size..."},

@@ -462,6 +462,9 @@ enum class StringId : int {
     PrintProgressTitle = 44183,
     NoSuchLabelProduct = 44184,       // %1 the name typed
     DirectoryAccessibleName = 44185,  // what a screen reader calls the directory pane
+    SearchCount = 44186,              // status bar while searching: %1 found of %2 contacts
+    SearchFieldTip = 44187,           // the directory's search field: tip and placeholder
+    SearchFieldName = 44188,          // what a screen reader calls the search field
     FileEndOfFile = 61718,
     UnnamedFile = 61719,
     IdleMessage = 61720,  // status bar text while nothing happens

@@ -104,6 +104,13 @@ SortKey MakeSortKey(std::string_view text) {
     return key;
 }
 
+std::string SearchFolded(std::string_view text) {
+    if (IsAscii(text)) {
+        return ToLowerAscii(text);
+    }
+    return text::CodePointsToUtf8(BaseLetters(text));
+}
+
 bool ContainsNoCase(std::string_view text, std::string_view part) {
     if (IsAscii(text) && IsAscii(part)) {
         return ToLowerAscii(text).find(ToLowerAscii(part)) != std::string::npos;

@@ -32,5 +32,9 @@ SortKey MakeSortKey(std::string_view text);
 // names jumps by ("e" reaches "Élodie", "lu" reaches "Łukasz").
 bool BeginsWithByBaseLetters(std::string_view text, std::string_view typed);
 bool ContainsNoCase(std::string_view text, std::string_view part);
+// The text as searches compare it, in UTF-8: every letter its base letter in lower case. One
+// text contains another by base letters, case ignored, exactly when its folded form contains
+// the other's.
+std::string SearchFolded(std::string_view text);
 
 }  // namespace orbly

@@ -171,6 +171,15 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
+std::string CodePointsToUtf8(std::u32string_view cps) {
+    std::string out;
+    out.reserve(cps.size());
+    for (const char32_t cp : cps) {
+        AppendUtf8(out, cp);
+    }
+    return out;
+}
+
 std::u32string ToCodePoints(std::string_view stored) {
     std::u32string cps;
     cps.reserve(stored.size());

@@ -34,6 +34,8 @@ std::string Utf8WithStrayBytes(std::string_view bytes);
 
 // Stored bytes -> Unicode code points, by the same rule as ToUtf8.
 std::u32string ToCodePoints(std::string_view stored);
+// Unicode code points -> UTF-8.
+std::string CodePointsToUtf8(std::u32string_view cps);
 
 // Two stored texts joined into one, with an ASCII `separator` between them, stored as typed
 // text is: the whole reads as each piece did on its own, whatever form each piece had.

@@ -159,9 +159,10 @@ bool CDirectoryModel::IsContainer(const wxDataViewItem& item) const {
     if (row == kRoot) {
         return true;
     }
-    // The sections hold contacts; groups show their members in the form, not below them.
+    // The sections hold contacts; a group holds rows only while a search shows the members it
+    // found below it (otherwise the form shows its members).
     return m_rows.Holds(row) && m_rows.Parent(row) == kRoot &&
-           m_rows.ItemData(row) <= kOtherSection;
+           (m_rows.ItemData(row) <= kOtherSection || m_rows.ChildCount(row) != 0);
 }
 
 unsigned int CDirectoryModel::GetChildren(const wxDataViewItem& parent,

@@ -177,10 +177,16 @@ void COBTreeView::OnUpdate(COBView* /*sender*/, long hint) {
 }
 
 void COBTreeView::Refresh() {
+    // What the rows show (names, their order, bold) may have changed with the settings.
+    m_searchDataValid = false;
+    Rebuild();
+}
+
+void COBTreeView::Rebuild() {
     const std::uint32_t before = GetCurSelItemData();
     ++m_refreshCount;
     m_rebuilding = true;
-    m_model->Reload([this](IDirectoryTree& tree) { m_doc.Directory().LoadTreeData(tree); });
+    m_model->Reload([this](IDirectoryTree& tree) { Fill(tree); });
     ExpandAddressBook();
     m_rebuilding = false;
 
@@ -192,9 +198,72 @@ void COBTreeView::Refresh() {
     }
 }
 
+void COBTreeView::Fill(IDirectoryTree& tree) {
+    if (!m_searching) {
+        m_doc.Directory().LoadTreeData(tree);
+        return;
+    }
+    UpdateSearchData();
+    m_doc.Directory().FillTree(tree, m_entries, &m_found);
+}
+
+void COBTreeView::UpdateSearchData() {
+    if (m_searchDataValid && m_searchRevision == m_doc.Revision()) {
+        return;
+    }
+    m_entries = m_doc.Directory().SortedEntries();
+    m_index.Build(m_doc);
+    m_found = m_index.Find(m_filter);
+    m_searchRevision = m_doc.Revision();
+    m_searchDataValid = true;
+}
+
+void COBTreeView::SetSearch(const std::string& typedUtf8) {
+    CContactFilter filter(typedUtf8);
+    const bool searching = !filter.Empty();
+    if (!searching && !m_searching) {
+        return;
+    }
+    m_filter = std::move(filter);
+    m_searching = searching;
+    if (searching) {
+        UpdateSearchData();
+        m_found = m_index.Find(m_filter);
+    }
+    Rebuild();
+    ShowSearchCount();
+}
+
+void COBTreeView::ShowSearchCount() {
+    if (!m_searching) {
+        m_ui.ShowStatusMessage(std::string(LoadString(StringId::IdleMessage)), false);
+        return;
+    }
+    const auto shown = std::count_if(
+        m_entries.begin(), m_entries.end(),
+        [this](const DirectoryEntry& entry) { return m_found.contacts.contains(entry.id); });
+    m_ui.ShowStatusMessage(FormatString(StringId::SearchCount,
+                                        {std::to_string(shown), std::to_string(m_entries.size())}),
+                           false);
+}
+
+wxDataViewItem COBTreeView::FirstContactRow() const {
+    for (std::size_t i = 0; i < m_model->ChildCount(IDirectoryTree::kRoot); ++i) {
+        const Item top = m_model->ChildAt(IDirectoryTree::kRoot, i);
+        if (IsContactId(m_model->ItemData(top))) {
+            return CDirectoryModel::ToView(top);
+        }
+        if (m_model->ChildCount(top) != 0) {
+            return CDirectoryModel::ToView(m_model->ChildAt(top, 0));
+        }
+    }
+    return FirstTopLevel();
+}
+
 void COBTreeView::ExpandAddressBook() {
     const std::uint32_t before = GetCurSelItemData();
-    const bool expand = m_doc.Settings().bExpandAddressBook != 0;
+    // A search opens everything it found.
+    const bool expand = m_searching || m_doc.Settings().bExpandAddressBook != 0;
     m_singleExpand = !expand;
     {
         // A section closing over the selection moves it; that is not news to the other views.
@@ -451,6 +520,22 @@ void COBTreeView::OnCommandDelete() {
 void COBTreeView::InsertContact(std::uint32_t id) {
     const CData* contact = m_doc.GetEntry(id);
     if (contact == nullptr) {
+        return;
+    }
+    if (m_searching) {
+        // Found again with the book as it is now; a contact the search does not find ends the
+        // search, so that the contact just added or renamed shows.
+        Rebuild();
+        if (!m_found.contacts.contains(id)) {
+            m_searching = false;
+            m_filter = CContactFilter("");
+            Rebuild();
+            ShowSearchCount();
+            if (m_searchEnded) {
+                m_searchEnded();
+            }
+        }
+        SelectItemData(id);
         return;
     }
     if (const auto item = m_doc.Directory().AddItemToTree(*m_model, id, *contact); item != 0) {

@@ -1,16 +1,19 @@
 // The directory pane: the address book as a tree of letter sections, the Other section and the
 // groups, with the contacts under their sections, in GTK's tree view (which draws only the rows
-// on screen and tells assistive technology what each row is). Its selection is what every command acts on;
-// selecting an item tells the other views which record to show. Double clicks, context menus,
-// copy and paste, dragging contacts onto groups and dropping visiting cards start here.
+// on screen and tells assistive technology what each row is). Its selection is what every command
+// acts on; selecting an item tells the other views which record to show. Double clicks, context
+// menus, copy and paste, dragging contacts onto groups and dropping visiting cards start here.
 #pragma once
 
 #include <wx/dataview.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
+#include "core/BookDirectory.h"
 #include "core/CommandTable.h"
+#include "core/ContactSearch.h"
 #include "core/ItemKind.h"
 #include "core/ViewList.h"
 #include "views/DirectoryModel.h"
@@ -33,8 +36,16 @@ public:
     void OnInitialUpdate() override;
     void OnUpdate(COBView* sender, long hint) override;
 
-    // Rebuilds the whole tree and selects again what was selected.
+    // Rebuilds the whole tree (as the search shows it) and selects again what was selected.
     void Refresh();
+    // The search: only the contacts and groups the typed words find, every section and group
+    // open; no words show the whole directory again. Tells the status bar "N of M contacts".
+    void SetSearch(const std::string& typedUtf8);
+    bool Searching() const { return m_searching; }
+    // Told when the directory ends a search itself (a contact added that it does not find).
+    void OnSearchEnded(std::function<void()> ended) { m_searchEnded = std::move(ended); }
+    // The first contact row shown, else the first row; not OK in an empty directory.
+    wxDataViewItem FirstContactRow() const;
     // Expands or collapses every item as bExpandAddressBook says.
     void ExpandAddressBook();
     // The pane width that shows the longest names whole.
@@ -92,7 +103,13 @@ public:
     void TrackSelectedItemMenu();
 
 private:
+    void Rebuild();
     void ExpandSections(bool expand);
+    // Fills the emptied model: the whole directory, or what the search found.
+    void Fill(IDirectoryTree& tree);
+    // The search's view of the book, made again after the book changed.
+    void UpdateSearchData();
+    void ShowSearchCount();
     wxDataViewItem FirstTopLevel() const;
     void SelectFirstTopLevel();
     void FitColumn();
@@ -112,6 +129,16 @@ private:
     bool m_initialised = false;
     bool m_singleExpand = false;
     int m_refreshCount = 0;
+    // The search: the folded texts of the book, the directory's rows in order, and what the
+    // typed words found, as of the book's revision m_searchRevision.
+    bool m_searching = false;
+    CContactFilter m_filter{""};
+    CSearchIndex m_index;
+    std::vector<DirectoryEntry> m_entries;
+    SearchResult m_found;
+    std::uint64_t m_searchRevision = 0;
+    bool m_searchDataValid = false;
+    std::function<void()> m_searchEnded;
     // What the last context menu remembered: the contact its "Add ... to" sub-menu adds to a
     // group, and the contact "Add ... to a new group" starts the new group with (0: none).
     std::uint32_t m_addToContact = 0;

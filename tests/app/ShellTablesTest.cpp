@@ -94,6 +94,7 @@ TEST(ShellTables, MenusShowEveryShortcutAndTheirMnemonicsDiffer) {
     EXPECT_EQ(entry(cmd::ID_DELETE_CONTACT), "Del");
     EXPECT_EQ(entry(cmd::ID_FILE_PRINT_FLOW), "Ctrl+P");
     EXPECT_EQ(entry(cmd::ID_EDIT_CUT), "Ctrl+X");
+    EXPECT_EQ(entry(cmd::ID_FIND), "Ctrl+F");
     EXPECT_EQ(Mnemonic("R&&D &Tools"), 'T');
 }
 
@@ -115,6 +116,14 @@ TEST(ShellTables, ATextFieldKeepsItsEditingKeys) {
         {{kCtrl, Key::Letter, 'S', 0}, KeyFocus::TextField, cmd::ID_FILE_SAVE},
         {{kCtrl, Key::Enter, 0, 0}, KeyFocus::TextField, cmd::ID_ADD_CONTACT},
         {{kCtrl, Key::Letter, 'B', 0}, KeyFocus::Other, 0},
+        // Ctrl+F goes to the search field from anywhere; in it, it opens Find. Enter there
+        // goes down into what the search found; Ctrl+A selects its words.
+        {{kCtrl, Key::Letter, 'F', 0}, KeyFocus::Other, cmd::ID_SEARCH_DIRECTORY},
+        {{kCtrl, Key::Letter, 'F', 0}, KeyFocus::TextField, cmd::ID_SEARCH_DIRECTORY},
+        {{kCtrl, Key::Letter, 'F', 0}, KeyFocus::SearchField, cmd::ID_FIND},
+        {{KeyModifier::None, Key::Enter, 0, 0}, KeyFocus::SearchField, 0},
+        {{KeyModifier::None, Key::Enter, 0, 0}, KeyFocus::TextField, cmd::ID_UPDATE_CONTACT},
+        {{kCtrl, Key::Letter, 'A', 0}, KeyFocus::SearchField, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CommandForKey(c.key, c.focus), c.command) << c.key.letter;

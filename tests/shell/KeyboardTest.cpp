@@ -7,6 +7,9 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include <map>
+#include <vector>
+
 #include "core/CommandIds.h"
 #include "core/OBDoc.h"
 #include "core/ProgramFacts.h"
@@ -18,6 +21,8 @@
 #include "shell/ShellFixture.h"
 #include "support/FakeModem.h"
 #include "support/WindowWatcher.h"
+#include "views/DirectoryPane.h"
+#include "views/DlgFind.h"
 #include "views/DlgSingleItemEdit.h"
 #include "views/FormTemplate.h"
 #include "widgets/AutoCompleteCombo.h"
@@ -213,6 +218,65 @@ TEST_F(KeyboardTest, EscapeHangsUpTheDialingWindowWhileTheNumberRings) {
     EXPECT_TRUE(escaped) << "last status: " << status;
     EXPECT_TRUE(guard.IsRunning()) << "Escape did not hang up";
     EXPECT_TRUE(modem.WaitForCloses(1, std::chrono::seconds(3)));
+}
+
+TEST_F(KeyboardTest, TypingInTheSearchFieldNarrowsTheDirectory) {
+    views::CDirectoryPane& pane = *Frame().DirectoryPane();
+    const auto rows = [] {
+        // Each top-level row's datum, with the data of the rows below it.
+        std::map<std::uint32_t, std::vector<std::uint32_t>> shown;
+        const auto& model = Tree().Directory();
+        for (std::size_t i = 0; i < model.ChildCount(IDirectoryTree::kRoot); ++i) {
+            const auto top = model.ChildAt(IDirectoryTree::kRoot, i);
+            auto& below = shown[model.ItemData(top)];
+            for (std::size_t j = 0; j < model.ChildCount(top); ++j) {
+                below.push_back(model.ItemData(model.ChildAt(top, j)));
+            }
+        }
+        return shown;
+    };
+    const auto status = [] { return Frame().GetStatusBar()->GetStatusText(0).utf8_string(); };
+    const auto whole = rows();
+    std::uint32_t doctors = 0;
+    App().Doc().Groups().Walk([&doctors](std::uint32_t id, const CGroup& group) {
+        if (group.strName == "Doctors") {
+            doctors = id;
+        }
+    });
+    ASSERT_NE(doctors, 0u);
+
+    // Ctrl+F from the directory goes to the search field; each letter narrows the directory.
+    Tree().SetFocus();
+    Pump();
+    Key('F', wxMOD_CONTROL);
+    EXPECT_EQ(wxWindow::FindFocus(), &pane.SearchField());
+    Keys("b");
+    Keys("erg 0142");  // Dr. Anna Berg's number, typed in pieces of words
+    EXPECT_EQ(rows(),
+              (std::map<std::uint32_t, std::vector<std::uint32_t>>{{3, {101}}, {doctors, {101}}}));
+    EXPECT_EQ(status(), "1 of 36 contacts");
+
+    // A word without a match empties the directory; Backspace gives the match back.
+    Keys("x");
+    EXPECT_TRUE(rows().empty());
+    EXPECT_EQ(status(), "0 of 36 contacts");
+    Key(WXK_BACK);
+
+    // Down goes into the contacts found, the first one selected.
+    Key(WXK_DOWN);
+    EXPECT_EQ(Frame().GetCurItemData(), 101u);
+    EXPECT_TRUE(Tree().HasFocus() || Tree().IsDescendant(wxWindow::FindFocus()));
+
+    // Escape in the field empties it and gives back the whole directory.
+    Key('F', wxMOD_CONTROL);
+    Key(WXK_ESCAPE);
+    EXPECT_TRUE(pane.SearchField().IsEmpty());
+    EXPECT_EQ(rows(), whole);
+    EXPECT_EQ(status(), "Ready");
+
+    // Ctrl+F pressed in the field itself opens Find.
+    Key('F', wxMOD_CONTROL);
+    wxTEST_DIALOG(Key('F', wxMOD_CONTROL), wxExpectDismissableModal<views::CDlgFind>(wxID_CANCEL));
 }
 
 TEST_F(KeyboardTest, TabGoesThroughTheFieldsInOrder) {

@@ -1,9 +1,10 @@
 // The main window's everyday steps with books of growing size, timed in one run so the sizes
 // compare: reading the book alone (no window, the cost of the data), start-up with the book,
 // opening it with File | Open from the sample book, switching the organisation, typing three
-// letters into the name field, a Find Next over the whole book and adding one contact. Each book's
-// steps (the median of five rounds) are also given against the sample book's and against reading
-// that book. Needs a display (run it under xvfb-run). Usage:
+// letters into the name field, typing into the search field above the directory, a Find Next over
+// the whole book and adding one contact. Each book's steps (the median of five rounds) are also
+// given against the sample book's and against reading that book. Needs a display (run it under
+// xvfb-run). Usage:
 //   window_bench [COUNT...]        (default 2000 5000 9898)
 // The largest default is one less than a book can hold, so that one more contact fits.
 #include <wx/app.h>
@@ -27,6 +28,7 @@
 #include "core/WindowSettings.h"
 #include "platform/Paths.h"
 #include "platform/Profile.h"
+#include "views/DirectoryPane.h"
 #include "views/OBFormView.h"
 #include "widgets/AutoCompleteCombo.h"
 
@@ -64,9 +66,10 @@ void Stop() {
 }
 
 using Row = std::map<std::string, double>;  // step -> milliseconds
-const char* const kSteps[] = {"read book alone",     "start-up",         "File | Open",
-                              "organisation switch", "typing 3 letters", "Find Next, whole book",
-                              "add one contact"};
+const char* const kSteps[] = {"read book alone",       "start-up",          "File | Open",
+                              "organisation switch",   "typing 3 letters",  "search field focused",
+                              "search, 1st key",       "search, later key", "search, emptied",
+                              "Find Next, whole book", "add one contact"};
 
 Row RunSteps(const std::string& sample, const std::string& book) {
     Row row;
@@ -100,6 +103,18 @@ Row RunSteps(const std::string& sample, const std::string& book) {
             Pump();
         }
     });
+    // The search field above the directory, a key at a time: taking the focus (which folds the
+    // book's texts), the first key, the median of the keys after it, and emptying the field.
+    wxSearchCtrl& search = frame.DirectoryPane()->SearchField();
+    row["search field focused"] = Millis([&] { frame.ExecuteCommand(cmd::ID_SEARCH_DIRECTORY); });
+    row["search, 1st key"] = Millis([&] { search.WriteText("a"); });
+    std::vector<double> later;
+    for (const char* key : {"n", "n", " ", "1", "2", "3"}) {
+        later.push_back(Millis([&] { search.WriteText(key); }));
+    }
+    std::nth_element(later.begin(), later.begin() + later.size() / 2, later.end());
+    row["search, later key"] = later[later.size() / 2];
+    row["search, emptied"] = Millis([&] { frame.DirectoryPane()->ClearSearch(); });
     form.PrepareSearchIndex();
     const std::string last = App().Doc().GetEntry(form.Search().Index().back())->GetPhone().Bytes();
     row["Find Next, whole book"] = Millis([&] { form.FindNext(FindField::Phone, last); });

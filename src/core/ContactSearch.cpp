@@ -29,7 +29,7 @@ std::string DigitsOf(std::string_view text) {
 
 void AppendFolded(std::string& out, const StoredText& text) {
     if (!text.empty()) {
-        out += SearchFolded(text.Bytes());
+        AppendSearchFolded(out, text.Bytes());
         out += '\n';
     }
 }

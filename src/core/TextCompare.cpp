@@ -1,6 +1,7 @@
 #include "core/TextCompare.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/DisplayName.h"
 #include "platform/TextEncoding.h"
@@ -105,10 +106,17 @@ SortKey MakeSortKey(std::string_view text) {
 }
 
 std::string SearchFolded(std::string_view text) {
+    std::string out;
+    AppendSearchFolded(out, text);
+    return out;
+}
+
+void AppendSearchFolded(std::string& out, std::string_view text) {
     if (IsAscii(text)) {
-        return ToLowerAscii(text);
+        std::transform(text.begin(), text.end(), std::back_inserter(out), LowerAscii);
+    } else {
+        out += text::CodePointsToUtf8(BaseLetters(text));
     }
-    return text::CodePointsToUtf8(BaseLetters(text));
 }
 
 bool ContainsNoCase(std::string_view text, std::string_view part) {

@@ -36,5 +36,6 @@ bool ContainsNoCase(std::string_view text, std::string_view part);
 // text contains another by base letters, case ignored, exactly when its folded form contains
 // the other's.
 std::string SearchFolded(std::string_view text);
+void AppendSearchFolded(std::string& out, std::string_view text);
 
 }  // namespace orbly

@@ -59,8 +59,7 @@ public:
     wxString GetColumnType(unsigned int) const override { return "wxDataViewIconText"; }
     void GetValue(wxVariant& value, const wxDataViewItem& item, unsigned int) const override;
     bool SetValue(const wxVariant&, const wxDataViewItem&, unsigned int) override { return false; }
-    bool GetAttr(const wxDataViewItem& item, unsigned int,
-                 wxDataViewItemAttr& attr) const override;
+    bool GetAttr(const wxDataViewItem& item, unsigned int, wxDataViewItemAttr& attr) const override;
     wxDataViewItem GetParent(const wxDataViewItem& item) const override;
     bool IsContainer(const wxDataViewItem& item) const override;
     bool HasContainerColumns(const wxDataViewItem&) const override { return true; }

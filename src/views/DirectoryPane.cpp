@@ -31,6 +31,11 @@ CDirectoryPane::CDirectoryPane(wxWindow* parent, COBDoc& doc, CViewList& views, 
     m_search->Bind(wxEVT_SEARCH, [this](wxCommandEvent&) { EnterResults(); });
     m_search->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { EnterResults(); });
     m_search->Bind(wxEVT_KEY_DOWN, &CDirectoryPane::OnKeyDown, this);
+    m_search->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+        event.Skip();
+        // Folding the book's texts takes a moment with a large book: done before the first key.
+        CallAfter([this] { m_tree->PrepareSearch(); });
+    });
     m_tree->OnSearchEnded([this] { m_search->ChangeValue(wxString()); });
 }
 

@@ -178,7 +178,7 @@ void COBTreeView::OnUpdate(COBView* /*sender*/, long hint) {
 
 void COBTreeView::Refresh() {
     // What the rows show (names, their order, bold) may have changed with the settings.
-    m_searchDataValid = false;
+    m_entriesValid = false;
     Rebuild();
 }
 
@@ -200,22 +200,38 @@ void COBTreeView::Rebuild() {
 
 void COBTreeView::Fill(IDirectoryTree& tree) {
     if (!m_searching) {
-        m_doc.Directory().LoadTreeData(tree);
+        // The rows in order are kept for a search that may follow.
+        tree.SetBusy(true);
+        m_entries = m_doc.Directory().SortedEntries();
+        m_entriesRevision = m_doc.Revision();
+        m_entriesValid = true;
+        m_doc.Directory().FillTree(tree, m_entries, nullptr);
+        tree.SetBusy(false);
         return;
     }
     UpdateSearchData();
     m_doc.Directory().FillTree(tree, m_entries, &m_found);
 }
 
-void COBTreeView::UpdateSearchData() {
-    if (m_searchDataValid && m_searchRevision == m_doc.Revision()) {
-        return;
+void COBTreeView::PrepareSearch() {
+    if (!m_entriesValid || m_entriesRevision != m_doc.Revision()) {
+        m_entries = m_doc.Directory().SortedEntries();
+        m_entriesRevision = m_doc.Revision();
+        m_entriesValid = true;
     }
-    m_entries = m_doc.Directory().SortedEntries();
-    m_index.Build(m_doc);
-    m_found = m_index.Find(m_filter);
-    m_searchRevision = m_doc.Revision();
-    m_searchDataValid = true;
+    if (!m_index.Built() || m_indexRevision != m_doc.Revision()) {
+        m_index.Build(m_doc);
+        m_indexRevision = m_doc.Revision();
+    }
+}
+
+void COBTreeView::UpdateSearchData() {
+    const bool current = m_entriesValid && m_entriesRevision == m_doc.Revision() &&
+                         m_index.Built() && m_indexRevision == m_doc.Revision();
+    if (!current) {
+        PrepareSearch();
+        m_found = m_index.Find(m_filter);
+    }
 }
 
 void COBTreeView::SetSearch(const std::string& typedUtf8) {
@@ -225,11 +241,20 @@ void COBTreeView::SetSearch(const std::string& typedUtf8) {
         return;
     }
     m_filter = std::move(filter);
-    m_searching = searching;
     if (searching) {
-        UpdateSearchData();
-        m_found = m_index.Find(m_filter);
+        PrepareSearch();
+        SearchResult found = m_index.Find(m_filter);
+        // A key that finds the same (a space, a letter every found name has) leaves the rows.
+        const bool same =
+            m_searching && found.contacts == m_found.contacts && found.groups == m_found.groups;
+        m_found = std::move(found);
+        m_searching = true;
+        if (same) {
+            ShowSearchCount();
+            return;
+        }
     }
+    m_searching = searching;
     Rebuild();
     ShowSearchCount();
 }

@@ -42,6 +42,9 @@ public:
     // open; no words show the whole directory again. Tells the status bar "N of M contacts".
     void SetSearch(const std::string& typedUtf8);
     bool Searching() const { return m_searching; }
+    // Folds the book's texts for the search ahead of the first key (when the field takes the
+    // focus); done again only after the book changed.
+    void PrepareSearch();
     // Told when the directory ends a search itself (a contact added that it does not find).
     void OnSearchEnded(std::function<void()> ended) { m_searchEnded = std::move(ended); }
     // The first contact row shown, else the first row; not OK in an empty directory.
@@ -107,7 +110,7 @@ private:
     void ExpandSections(bool expand);
     // Fills the emptied model: the whole directory, or what the search found.
     void Fill(IDirectoryTree& tree);
-    // The search's view of the book, made again after the book changed.
+    // The search's view of the book made again after the book changed, and found again.
     void UpdateSearchData();
     void ShowSearchCount();
     wxDataViewItem FirstTopLevel() const;
@@ -129,15 +132,16 @@ private:
     bool m_initialised = false;
     bool m_singleExpand = false;
     int m_refreshCount = 0;
-    // The search: the folded texts of the book, the directory's rows in order, and what the
-    // typed words found, as of the book's revision m_searchRevision.
+    // The search: the directory's rows in order and the folded texts of the book, each as of a
+    // revision of the book, and what the typed words found.
     bool m_searching = false;
     CContactFilter m_filter{""};
-    CSearchIndex m_index;
     std::vector<DirectoryEntry> m_entries;
+    std::uint64_t m_entriesRevision = 0;
+    bool m_entriesValid = false;
+    CSearchIndex m_index;
+    std::uint64_t m_indexRevision = 0;
     SearchResult m_found;
-    std::uint64_t m_searchRevision = 0;
-    bool m_searchDataValid = false;
     std::function<void()> m_searchEnded;
     // What the last context menu remembered: the contact its "Add ... to" sub-menu adds to a
     // group, and the contact "Add ... to a new group" starts the new group with (0: none).

@@ -18,6 +18,7 @@ packages=(
   libcurl4-openssl-dev python3-pyftpdlib
   libpugixml-dev libsqlite3-dev radicale xandikos libsecret-1-dev gnome-keyring dbus-daemon
   at-spi2-core python3-pyatspi
+  libqrencode-dev zbar-tools
 )
 
 missing=()

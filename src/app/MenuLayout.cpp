@@ -65,6 +65,7 @@ std::vector<MenuEntry> BuildMainMenu() {
                   Item(ID_EDIT_COPY, "&Copy"),
                   Item(ID_EDIT_PASTE, "&Paste"),
                   Separator(),
+                  Item(ID_SEARCH_DIRECTORY, "&Search"),
                   Item(ID_FIND, "&Find..."),
                   Separator(),
                   Popup("&Add another ...",
@@ -95,6 +96,7 @@ std::vector<MenuEntry> BuildMainMenu() {
                   Item(ID_NEW_GROUP, "New &Group..."),
                   Item(ID_EDIT_GROUPS, "&Edit Groups..."),
                   Item(ID_FIND_DUPLICATES, "Find Du&plicates..."),
+                  Item(ID_SHOW_QR_CODE, "Show as QR &Code..."),
                   Separator(),
                   Item(ID_NEW_CONTACT, "&New Contact"),
                   Item(ID_ADD_CONTACT, "&Add Contact"),
@@ -222,7 +224,6 @@ constexpr Accelerator kAccelerators[] = {
     {kCtrlShift, Key::Letter, 'E', ID_REMOVE_EMAIL},
     // Ctrl+F goes to the search field above the directory; pressed there, it opens Find.
     {kCtrl, Key::Letter, 'F', ID_SEARCH_DIRECTORY},
-    {kCtrl, Key::Letter, 'F', ID_FIND},
     {kCtrl, Key::Letter, 'G', ID_NEW_GROUP},
     {kCtrl, Key::Letter, 'I', ID_VISIT_WEBSITE},
     {kCtrl, Key::Letter, 'M', ID_SEND_MAIL},
@@ -325,9 +326,11 @@ int CommandForKey(const Accelerator& key, KeyFocus focus) {
     }
     for (const Accelerator& accel : kAccelerators) {
         if (accel.modifiers == key.modifiers && accel.key == key.key &&
-            (key.key != Key::Letter || accel.letter == key.letter) &&
-            !(focus == KeyFocus::SearchField && accel.command == ID_SEARCH_DIRECTORY)) {
-            return accel.command;
+            (key.key != Key::Letter || accel.letter == key.letter)) {
+            // The search's key pressed in the search field asks for more: Find.
+            return focus == KeyFocus::SearchField && accel.command == ID_SEARCH_DIRECTORY
+                       ? ID_FIND
+                       : accel.command;
         }
     }
     return 0;

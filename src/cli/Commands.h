@@ -20,6 +20,7 @@ int CommandExport(const Args& args);
 int CommandExportSelected(const Args& args);
 int CommandImport(const Args& args);
 int CommandClip(const Args& args);
+int CommandQr(const Args& args);
 int CommandDuplicates(const Args& args);
 int CommandSync(const Args& args);
 int CommandPrint(const Args& args);

@@ -4,6 +4,7 @@
 
 #include "cli/CliUi.h"
 #include "cli/Commands.h"
+#include "core/FileErrorMessage.h"
 #include "core/OBDoc.h"
 #include "core/StringTable.h"
 #include "exchange/ClipboardFormats.h"
@@ -11,9 +12,11 @@
 #include "exchange/Export.h"
 #include "exchange/NetscapeImport.h"
 #include "exchange/OwnFormatImport.h"
+#include "exchange/QrCard.h"
 #include "exchange/VcardImport.h"
 #include "platform/File.h"
 #include "platform/TextEncoding.h"
+#include "print/ModulePicture.h"
 
 namespace orbly::cli {
 namespace {
@@ -299,6 +302,43 @@ int CommandClip(const Args& args) {
     const std::string& rendering =
         args[0] == "csv" ? offer.csv : (args[0] == "rtf" ? offer.rtf : offer.text);
     std::cout << text::ToUtf8(rendering);
+    return 0;
+}
+
+int CommandQr(const Args& args) {
+    if (args.size() != 4 || args[2] != "--png") {
+        return 2;
+    }
+    const auto id = NumberArg(args[1], 0, 0xFFFFFFFFL);
+    if (!id) {
+        return 2;
+    }
+    OpenBook book(args[0]);
+    if (!book.open) {
+        return 1;
+    }
+    const auto item = static_cast<std::uint32_t>(*id);
+    const CData* contact = IsContactId(item) ? book.doc.GetEntry(item) : nullptr;
+    if (contact == nullptr) {
+        std::cerr << item << " names no contact of the book\n";
+        return 1;
+    }
+    const auto card =
+        exchange::ContactQrCard(*contact, book.settings.arrPrefixes, book.settings.arrPostfixes);
+    if (!card) {
+        std::cerr << FormatString(StringId::QrTooLarge, {contact->GetName().Utf8()}) << '\n';
+        return 1;
+    }
+    try {
+        platform::WriteWholeFile(
+            args[3], print::ModulesPng(card->dark, card->width, exchange::kQrModulePixels));
+    } catch (const platform::FileError& error) {
+        std::cerr << FileErrorMessage(error) << '\n';
+        return 1;
+    }
+    if (card->notesLeftOut) {
+        std::cerr << LoadString(StringId::QrNotesLeftOut) << '\n';
+    }
     return 0;
 }
 

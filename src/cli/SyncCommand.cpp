@@ -7,10 +7,10 @@
 #include "core/OBDoc.h"
 #include "core/Settings.h"
 #include "platform/File.h"
-#include "platform/SecretMemory.h"
 #include "platform/Netrc.h"
-#include "sync/SyncSession.h"
+#include "platform/SecretMemory.h"
 #include "platform/Url.h"
+#include "sync/SyncSession.h"
 
 namespace orbly::cli {
 namespace {

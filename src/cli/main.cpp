@@ -23,6 +23,8 @@ constexpr const char* kUsage =
     "                                            [--map COLUMN=TARGET]...\n"
     "       orbly-cli import netscape BOOK.adr   (the address book the registry store names)\n"
     "       orbly-cli clip csv|text|rtf BOOK.adr ID [--flag 0|1|2]\n"
+    "       orbly-cli qr BOOK.adr ID --png OUT.png\n"
+    "                                            the contact's vCard as a QR code picture\n"
     "       orbly-cli duplicates BOOK.adr        print the contacts that are probably one person\n"
     "       orbly-cli duplicates BOOK.adr --merge PLAN.json\n"
     "                                            merge them: [{\"keep\": ID, \"merge\": [ID...],\n"
@@ -40,19 +42,13 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"new", orbly::cli::CommandNew},
-    {"dump", orbly::cli::CommandDump},
-    {"resave", orbly::cli::CommandResave},
-    {"tree", orbly::cli::CommandTree},
-    {"tip", orbly::cli::CommandTip},
-    {"options", orbly::cli::CommandOptions},
-    {"export", orbly::cli::CommandExport},
-    {"export-selected", orbly::cli::CommandExportSelected},
-    {"import", orbly::cli::CommandImport},
-    {"clip", orbly::cli::CommandClip},
-    {"duplicates", orbly::cli::CommandDuplicates},
-    {"sync", orbly::cli::CommandSync},
-    {"print", orbly::cli::CommandPrint},
+    {"new", orbly::cli::CommandNew},       {"dump", orbly::cli::CommandDump},
+    {"resave", orbly::cli::CommandResave}, {"tree", orbly::cli::CommandTree},
+    {"tip", orbly::cli::CommandTip},       {"options", orbly::cli::CommandOptions},
+    {"export", orbly::cli::CommandExport}, {"export-selected", orbly::cli::CommandExportSelected},
+    {"import", orbly::cli::CommandImport}, {"clip", orbly::cli::CommandClip},
+    {"qr", orbly::cli::CommandQr},         {"duplicates", orbly::cli::CommandDuplicates},
+    {"sync", orbly::cli::CommandSync},     {"print", orbly::cli::CommandPrint},
 };
 
 }  // namespace

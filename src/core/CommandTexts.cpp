@@ -37,6 +37,8 @@ constexpr CommandEntry kCommandStrings[] = {
     {33024, "Choose your email client and internet browser\nEmail and Browser"},
     {33025, "Find a contact\nFind"},
     {33090, "Find contacts that are probably the same person, and merge them\nFind Duplicates"},
+    {33093, "Show only the contacts that hold every word typed in the search field\nSearch"},
+    {33094, "Show the selected contact as a QR code that a phone's camera reads\nShow as QR Code"},
     {33091, "Keep the address book in step with a CardDAV server\nSynchronize"},
     {33092,
      "The server, user and address book this book is synchronized with\nSynchronize Settings"},

@@ -101,6 +101,7 @@ MenuModel BuildContactMenu(const COBDoc& doc, std::uint32_t id, std::uint32_t& a
     menu.push_back(Separator());
     menu.push_back(Item(Text(StringId::MenuPrint, name), cmd::ID_PRINT_CARD));
     menu.push_back(Item(Text(StringId::MenuExport, name), cmd::ID_EXPORT_CONTEXT));
+    menu.push_back(Item(Text(StringId::MenuShowQrCode, name), cmd::ID_SHOW_QR_CODE));
 
     // The default item is the double-click action of the active mode.
     const Assistant active = AssistantForMode(doc.Settings().nActiveView);

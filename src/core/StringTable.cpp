@@ -667,6 +667,14 @@ constexpr Entry kStrings[] = {
      "Type to show only the contacts whose name, numbers, addresses or notes hold every word "
      "(Ctrl+F)"},
     {StringId::SearchFieldName, "Search"},
+    {StringId::QrWindowTitle, "%1 as QR Code"},
+    {StringId::QrNotesLeftOut,
+     "The notes are not in the code: with them it would be too large to scan easily."},
+    {StringId::QrTooLarge, "%1 holds too much for one QR code."},
+    {StringId::QrHint, "Point a phone's camera at the code to add the contact to the phone."},
+    {StringId::QrSaveTitle, "Save QR Code"},
+    {StringId::QrPngFilter, "PNG Pictures (*.png)|*.png||"},
+    {StringId::MenuShowQrCode, "Show %s as QR &Code..."},
     {StringId::NoSuchLabelProduct,
      "No label product is called \"%1\". Choose one from the list, type its maker and number "
      "(such as Avery L7160), or give the sheet's size with Size..."},

@@ -465,6 +465,13 @@ enum class StringId : int {
     SearchCount = 44186,              // status bar while searching: %1 found of %2 contacts
     SearchFieldTip = 44187,           // the directory's search field: tip and placeholder
     SearchFieldName = 44188,          // what a screen reader calls the search field
+    QrWindowTitle = 44189,            // %1 the contact
+    QrNotesLeftOut = 44190,           // below a code without the contact's notes
+    QrTooLarge = 44191,               // %1 the contact whose card no code holds
+    QrHint = 44192,                   // below the code: what to do with it
+    QrSaveTitle = 44193,              // the Save as PNG file dialog
+    QrPngFilter = 44194,              // its file filter
+    MenuShowQrCode = 44195,           // the contact menu's entry, %s the contact
     FileEndOfFile = 61718,
     UnnamedFile = 61719,
     IdleMessage = 61720,  // status bar text while nothing happens

@@ -16,6 +16,7 @@
 #include "exchange/ClipboardFormats.h"
 #include "exchange/ui/ClipboardData.h"
 #include "views/DlgEditGroups.h"
+#include "views/DlgQrCode.h"
 #include "views/MenuModelWx.h"
 #include "widgets/GtkIntegration.h"
 #include "widgets/NativeTreeView.h"
@@ -499,8 +500,30 @@ void COBTreeView::OnCommandNewGroup() {
     }
 }
 
+void COBTreeView::OnCommandShowQrCode() {
+    const std::uint32_t id = GetCurSelItemData();
+    const CData* contact = IsContactId(id) ? m_doc.GetEntry(id) : nullptr;
+    if (contact == nullptr) {
+        return;
+    }
+    const auto card = exchange::ContactQrCard(*contact, m_doc.Settings().arrPrefixes,
+                                              m_doc.Settings().arrPostfixes);
+    if (!card) {
+        m_ui.MessageBox(FormatString(StringId::QrTooLarge, {contact->GetName().Utf8()}),
+                        MsgIcon::Information, MsgButtons::Ok);
+        return;
+    }
+    CDlgQrCode dialog(wxGetTopLevelParent(this), contact->GetName().Bytes(), *card, m_ui);
+    dialog.ShowModal();
+}
+
 void COBTreeView::RegisterCommands(CCommandTable& commands) {
     commands.Add(cmd::ID_EDIT_GROUPS, [this](int) { OnCommandEditGroups(); });
+    commands.Add(
+        cmd::ID_SHOW_QR_CODE, [this](int) { OnCommandShowQrCode(); },
+        [this](int) {
+            return CommandState{IsContactId(GetCurSelItemData()), false};
+        });
     commands.Add(cmd::ID_NEW_GROUP, [this](int) { OnCommandNewGroup(); });
     // A group chosen in the contact menu's "Add ... to" sub-menu: its identifier is the command.
     commands.Add(

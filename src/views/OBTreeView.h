@@ -62,6 +62,8 @@ public:
     // The group editor on the selected group (33041), or starting with a new group (33007).
     void OnCommandEditGroups();
     void OnCommandNewGroup();
+    // The selected contact as a QR code (33094).
+    void OnCommandShowQrCode();
 
     // After the form deleted the selected record: removes its item and shows the one the tree
     // selects instead.

@@ -94,7 +94,7 @@ TEST(ShellTables, MenusShowEveryShortcutAndTheirMnemonicsDiffer) {
     EXPECT_EQ(entry(cmd::ID_DELETE_CONTACT), "Del");
     EXPECT_EQ(entry(cmd::ID_FILE_PRINT_FLOW), "Ctrl+P");
     EXPECT_EQ(entry(cmd::ID_EDIT_CUT), "Ctrl+X");
-    EXPECT_EQ(entry(cmd::ID_FIND), "Ctrl+F");
+    EXPECT_EQ(entry(cmd::ID_SEARCH_DIRECTORY), "Ctrl+F");
     EXPECT_EQ(Mnemonic("R&&D &Tools"), 'T');
 }
 

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -300,6 +301,83 @@ TEST_F(CliTest, OptionsCommandsLeaveOtherFilesAlone) {
     struct stat st {};
     ASSERT_EQ(::stat(book.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0444u);
+}
+
+TEST_F(CliTest, QrCodesReadBackByADecoderGiveTheContactsBack) {
+    // The sample book, and one contact whose notes would make the code too large to scan and
+    // one whose addresses no code holds.
+    const std::string book = dir.File("book.adr");
+    WriteFile(book, ReadFile(ORBLY_SAMPLE_BOOK));
+    std::uint32_t wordy = 0;
+    std::uint32_t huge = 0;
+    {
+        CSettings settings;
+        cli::CliUi ui;
+        COBDoc doc(settings, ui);
+        ASSERT_TRUE(doc.OnOpenDocument(book));
+        CData notes;
+        notes.SetName("Wordy Notes");
+        notes.GetPhoneArr() = {"+44 20 7946 0018"};
+        notes.SetNotes(std::string(2000, 'n'));
+        wordy = doc.AddEntry(std::move(notes), false);
+        CData big;
+        big.SetName("Huge Addresses");
+        big.GetAddressArr() = {std::string(1500, 'a'), std::string(1500, 'b')};
+        huge = doc.AddEntry(std::move(big), false);
+        ASSERT_TRUE(doc.OnSaveDocument(book));
+    }
+    // Each contact by its identifier, as the dump shows it without the identifier.
+    const auto contactsOf = [this](const std::string& adr, const std::string& tag) {
+        std::map<std::uint32_t, nlohmann::json> byId;
+        const auto dumped = nlohmann::json::parse(Cli({"dump", adr}, tag).out);
+        for (auto c : dumped["contacts"]) {
+            const auto id = c["id"].get<std::uint32_t>();
+            c.erase("id");
+            byId[id] = c;
+        }
+        return byId;
+    };
+    const auto original = contactsOf(book, "");
+
+    // Dr. Anna Berg (several numbers of both kinds, two addresses, notes), Élodie Marchand and
+    // José Álvarez (accents), and the contact without room for its notes.
+    for (const std::uint32_t id : {101u, 517u, 133u, wordy}) {
+        const std::string tag = std::to_string(id);
+        const std::string png = dir.File(tag + ".png");
+        const CliRun run = Cli({"qr", book, tag, "--png", png}, tag);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err.find("notes are not in the code") != std::string::npos, id == wordy)
+            << run.err;
+        const std::string decoded = dir.File(tag + ".vcf");
+        ASSERT_EQ(std::system(("zbarimg --quiet --raw " + Quote(png) + " >" + Quote(decoded) +
+                               " 2>/dev/null")
+                                  .c_str()),
+                  0)
+            << "zbarimg could not read " << png;
+        const std::string empty = dir.File(tag + ".adr");
+        ASSERT_EQ(Cli({"new", empty}, tag).status, 0);
+        const CliRun imported = Cli({"import", "vcf", empty, decoded}, tag);
+        ASSERT_EQ(imported.status, 0) << imported.err;
+        const auto back = contactsOf(empty, tag);
+        ASSERT_EQ(back.size(), 1u) << imported.out;
+        auto expected = original.at(id);
+        if (id == wordy) {
+            expected["notes"] = "";
+        }
+        EXPECT_EQ(back.begin()->second, expected) << ReadFile(decoded);
+    }
+
+    // No code holds the huge contact; an unknown contact or a file that cannot be written is
+    // refused, with nothing written.
+    const CliRun tooLarge = Cli({"qr", book, std::to_string(huge), "--png", dir.File("huge.png")});
+    EXPECT_EQ(tooLarge.status, 1);
+    EXPECT_NE(tooLarge.err.find("Huge Addresses holds too much for one QR code."),
+              std::string::npos)
+        << tooLarge.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("huge.png")));
+    EXPECT_EQ(Cli({"qr", book, "4242", "--png", dir.File("none.png")}).status, 1);
+    EXPECT_EQ(Cli({"qr", book, "101", "--png", dir.File("no/such/folder/a.png")}).status, 1);
+    EXPECT_EQ(Cli({"qr", book, "101"}).status, 2);
 }
 
 TEST_F(CliTest, ExportImportAndClip) {

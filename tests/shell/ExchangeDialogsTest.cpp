@@ -1,6 +1,7 @@
 // Import and export as a user does them: the dialogs, the CSV wizard and the file dialogs
 // answered through the toolkit's test hooks, and the files read back by other programs.
 #include <wx/checkbox.h>
+#include <wx/clipbrd.h>
 #include <wx/filedlg.h>
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
@@ -16,6 +17,7 @@
 #include "shell/ShellFixture.h"
 #include "support/ProgramOutput.h"
 #include "support/ScriptedUi.h"
+#include "views/DlgQrCode.h"
 
 namespace orbly::test {
 namespace {
@@ -274,6 +276,37 @@ TEST_F(ExchangeDialogsTest, ExportSelectedListsChoosesAndSaves) {
     // Close keeps the field boxes in the options.
     dialog.KeepFields();
     EXPECT_EQ(SavedOptions().bExportNotes, 0);
+}
+
+TEST_F(ExchangeDialogsTest, ShowAsQrCodeSavesAndCopiesACodeADecoderReads) {
+    ASSERT_TRUE(Frame().TreeView()->SelectItemData(133));  // José Álvarez
+    const std::string png = dir.File("jose.png");
+    std::string shown;
+    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_SHOW_QR_CODE),
+                  ExpectDoing<views::CDlgQrCode>([&](views::CDlgQrCode& dialog) {
+                      shown = dialog.GetTitle().utf8_string();
+                      dialog.Copy();
+                      // Save as PNG through its file dialog, as a user saves.
+                      wxWindow* save = dialog.FindWindow(views::CDlgQrCode::kSave);
+                      wxCommandEvent click(wxEVT_BUTTON, views::CDlgQrCode::kSave);
+                      click.SetEventObject(save);
+                      wxTEST_DIALOG(save->GetEventHandler()->ProcessEvent(click),
+                                    wxExpectModal<wxFileDialog>(png));
+                      return wxID_CLOSE;
+                  }));
+    EXPECT_EQ(shown, "Jos\xC3\xA9 \xC3\x81lvarez as QR Code");
+    const ProgramRun decoded = RunProgram({"zbarimg", "--quiet", "--raw", png});
+    ASSERT_EQ(decoded.exitCode, 0) << decoded.output;
+    EXPECT_NE(decoded.output.find("FN:Jos\xC3\xA9 \xC3\x81lvarez\r\n"), std::string::npos)
+        << decoded.output;
+    EXPECT_NE(decoded.output.find("NOTE:Cumplea\xC3\xB1os: 14 de mayo."), std::string::npos);
+    // The same picture went to the clipboard.
+    wxClipboardLocker lock;
+    EXPECT_TRUE(wxTheClipboard->IsSupported(wxDF_BITMAP));
+
+    // With a group selected there is no contact to show.
+    Frame().TreeView()->SelectItemData(Doc().Groups().Ids().front());
+    EXPECT_FALSE(Frame().GetCommandState(cmd::ID_SHOW_QR_CODE).enabled);
 }
 
 }  // namespace

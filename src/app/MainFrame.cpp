@@ -42,6 +42,7 @@
 #include "views/OBTreeView.h"
 #include "widgets/CommandImages.h"
 #include "widgets/GtkIntegration.h"
+#include "widgets/StatusBar.h"
 #include "widgets/TabWindow.h"
 #include "widgets/WindowPlacement.h"
 #include "widgets/WxIds.h"
@@ -149,6 +150,13 @@ CMainFrame::~CMainFrame() {
     }
     m_aui.UnInit();
     m_app.FrameDestroyed();
+}
+
+wxStatusBar* CMainFrame::OnCreateStatusBar(int number, long style, wxWindowID id,
+                                           const wxString& name) {
+    auto* status = new widgets::CStatusBar(this, id, style, name);
+    status->SetFieldsCount(number);
+    return status;
 }
 
 void CMainFrame::CreateBars() {

@@ -118,6 +118,8 @@ public:
 
 private:
     void CreateBars();
+    wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id,
+                                   const wxString& name) override;
     void CreateClient();
     void CreateControllers();
     void RegisterCommands();

@@ -20,6 +20,7 @@
 #include "views/MenuModelWx.h"
 #include "widgets/GtkIntegration.h"
 #include "widgets/NativeTreeView.h"
+#include "widgets/StatusBar.h"
 #include "widgets/WxIds.h"
 #include "widgets/WxText.h"
 
@@ -261,16 +262,18 @@ void COBTreeView::SetSearch(const std::string& typedUtf8) {
 }
 
 void COBTreeView::ShowSearchCount() {
+    // Painted with the directory at the next frame, not on its own at each key.
     if (!m_searching) {
-        m_ui.ShowStatusMessage(std::string(LoadString(StringId::IdleMessage)), false);
+        widgets::ShowStatusTextSoon(*this, widgets::Text(StringId::IdleMessage));
         return;
     }
     const auto shown = std::count_if(
         m_entries.begin(), m_entries.end(),
         [this](const DirectoryEntry& entry) { return m_found.contacts.contains(entry.id); });
-    m_ui.ShowStatusMessage(FormatString(StringId::SearchCount,
-                                        {std::to_string(shown), std::to_string(m_entries.size())}),
-                           false);
+    widgets::ShowStatusTextSoon(
+        *this,
+        widgets::Utf8(FormatString(StringId::SearchCount,
+                                   {std::to_string(shown), std::to_string(m_entries.size())})));
 }
 
 wxDataViewItem COBTreeView::FirstContactRow() const {

@@ -184,16 +184,26 @@ void COBTreeView::Refresh() {
     Rebuild();
 }
 
-void COBTreeView::Rebuild() {
+void COBTreeView::Rebuild(bool byTheSearch) {
     const std::uint32_t before = GetCurSelItemData();
     ++m_refreshCount;
     m_rebuilding = true;
     m_model->Reload([this](IDirectoryTree& tree) { Fill(tree); });
-    ExpandAddressBook();
+    if (byTheSearch) {
+        // The book is as it was: the other views hear only of a selection that changed.
+        m_singleExpand = !m_searching && m_doc.Settings().bExpandAddressBook == 0;
+        ExpandSections(m_searching || m_doc.Settings().bExpandAddressBook != 0);
+    } else {
+        ExpandAddressBook();
+    }
     m_rebuilding = false;
 
     const auto item = m_doc.Directory().ItemToReselect(*m_model, before);
-    if (item != 0) {
+    if (item != 0 && byTheSearch && m_model->ItemData(item) == before) {
+        const wxDataViewItem shown = CDirectoryModel::ToView(item);
+        Select(shown);
+        EnsureVisible(shown);
+    } else if (item != 0) {
         SelectAndShow(CDirectoryModel::ToView(item));
     } else if (GetSelection().IsOk()) {
         UnselectAll();
@@ -257,7 +267,7 @@ void COBTreeView::SetSearch(const std::string& typedUtf8) {
         }
     }
     m_searching = searching;
-    Rebuild();
+    Rebuild(true);
     ShowSearchCount();
 }
 

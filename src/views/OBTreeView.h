@@ -108,7 +108,9 @@ public:
     void TrackSelectedItemMenu();
 
 private:
-    void Rebuild();
+    // Fills the directory again and selects again what was selected. A rebuild for the search
+    // tells the other views only of a selection that changed.
+    void Rebuild(bool byTheSearch = false);
     void ExpandSections(bool expand);
     // Fills the emptied model: the whole directory, or what the search found.
     void Fill(IDirectoryTree& tree);

@@ -16,6 +16,7 @@
 #include "core/Archive.h"
 #include "core/OBDoc.h"
 #include "support/FileSizeLimit.h"
+#include "support/ProgramOutput.h"
 #include "support/TempDir.h"
 
 namespace orbly {
@@ -349,11 +350,9 @@ TEST_F(CliTest, QrCodesReadBackByADecoderGiveTheContactsBack) {
         EXPECT_EQ(run.err.find("notes are not in the code") != std::string::npos, id == wordy)
             << run.err;
         const std::string decoded = dir.File(tag + ".vcf");
-        ASSERT_EQ(std::system(("zbarimg --quiet --raw " + Quote(png) + " >" + Quote(decoded) +
-                               " 2>/dev/null")
-                                  .c_str()),
-                  0)
-            << "zbarimg could not read " << png;
+        const std::string card = test::ProgramOutput({"zbarimg", "--quiet", "--raw", png});
+        ASSERT_NE(card.find("BEGIN:VCARD"), std::string::npos) << "zbarimg could not read " << png;
+        WriteFile(decoded, card);
         const std::string empty = dir.File(tag + ".adr");
         ASSERT_EQ(Cli({"new", empty}, tag).status, 0);
         const CliRun imported = Cli({"import", "vcf", empty, decoded}, tag);

@@ -212,11 +212,14 @@ void COBTreeView::Rebuild(bool byTheSearch) {
 
 void COBTreeView::Fill(IDirectoryTree& tree) {
     if (!m_searching) {
-        // The rows in order are kept for a search that may follow.
+        // The rows in order are kept for a search that may follow, and for the whole directory
+        // shown again when the search ends.
         tree.SetBusy(true);
-        m_entries = m_doc.Directory().SortedEntries();
-        m_entriesRevision = m_doc.Revision();
-        m_entriesValid = true;
+        if (!m_entriesValid || m_entriesRevision != m_doc.Revision()) {
+            m_entries = m_doc.Directory().SortedEntries();
+            m_entriesRevision = m_doc.Revision();
+            m_entriesValid = true;
+        }
         m_doc.Directory().FillTree(tree, m_entries, nullptr);
         tree.SetBusy(false);
         return;

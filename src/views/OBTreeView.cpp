@@ -567,8 +567,13 @@ void COBTreeView::OnCommandDelete() {
     if (next == 0) {
         next = m_model->Parent(row);
     }
+    const std::uint32_t data = DataOf(item);
     m_rebuilding = true;  // the row that follows is told below
     m_model->Remove(row);
+    // A search shows a contact under its section and under its groups: every row goes.
+    while (const Item other = m_model->Find(data)) {
+        m_model->Remove(other);
+    }
     m_rebuilding = false;
     if (next != IDirectoryTree::kRoot) {
         // Told to the other views as the new selection, whether or not GTK moved there itself.
@@ -608,11 +613,12 @@ void COBTreeView::InsertContact(std::uint32_t id) {
 }
 
 void COBTreeView::DeleteItemWithData(std::uint32_t data) {
-    if (const Item row = m_model->Find(data); row != 0) {
-        m_rebuilding = true;  // the selection moving away is not news to the other views
+    // Every row of it: a search shows a contact under its section and under its groups.
+    m_rebuilding = true;  // the selection moving away is not news to the other views
+    while (const Item row = m_model->Find(data)) {
         m_model->Remove(row);
-        m_rebuilding = false;
     }
+    m_rebuilding = false;
 }
 
 void COBTreeView::OnActivated(wxDataViewEvent& event) {

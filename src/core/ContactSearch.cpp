@@ -62,6 +62,7 @@ bool CContactFilter::Matches(std::string_view folded, std::string_view digits) c
 
 std::string CSearchIndex::FoldedTexts(const CData& contact) {
     std::string out;
+    out.reserve(256);
     AppendFolded(out, contact.GetName());
     for (const CStringList* values :
          {&contact.GetPhoneArr(), &contact.GetFaxArr(), &contact.GetEmailArr(),

@@ -1,7 +1,6 @@
 #include "core/TextCompare.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "core/DisplayName.h"
 #include "platform/TextEncoding.h"
@@ -113,7 +112,10 @@ std::string SearchFolded(std::string_view text) {
 
 void AppendSearchFolded(std::string& out, std::string_view text) {
     if (IsAscii(text)) {
-        std::transform(text.begin(), text.end(), std::back_inserter(out), LowerAscii);
+        const std::size_t at = out.size();
+        out.resize(at + text.size());
+        std::transform(text.begin(), text.end(), out.begin() + static_cast<std::ptrdiff_t>(at),
+                       LowerAscii);
     } else {
         out += text::CodePointsToUtf8(BaseLetters(text));
     }

@@ -57,7 +57,12 @@ sleep 2
 xdotool key Escape   # the configuration wizard of the first start
 sleep 2
 main=$(timeout 60 xdotool search --sync --name "Sample Address Book.adr" | head -1)
-xdotool mousemove --window "$main" 120 330 click 1   # a contact with a postal address
+xdotool windowfocus --sync "$main" || true
+xdotool key ctrl+f   # the search field above the directory
+sleep 1
+xdotool type "Anna Berg"   # a contact with a postal address
+sleep 1
+xdotool key Down     # into the list, the contact selected
 sleep 1
 xdotool key ctrl+w
 timeout 60 xdotool search --sync --name "Enter your information" > /dev/null

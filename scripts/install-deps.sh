@@ -11,12 +11,13 @@ packages=(
   clang libclang-rt-14-dev
   shared-mime-info adwaita-icon-theme librsvg2-common librsvg2-bin lintian dpkg-dev fakeroot
   xvfb xauth x11-utils fonts-dejavu-core openbox xdotool trayer
-  xclip libreoffice-writer-nogui libreoffice-calc-nogui python3-vobject khard
+  xclip libreoffice-writer-nogui libreoffice-calc-nogui python3-vobject khard vdirsyncer
   cups-daemon cups-client cups-filters printer-driver-cups-pdf poppler-utils ghostscript
   fonts-liberation2 glabels-data
   iproute2 util-linux locales
   libcurl4-openssl-dev python3-pyftpdlib
   libpugixml-dev libsqlite3-dev radicale xandikos libsecret-1-dev gnome-keyring dbus-daemon
+  php-cli php-sqlite3 php-sabre-dav davical libawl-php php-pgsql postgresql
   at-spi2-core python3-pyatspi
   libqrencode-dev zbar-tools
 )

@@ -6,6 +6,7 @@
 #include "cli/Commands.h"
 #include "core/OBDoc.h"
 #include "core/Settings.h"
+#include "core/StringTable.h"
 #include "platform/File.h"
 #include "platform/Netrc.h"
 #include "platform/SecretMemory.h"
@@ -34,14 +35,15 @@ std::optional<std::string> PasswordFor(const std::string& host, const std::strin
 }  // namespace
 
 // sync BOOK.adr [--server URL] [--user NAME] [--collection HREF] [--dry-run] [--allow-http]
-//               [--allow-mass-delete]
+//               [--allow-mass-delete] [--keep-server-cards] [--keep-book-contacts]
 int CommandSync(const Args& args) {
     if (args.empty()) {
         return 2;
     }
     const std::string book = args[0];
     std::string url, user, collection;
-    bool dryRun = false, allowHttp = false, allowMassDelete = false;
+    bool dryRun = false, allowHttp = false, allowMassDelete = false, keepServerCards = false,
+         keepBookContacts = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--server" && i + 1 < args.size()) {
             url = args[++i];
@@ -55,6 +57,10 @@ int CommandSync(const Args& args) {
             allowHttp = true;
         } else if (args[i] == "--allow-mass-delete") {
             allowMassDelete = true;
+        } else if (args[i] == "--keep-server-cards") {
+            keepServerCards = true;
+        } else if (args[i] == "--keep-book-contacts") {
+            keepBookContacts = true;
         } else {
             return 2;
         }
@@ -97,6 +103,8 @@ int CommandSync(const Args& args) {
         request.collection = collection;
         request.options.dryRun = dryRun;
         request.options.allowMassDelete = allowMassDelete;
+        request.options.keepServerCards = keepServerCards;
+        request.options.keepBookContacts = keepBookContacts;
         request.choose = [&user](const std::vector<sync::AddressBookInfo>& books) {
             std::cerr << user << " has several address books; choose one with --collection:\n";
             for (const auto& b : books) {
@@ -114,12 +122,17 @@ int CommandSync(const Args& args) {
                   << report.received << ", merged " << report.merged << ", deleted here "
                   << report.deletedHere << ", deleted there " << report.deletedThere
                   << ", conflicts " << report.conflicts << "; " << result.requests << " requests\n";
-        if (const std::string unreadable = sync::UnreadableCardsText(report); !unreadable.empty()) {
-            std::cout << unreadable << '\n';
+        if (const std::string details = sync::ReportDetails(report); !details.empty()) {
+            std::cout << details << '\n';
         }
         return 0;
     } catch (const sync::MassDeletion& error) {
-        std::cerr << error.what() << " Run again with --allow-mass-delete to delete them.\n";
+        std::cerr << error.what() << ' ' << LoadString(StringId::SyncMassDeletionRule)
+                  << (error.Side() == sync::SyncSide::Here
+                          ? " Run again with --allow-mass-delete to delete them here, or with "
+                            "--keep-book-contacts to send them to the server again.\n"
+                          : " Run again with --allow-mass-delete to delete them on the server, "
+                            "or with --keep-server-cards to bring them back into the book.\n");
         return 1;
     } catch (const sync::SyncError& error) {
         std::cerr << error.what() << '\n';

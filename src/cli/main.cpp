@@ -31,6 +31,7 @@ constexpr const char* kUsage =
     "                                            \"name\": \"kept name\"}...]\n"
     "       orbly-cli sync BOOK.adr [--server URL --user NAME] [--collection HREF] [--dry-run]\n"
     "                              [--allow-http] [--allow-mass-delete]\n"
+    "                              [--keep-server-cards] [--keep-book-contacts]\n"
     "                                            two-way sync with a CardDAV address book\n"
     "       orbly-cli print BOOK.adr --pdf OUT.pdf [--layout table|cards|envelopes|labels]\n"
     "                       [--group NAME] [--label-product NAME] [--centre] [--paper PAPER]\n"

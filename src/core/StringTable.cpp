@@ -626,7 +626,9 @@ constexpr Entry kStrings[] = {
      "This synchronization would delete %1 of the %2 contacts of this book, because their cards "
      "are gone from the server%3. Nothing has been changed."},
     {StringId::SyncMassDeletionEmpty, " (the server's address book is empty)"},
-    {StringId::SyncMassDeletionQuestion, "Delete them from this book too?"},
+    {StringId::SyncMassDeletionQuestion,
+     "Delete them from this book too, or keep this book's contacts and send them to the server "
+     "again?"},
     {StringId::SyncUnreadableOne,
      "1 card could not be read: %1. Its contact here and the card stay as they are; the next "
      "sync tries again."},
@@ -637,6 +639,25 @@ constexpr Entry kStrings[] = {
     {StringId::SyncCardTooLarge, "it is larger than %1 MB"},
     {StringId::SyncCardNoName, "it has no name"},
     {StringId::SyncCardNotVcard, "it is not a vCard"},
+    {StringId::SyncMassDeletionThere,
+     "This synchronization would delete %1 of the %2 cards of the address book on the server, "
+     "because their contacts are gone from this book%3. Nothing has been changed."},
+    {StringId::SyncMassDeletionThereEmpty, " (this book is empty)"},
+    {StringId::SyncMassDeletionThereQuestion,
+     "Delete them on the server too, or keep the server's cards and bring them back into this "
+     "book?"},
+    {StringId::SyncMassDeletionRule,
+     "Orbly asks before a synchronization deletes every contact of one side, or more than half "
+     "of them and at least 10."},
+    {StringId::SyncConflicted,
+     "Changed on both sides in the same place, so both versions were kept:\n%1"},
+    {StringId::SyncDeleteOnServer, "&Delete on the Server"},
+    {StringId::SyncKeepServerCards, "&Keep the Server's Cards"},
+    {StringId::SyncDeleteHere, "&Delete Them Here"},
+    {StringId::SyncKeepBookContacts, "&Keep This Book's Contacts"},
+    {StringId::SyncFreshStart,
+     "This book's file was replaced since the last synchronization, so it was synchronized as "
+     "for the first time: nothing was deleted on either side."},
     {StringId::ImportPreviewSameName,
      "%1 contacts are left out because the address book has contacts of the same names."},
     {StringId::ImportReading, "CSV Import"},

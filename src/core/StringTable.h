@@ -432,6 +432,16 @@ enum class StringId : int {
     SyncCardTooLarge = 44485,  // %1 the largest size in MB
     SyncCardNoName = 44486,
     SyncCardNotVcard = 44487,
+    SyncMassDeletionThere = 44488,       // %1 cards of %2 whose contacts are gone here, %3 why
+    SyncMassDeletionThereEmpty = 44489,  // %3 of SyncMassDeletionThere: this book is empty
+    SyncMassDeletionThereQuestion = 44490,
+    SyncMassDeletionRule = 44491,
+    SyncConflicted = 44492,  // %1 the contacts' names, one per line
+    SyncFreshStart = 44493,
+    SyncDeleteOnServer = 44494,
+    SyncKeepServerCards = 44495,
+    SyncDeleteHere = 44496,
+    SyncKeepBookContacts = 44497,
     FilterTextExport = 44155,
     FilterOwnExport = 44156,
     FilterCsvExport = 44157,

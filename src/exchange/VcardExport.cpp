@@ -119,6 +119,10 @@ std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t hash) {
 
 }  // namespace
 
+std::string VcardEscaped(const std::string& utf8) {
+    return Escaped(utf8);
+}
+
 std::string VcardOf(const CData& contact, VcardVersion version, const CardExtras& extras) {
     const bool v4 = version == VcardVersion::V4;
     std::string card;

@@ -28,6 +28,9 @@ struct CardExtras {
     std::vector<std::string> postfixes;
 };
 
+// A text value as a card writes it: backslashes, commas, semicolons and line breaks escaped.
+std::string VcardEscaped(const std::string& utf8);
+
 // One contact as a card, lines ending in CR LF.
 std::string VcardOf(const CData& contact, VcardVersion version, const CardExtras& extras = {});
 

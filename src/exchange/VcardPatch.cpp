@@ -265,6 +265,110 @@ std::string NoteLineFor(const std::string& notes, const std::string& others, Vca
     return {};
 }
 
+std::vector<std::string> NoteLines(const std::string& notes) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start <= notes.size() && !notes.empty()) {
+        std::size_t end = notes.find('\n', start);
+        std::string line = notes.substr(start, end == std::string::npos ? end : end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        out.push_back(std::move(line));
+        if (end == std::string::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
+// Whether two notes hold the same lines, in any order (a card gives its ORG, TITLE and NOTE in
+// the card's order, which need not be the order of the notes here).
+bool SameLines(const std::string& a, const std::string& b) {
+    std::vector<std::string> left = NoteLines(a);
+    std::vector<std::string> right = NoteLines(b);
+    std::erase(left, std::string());
+    std::erase(right, std::string());
+    std::sort(left.begin(), left.end());
+    std::sort(right.begin(), right.end());
+    return left == right;
+}
+
+// The part of the notes `newNotes` that NOTE is to carry. The card's ORG and TITLE lines show in
+// the notes here as lines of their own (read from `oldNotes`); a line of them still in the notes
+// stays with its property and is not written into NOTE. A line of them the user replaced (the
+// notes still have as many lines, and that line differs) becomes the property's new value; one
+// the user took out takes its property out of `lines`.
+std::string NotesOwnText(std::vector<Line>& lines, const std::string& oldNotes,
+                         const std::string& newNotes, const std::string& version) {
+    std::vector<std::string> wanted = NoteLines(newNotes);
+    std::vector<std::string> before = NoteLines(oldNotes);
+    for (auto* notes : {&wanted, &before}) {
+        while (!notes->empty() && notes->back().empty()) {
+            notes->pop_back();
+        }
+    }
+    std::vector<bool> used(wanted.size(), false);
+    std::vector<bool> seen(before.size(), false);
+    const auto take = [](const std::vector<std::string>& in, std::vector<bool>& taken,
+                         const std::string& text) -> std::size_t {
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            if (!taken[i] && in[i] == text) {
+                taken[i] = true;
+                return i;
+            }
+        }
+        return std::string::npos;
+    };
+    std::vector<std::size_t> dropped;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        Line& line = lines[l];
+        const std::string named = line.text.substr(line.group.empty() ? 0 : line.group.size() + 1);
+        const std::string bare = Upper(named.substr(0, named.find_first_of(":;")));
+        if (line.part != Part::Other || (bare != "ORG" && bare != "TITLE")) {
+            continue;
+        }
+        const auto alone = Read("BEGIN:VCARD\r\nVERSION:" + version + "\r\nFN:x\r\n" + line.text +
+                                "\r\nEND:VCARD\r\n");
+        std::string derived = alone ? alone->contact.GetNotes().Utf8() : std::string();
+        while (!derived.empty() && (derived.back() == '\n' || derived.back() == '\r')) {
+            derived.pop_back();
+        }
+        if (derived.empty() || derived.find('\n') != std::string::npos) {
+            continue;  // nothing in the notes, or more than one line of them: left as it is
+        }
+        const std::size_t at = take(before, seen, derived);
+        if (take(wanted, used, derived) != std::string::npos) {
+            continue;
+        }
+        if (at != std::string::npos && wanted.size() == before.size() && !used[at] &&
+            !wanted[at].empty()) {
+            used[at] = true;
+            line.text = (line.group.empty() ? "" : line.group + ".") + bare + ":" +
+                        VcardEscaped(wanted[at]);
+        } else {
+            dropped.push_back(l);
+        }
+    }
+    for (auto it = dropped.rbegin(); it != dropped.rend(); ++it) {
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*it));
+    }
+    std::string rest;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (!used[i]) {
+            rest += (rest.empty() ? "" : "\r\n") + wanted[i];
+        }
+    }
+    while (rest.ends_with("\r\n")) {
+        rest.resize(rest.size() - 2);
+    }
+    while (rest.starts_with("\r\n")) {
+        rest.erase(0, 2);
+    }
+    return rest;
+}
+
 // The FN line of a name, escaped as the export writes it.
 std::string NameLine(const std::string& utf8Name) {
     CData holder;
@@ -351,11 +455,21 @@ std::string PatchVcard(const std::string& base, const CData& contact, const Card
     CardExtras ownExtras = extras;
     ownExtras.uid.clear();
     const std::vector<Line> own = LinesOf(VcardOf(contact, version, ownExtras), versionText);
-    const std::vector<Line> lines = LinesOf(base, versionText);
+    std::vector<Line> lines = LinesOf(base, versionText);
+    const std::string notes = contact.GetNotes().Utf8();
+    std::string noteLine;
+    const bool notesChanged = read->contact.GetNotes().Utf8() != notes;
+    if (notesChanged) {
+        noteLine = NoteLineFor(
+            NotesOwnText(lines, read->contact.GetNotes().Utf8(), notes, versionText), {}, version);
+    }
 
     std::vector<std::string> categories = extras.categories;
     std::sort(categories.begin(), categories.end());
-    Patcher patcher{lines, own, contact, {}, {}, {}};
+    Patcher patcher{lines, own, contact, {}, {}, noteLine};
+    if (notesChanged) {
+        patcher.changed.insert(Part::Note);
+    }
     if (read->contact.GetName().Utf8() != contact.GetName().Utf8()) {
         patcher.changed.insert(Part::Name);
     }
@@ -367,20 +481,6 @@ std::string PatchVcard(const std::string& base, const CData& contact, const Card
     }
     if (read->categories != categories) {
         patcher.changed.insert(Part::Categories);
-    }
-    const std::string notes = contact.GetNotes().Utf8();
-    if (read->contact.GetNotes().Utf8() != notes) {
-        patcher.changed.insert(Part::Note);
-        // What the card's other lines (ORG, TITLE) put into the notes.
-        std::string withoutNotes;
-        for (const Line& line : lines) {
-            if (line.part != Part::Note) {
-                withoutNotes += line.text + "\r\n";
-            }
-        }
-        const auto others = Read(withoutNotes);
-        patcher.noteLine =
-            NoteLineFor(notes, others ? others->contact.GetNotes().Utf8() : "", version);
     }
     if (patcher.changed.empty()) {
         return base;
@@ -398,7 +498,8 @@ std::string PatchVcard(const std::string& base, const CData& contact, const Card
                 again = true;
             }
         }
-        if (check->contact.GetNotes().Utf8() != notes && patcher.changed.count(Part::Note)) {
+        if (patcher.changed.count(Part::Note) &&
+            !SameLines(check->contact.GetNotes().Utf8(), notes)) {
             patcher.noteLine = NoteLineFor(notes, {}, version);
             again = true;
         }
@@ -407,6 +508,28 @@ std::string PatchVcard(const std::string& base, const CData& contact, const Card
         }
     }
     return patched;
+}
+
+std::string WithRevision(const std::string& card, const std::string& stamp) {
+    std::string out;
+    bool stamped = false;
+    for (const Line& line : LinesOf(card, VersionOf(card))) {
+        const std::string named = line.text.substr(line.group.empty() ? 0 : line.group.size() + 1);
+        const std::string name = Upper(named.substr(0, named.find_first_of(":;")));
+        if (name == "REV") {
+            if (!stamped) {
+                out += "REV:" + stamp + "\r\n";
+                stamped = true;
+            }
+            continue;
+        }
+        if (name == "END" && !stamped) {
+            out += "REV:" + stamp + "\r\n";
+            stamped = true;
+        }
+        out += line.text + "\r\n";
+    }
+    return out;
 }
 
 }  // namespace orbly::exchange

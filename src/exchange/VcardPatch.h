@@ -36,4 +36,8 @@ std::string PatchGroupVcard(const std::string& base, const std::string& utf8Name
                             const std::vector<std::string>& memberUids,
                             const std::set<std::string>& ours);
 
+// The card with its REV (when it was last changed) set to `stamp` ("20270104T101500Z"): an
+// existing REV line is replaced, else one goes before END:VCARD.
+std::string WithRevision(const std::string& card, const std::string& stamp);
+
 }  // namespace orbly::exchange

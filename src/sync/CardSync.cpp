@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <ctime>
 #include <random>
 
 #include "core/GroupMembership.h"
@@ -11,6 +13,7 @@
 #include "exchange/VcardPatch.h"
 #include "platform/File.h"
 #include "sync/SyncRun.h"
+#include "sync/ThreeWayMerge.h"
 
 namespace orbly::sync {
 namespace {
@@ -33,6 +36,24 @@ std::uint64_t BookBytes(const COBDoc& book) {
     });
     return bytes;
 }
+
+std::int64_t Now() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// The time as a card's REV gives it (UTC).
+std::string RevisionStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+constexpr std::int64_t kDay = 24 * 60 * 60;
 
 }  // namespace
 
@@ -92,9 +113,19 @@ void CSyncRun::ReadServer() {
             m_remote[href] = etag;
         }
         m_token = changes->token;
+        // Some servers take the token of a collection that was deleted and made again, and
+        // answer that nothing changed. A quiet answer is checked against the listing once a day,
+        // and whenever the token moved without a change: what the listing lacks is gone there.
+        const bool quiet = changes->changed.empty() && changes->deleted.empty();
+        if (quiet && !m_state.cards.empty() &&
+            (m_token != m_state.syncToken || Now() - m_state.listedAt >= kDay)) {
+            m_remote = m_dav.List(m_collection);
+            m_listed = true;
+        }
     } else {
         m_token = m_dav.SyncToken(m_collection);
         m_remote = m_dav.List(m_collection);
+        m_listed = true;
     }
     std::vector<std::string> wanted;
     for (const auto& [href, etag] : m_remote) {
@@ -109,6 +140,13 @@ void CSyncRun::ReadServer() {
         }
         m_fetched[card.href] = Parse(card);
     }
+}
+
+ParsedCard ParseBase(const std::string& text) {
+    if (text.empty()) {
+        return {};
+    }
+    return Parse({{}, {}, text, CardProblem::None});
 }
 
 const ParsedCard& CSyncRun::Fetched(const std::string& href) {
@@ -266,10 +304,10 @@ SyncReport CSyncRun::Plan() {
                 ++planned.merged;
                 break;
             case SyncAction::DeleteThere:
-                ++planned.deletedThere;
+                ++(m_options.keepServerCards ? planned.received : planned.deletedThere);
                 break;
             case SyncAction::DeleteHere:
-                ++planned.deletedHere;
+                ++(m_options.keepBookContacts ? planned.sent : planned.deletedHere);
                 break;
             case SyncAction::TakeBack:
             case SyncAction::SendAgain:
@@ -339,22 +377,30 @@ void CSyncRun::SyncKnownContact(const std::string& href, const SyncedCard& known
         }
         case SyncAction::Merge: {
             const ParsedCard& remote = Fetched(href);
-            MergeRemote(known.contact, remote);
+            MergeRemote(known.contact, remote, BaseOf(href, known));
             ++m_report.merged;
             Send(known.contact, href, known.uid, m_remote[href], remote.text);
             break;
         }
         case SyncAction::DeleteThere:
-        case SyncAction::TakeBack:
-            if (const ParsedCard* back = DeleteThereOrTakeBack(href, known, action)) {
+        case SyncAction::TakeBack: {
+            // Keeping the server's cards: a contact deleted here comes back from its card.
+            const SyncAction asked = m_options.keepServerCards ? SyncAction::TakeBack : action;
+            if (const ParsedCard* back = DeleteThereOrTakeBack(href, known, asked)) {
                 const std::uint32_t id = AddFromRemote(*back);
                 ++m_report.received;
-                ++m_report.conflicts;
+                m_report.conflicts += asked == action;
                 Record(href, id, back->extras.uid.empty() ? known.uid : back->extras.uid,
                        m_remote[href], back->text);
             }
             break;
+        }
         case SyncAction::DeleteHere:
+            if (m_options.keepBookContacts) {
+                // Keeping the book's contacts: the card goes to the server again.
+                Send(known.contact, href, known.uid, {}, known.text);
+                break;
+            }
             m_book.RemoveEntry(known.contact);
             ++m_report.deletedHere;
             break;
@@ -401,7 +447,7 @@ void CSyncRun::SyncNewCard(const std::string& href) {
         if (CardOf(id, uid) == CardFor(remote.contact, uid, remote.extras.categories)) {
             Record(href, id, uid, m_remote[href], remote.text);
         } else {
-            MergeRemote(id, remote);
+            MergeRemote(id, remote, {});
             ++m_report.merged;
             Send(id, href, uid, m_remote[href], remote.text);
         }
@@ -419,7 +465,9 @@ void CSyncRun::SetGroups(std::uint32_t id, const std::vector<std::string>& categ
         bool exists = false;
         m_book.Groups().Walk([&](std::uint32_t, const CGroup& g) { exists |= g.strName == name; });
         if (!exists) {
-            m_book.AddGroup(name);
+            if (const auto made = m_book.AddGroup(name)) {
+                m_madeGroups.push_back(*made);
+            }
         }
     }
     m_book.Groups().Walk([&](std::uint32_t gid, CGroup& group) {
@@ -455,10 +503,24 @@ std::uint32_t CSyncRun::AddFromRemote(const ParsedCard& card) {
     return *id;
 }
 
-// Both sides changed: the remote values join the local ones, the local name stays, and the
-// groups are united.
-void CSyncRun::MergeRemote(std::uint32_t id, const ParsedCard& card) {
-    m_book.GetEntry(id)->Merge(card.contact);
+// Both sides changed: merged against `base`, the card both last agreed on (ThreeWayMerge.h).
+// Without one, the remote values join the local ones, the local name stays, and the groups are
+// united.
+void CSyncRun::MergeRemote(std::uint32_t id, const ParsedCard& card, const std::string& base) {
+    CData& contact = *m_book.GetEntry(id);
+    if (const ParsedCard agreed = ParseBase(base); agreed.ok) {
+        const std::vector<std::string> local = Categories(id);
+        ContactMerge merged =
+            MergeContact({agreed.contact, agreed.extras.categories}, {contact, local},
+                         {card.contact, card.extras.categories});
+        contact = std::move(merged.contact);
+        if (merged.conflict) {
+            m_report.conflicted.push_back(contact.GetName().Utf8());
+        }
+        SetGroups(id, merged.categories);
+        return;
+    }
+    contact.Merge(card.contact);
     std::vector<std::string> groups = Categories(id);
     groups.insert(groups.end(), card.extras.categories.begin(), card.extras.categories.end());
     std::sort(groups.begin(), groups.end());
@@ -478,11 +540,27 @@ bool CSyncRun::Write(const std::string& href, std::string etag, std::string base
             writer.record(etag, base);
             return true;
         }
-        const WriteResult result = m_dav.Put(href, card, etag);
+        const std::string stamped = exchange::WithRevision(card, m_stamp);
+        const WriteResult result = m_dav.Put(href, stamped, etag);
         if (result.outcome == WriteOutcome::Written) {
             ++m_report.sent;
-            m_written[href] = result.etag;
-            writer.record(result.etag, card);
+            std::string newEtag = result.etag;
+            std::string stored = stamped;
+            if (newEtag.empty() || newEtag.starts_with("W/")) {
+                // The server did not say which version it keeps (it may have changed the card
+                // as it stored it): the card is read back, and what the server holds becomes
+                // what both sides agree on, so that the next sync sees no change there.
+                m_fetched.erase(href);
+                const std::vector<RemoteCard> back = m_dav.Fetch(m_collection, {href});
+                if (!back.empty() && back.front().problem == CardProblem::None &&
+                    !back.front().etag.empty()) {
+                    newEtag = back.front().etag;
+                    stored = back.front().data;
+                }
+            }
+            m_remote[href] = newEtag;
+            m_written[href] = newEtag;
+            writer.record(newEtag, stored);
             return true;
         }
         if (result.outcome == WriteOutcome::Gone) {
@@ -499,7 +577,7 @@ bool CSyncRun::Write(const std::string& href, std::string etag, std::string base
             Unreadable(href, remote.problem);
             return false;
         }
-        writer.takeIn(remote);
+        writer.takeIn(remote, base);
         etag = m_remote[href];
         base = remote.text;
     }
@@ -516,9 +594,9 @@ void CSyncRun::Send(std::uint32_t id, const std::string& href, const std::string
                [&](const std::string& newEtag, const std::string& text) {
                    Record(href, id, uid, newEtag, text);
                },
-               [&](const ParsedCard& remote) {
+               [&](const ParsedCard& remote, const std::string& over) {
                    if (CardOf(id, uid) != CardFor(remote.contact, uid, remote.extras.categories)) {
-                       MergeRemote(id, remote);
+                       MergeRemote(id, remote, over);
                        ++m_report.merged;
                    }
                }});
@@ -555,35 +633,127 @@ void CSyncRun::Record(const std::string& href, std::uint32_t id, const std::stri
     m_claimed.insert(id);
 }
 
+// Whether the book's file was replaced by another book since the last sync: not one contact the
+// state knows is here as it was, nor under the name its card had. Its contacts then meet the
+// server's cards as at a first sync, and nothing is taken for deleted.
+bool CSyncRun::BookReplaced() {
+    if (m_book.Contacts().Count() == 0) {
+        return false;  // an emptied book: the mass deletion guard speaks for it
+    }
+    std::vector<const std::pair<const std::string, SyncedCard>*> known;
+    for (const auto& entry : m_state.cards) {
+        if (IsGroupEntry(entry.second)) {
+            continue;
+        }
+        if (m_book.GetEntry(entry.second.contact) != nullptr &&
+            Fnv(CardOf(entry.second.contact, entry.second.uid)) == entry.second.hash) {
+            return false;
+        }
+        known.push_back(&entry);
+    }
+    for (const auto* entry : known) {
+        const CData* contact = m_book.GetEntry(entry->second.contact);
+        if (contact == nullptr) {
+            continue;
+        }
+        const ParsedCard card = ParseBase(entry->second.text);
+        if (!card.ok || card.contact.GetName().Utf8() == contact->GetName().Utf8()) {
+            return false;
+        }
+    }
+    return !known.empty();
+}
+
+// A sync that would delete most of one side stops before it changes anything, unless allowed.
+void CSyncRun::CheckMassDeletion(const SyncReport& planned) const {
+    if (m_options.allowMassDelete) {
+        return;
+    }
+    const std::size_t contacts = m_book.Contacts().Count();
+    if (IsMassDeletion(planned.deletedHere, contacts)) {
+        const std::string why =
+            m_remote.empty() ? std::string(LoadString(StringId::SyncMassDeletionEmpty)) : "";
+        throw MassDeletion(
+            FormatString(StringId::SyncMassDeletion,
+                         {std::to_string(planned.deletedHere), std::to_string(contacts), why}),
+            planned.deletedHere, SyncSide::Here);
+    }
+    std::size_t cards = 0;
+    for (const auto& [href, card] : m_state.cards) {
+        cards += !IsGroupEntry(card) && m_remote.count(href) != 0;
+    }
+    if (IsMassDeletion(planned.deletedThere, cards)) {
+        const std::string why =
+            contacts == 0 ? std::string(LoadString(StringId::SyncMassDeletionThereEmpty)) : "";
+        throw MassDeletion(
+            FormatString(StringId::SyncMassDeletionThere,
+                         {std::to_string(planned.deletedThere), std::to_string(cards), why}),
+            planned.deletedThere, SyncSide::Server);
+    }
+}
+
+// A group the cards' CATEGORIES emptied, while they put exactly its members into a new group,
+// was renamed by another client: the group takes the new name and its members back, and the new
+// group goes.
+void CSyncRun::RenameMovedGroups() {
+    for (const std::uint32_t made : m_madeGroups) {
+        CGroup* fresh = m_book.GetGroup(made);
+        if (fresh == nullptr || fresh->arrMembers.empty() || m_linkedGroups.count(made)) {
+            continue;
+        }
+        std::vector<std::uint32_t> members = fresh->arrMembers;
+        std::sort(members.begin(), members.end());
+        for (auto it = m_membersBefore.begin(); it != m_membersBefore.end(); ++it) {
+            CGroup* old = m_book.GetGroup(it->first);
+            if (old == nullptr || !old->arrMembers.empty() || it->second != members ||
+                m_linkedGroups.count(it->first)) {
+                continue;
+            }
+            old->strName = fresh->strName;
+            old->arrMembers = fresh->arrMembers;
+            m_book.Groups().RemoveKey(made);
+            m_membersBefore.erase(it);
+            break;
+        }
+    }
+}
+
 SyncReport CSyncRun::Run() {
     if (m_state.server != m_collection) {
         m_state.cards.clear();  // another server: nothing is known to be in step with it
         m_state.syncToken.clear();
         m_state.server = m_collection;
     }
+    m_stamp = RevisionStamp();
     // Group cards kept without their group by earlier versions are read again as new.
     std::erase_if(m_state.cards, [](const auto& entry) { return entry.second.contact == 0; });
-    ReadServer();
-    m_total = m_state.cards.size() + m_remote.size() + m_book.Contacts().Count();
     for (const auto& [href, card] : m_state.cards) {
         if (IsGroupEntry(card) && m_book.GetGroup(card.contact & ~kGroupBit) != nullptr) {
             m_linkedGroups.insert(card.contact & ~kGroupBit);
         }
     }
+    if (BookReplaced()) {
+        // Another book under this file's name: its own first sync, under a name of its own.
+        m_state.cards.clear();
+        m_state.syncToken.clear();
+        m_state.bookId = NewBookId();
+        m_linkedGroups.clear();
+        m_report.freshStart = true;
+    }
+    ReadServer();
+    m_total = m_state.cards.size() + m_remote.size() + m_book.Contacts().Count();
 
-    const SyncReport planned = Plan();
+    SyncReport planned = Plan();
     if (m_options.dryRun) {
+        planned.freshStart = m_report.freshStart;
         return planned;
     }
-    const std::size_t contacts = m_book.Contacts().Count();
-    if (!m_options.allowMassDelete && IsMassDeletion(planned.deletedHere, contacts)) {
-        const std::string why =
-            m_remote.empty() ? std::string(LoadString(StringId::SyncMassDeletionEmpty)) : "";
-        throw MassDeletion(
-            FormatString(StringId::SyncMassDeletion,
-                         {std::to_string(planned.deletedHere), std::to_string(contacts), why}),
-            planned.deletedHere);
-    }
+    CheckMassDeletion(planned);
+    m_book.Groups().Walk([this](std::uint32_t id, const CGroup& group) {
+        std::vector<std::uint32_t> members = group.arrMembers;
+        std::sort(members.begin(), members.end());
+        m_membersBefore.emplace(id, std::move(members));
+    });
     LinkNewGroupCards();
 
     for (const auto& [href, known] : m_state.cards) {
@@ -607,6 +777,7 @@ SyncReport CSyncRun::Run() {
         }
     }
     SyncGroupCards();
+    RenameMovedGroups();
 
     if (BookBytes(m_book) > platform::kLargestReadableFile * 9 / 10) {
         throw SyncError(
@@ -614,6 +785,9 @@ SyncReport CSyncRun::Run() {
             "can read; nothing was changed here.");
     }
     m_state.cards = std::move(m_next);
+    if (m_listed) {
+        m_state.listedAt = Now();
+    }
     // Cards that could not be taken are asked for again: the token stays where it was, so that
     // the next sync is told of them once more.
     if (m_report.unreadable.empty()) {
@@ -660,6 +834,27 @@ std::string UnreadableCardsText(const SyncReport& report) {
         lines += "\n…";
     }
     return FormatString(StringId::SyncUnreadableMany, {std::to_string(cards.size()), lines});
+}
+
+std::string ReportDetails(const SyncReport& report) {
+    std::string text;
+    const auto add = [&text](const std::string& paragraph) {
+        if (!paragraph.empty()) {
+            text += (text.empty() ? "" : "\n\n") + paragraph;
+        }
+    };
+    if (report.freshStart) {
+        add(std::string(LoadString(StringId::SyncFreshStart)));
+    }
+    if (!report.conflicted.empty()) {
+        std::string names;
+        for (const std::string& name : report.conflicted) {
+            names += (names.empty() ? "" : "\n") + name;
+        }
+        add(FormatString(StringId::SyncConflicted, {names}));
+    }
+    add(UnreadableCardsText(report));
+    return text;
 }
 
 std::string NewBookId() {

@@ -7,6 +7,7 @@
 #include "core/OBDoc.h"
 #include "exchange/VcardPatch.h"
 #include "sync/SyncRun.h"
+#include "sync/ThreeWayMerge.h"
 
 namespace orbly::sync {
 
@@ -65,7 +66,10 @@ std::string CSyncRun::GroupCanon(std::uint32_t group) const {
 }
 
 // The card's members (those this book has) become the group's; its name too when `rename`.
-void CSyncRun::TakeGroup(std::uint32_t group, const ParsedCard& card, bool rename) {
+// Without `rename` both sides changed: merged against `base`, the card both last agreed on, or,
+// where that is not known, the members are united.
+void CSyncRun::TakeGroup(std::uint32_t group, const ParsedCard& card, bool rename,
+                         const std::string& base) {
     CGroup* g = m_book.GetGroup(group);
     if (g == nullptr) {
         return;
@@ -74,8 +78,20 @@ void CSyncRun::TakeGroup(std::uint32_t group, const ParsedCard& card, bool renam
     for (const auto& [contact, uid] : m_uidOf) {
         contactOf[uid] = contact;
     }
+    std::vector<std::string> uids = card.extras.members;
+    std::string name = card.contact.GetName().Bytes();
+    const ParsedCard agreed = rename ? ParsedCard() : ParseBase(base);
+    if (agreed.ok) {
+        bool clash = false;
+        uids = MergeTexts(agreed.extras.members, MemberUids(group), card.extras.members, &clash);
+        name = MergeScalar(agreed.contact.GetName().Bytes(), g->strName.Bytes(), name, &clash);
+        rename = true;  // the merge has decided the members and the name
+        if (clash) {
+            m_report.conflicted.push_back(g->strName.Utf8());
+        }
+    }
     std::vector<std::uint32_t> members;
-    for (const std::string& uid : card.extras.members) {
+    for (const std::string& uid : uids) {
         const auto it = contactOf.find(uid);
         if (it != contactOf.end() &&
             std::find(members.begin(), members.end(), it->second) == members.end()) {
@@ -90,7 +106,6 @@ void CSyncRun::TakeGroup(std::uint32_t group, const ParsedCard& card, bool renam
             }
         }
     }
-    const std::string& name = card.contact.GetName().Bytes();
     bool nameTaken = false;
     m_book.Groups().Walk([&](std::uint32_t id, const CGroup& other) {
         nameTaken |= id != group && other.strName == name;
@@ -124,7 +139,9 @@ void CSyncRun::SendGroup(std::uint32_t group, const std::string& href, const std
            [&](const std::string& newEtag, const std::string& text) {
                RecordGroup(href, group, uid, newEtag, text);
            },
-           [&](const ParsedCard& remote) { TakeGroup(group, remote, false); }});
+           [&](const ParsedCard& remote, const std::string& over) {
+               TakeGroup(group, remote, false, over);
+           }});
 }
 
 void CSyncRun::SyncKnownGroup(const std::string& href, const SyncedCard& known) {
@@ -152,7 +169,7 @@ void CSyncRun::SyncKnownGroup(const std::string& href, const SyncedCard& known) 
         }
         case SyncAction::Merge: {
             const ParsedCard& remote = Fetched(href);
-            TakeGroup(group, remote, false);
+            TakeGroup(group, remote, false, BaseOf(href, known));
             ++m_report.merged;
             SendGroup(group, href, known.uid, m_remote[href], remote.text);
             break;
@@ -169,6 +186,10 @@ void CSyncRun::SyncKnownGroup(const std::string& href, const SyncedCard& known) 
             }
             break;
         case SyncAction::DeleteHere:
+            if (m_options.keepBookContacts) {
+                SendGroup(group, href, known.uid, {}, known.text);
+                break;
+            }
             // The group goes; its members stay in the book.
             m_book.Groups().RemoveKey(group);
             m_book.SetModifiedFlag();

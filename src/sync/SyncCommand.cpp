@@ -73,35 +73,35 @@ std::string ReportText(const SyncReport& r) {
     std::string report =
         FormatString(StringId::SyncReport, {n(r.sent), n(r.received), n(r.merged), n(r.deletedHere),
                                             n(r.deletedThere), n(r.conflicts)});
-    if (const std::string unreadable = UnreadableCardsText(r); !unreadable.empty()) {
-        report += "\n\n" + unreadable;
+    if (const std::string details = ReportDetails(r); !details.empty()) {
+        report += "\n\n" + details;
     }
     return report;
 }
 
 }  // namespace
 
-SyncEnd RunSyncCommand(COBDoc& doc, IDocumentUi& ui, CSyncPasswords& passwords,
-                       ISyncWindows& windows, SyncStart start, bool allowMassDelete) {
+SyncCommandEnd RunSyncCommand(COBDoc& doc, IDocumentUi& ui, CSyncPasswords& passwords,
+                              ISyncWindows& windows, SyncStart start, MassDeletionAnswer answer) {
     const bool automatic = start == SyncStart::Automatic;
     const std::string path = doc.GetPathName();
     if (path.empty()) {
         ui.MessageBox(std::string(LoadString(StringId::SyncSaveFirst)), MsgIcon::Information,
                       MsgButtons::Ok);
-        return SyncEnd::Done;
+        return {};
     }
     std::optional<Account> account = AccountToUse(path, ui, windows, start);
     if (!account) {
-        return SyncEnd::Done;
+        return {};
     }
     std::optional<std::string> password = passwords.Known(account->url, account->user);
     if (!password) {
         if (automatic) {
-            return SyncEnd::Done;  // nothing is asked while a book opens or saves
+            return {};  // nothing is asked while a book opens or saves
         }
         const std::optional<TypedPassword> typed = windows.AskPassword(*account);
         if (!typed) {
-            return SyncEnd::Done;
+            return {};
         }
         passwords.Keep({account->url, account->user, typed->password, false}, typed->remember);
         password = typed->password;
@@ -113,7 +113,7 @@ SyncEnd RunSyncCommand(COBDoc& doc, IDocumentUi& ui, CSyncPasswords& passwords,
     SessionResult result;
     std::optional<std::string> failure;
     bool refused = false;
-    bool massDeletion = false;
+    std::optional<SyncSide> massDeletion;
     {
         const std::unique_ptr<IProgress> progress =
             ui.BeginProgress(std::string(LoadString(StringId::SyncTitle)), 100);
@@ -122,7 +122,9 @@ SyncEnd RunSyncCommand(COBDoc& doc, IDocumentUi& ui, CSyncPasswords& passwords,
         SessionRequest request;
         request.bookPath = path;
         request.account = *account;
-        request.options.allowMassDelete = allowMassDelete;
+        request.options.allowMassDelete = answer == MassDeletionAnswer::Delete;
+        request.options.keepServerCards = answer == MassDeletionAnswer::KeepServerCards;
+        request.options.keepBookContacts = answer == MassDeletionAnswer::KeepBookContacts;
         request.options.progress = [&progress, &text](std::size_t done, std::size_t total) {
             return progress->Step(total == 0 ? 0 : std::min<std::size_t>(99, done * 100 / total),
                                   text);
@@ -140,7 +142,9 @@ SyncEnd RunSyncCommand(COBDoc& doc, IDocumentUi& ui, CSyncPasswords& passwords,
         } catch (const SyncError& error) {
             failure = error.what();
             refused = dynamic_cast<const LoginRefused*>(&error) != nullptr;
-            massDeletion = dynamic_cast<const MassDeletion*>(&error) != nullptr;
+            if (const auto* mass = dynamic_cast<const MassDeletion*>(&error)) {
+                massDeletion = mass->Side();
+            }
         }
     }  // the progress window closes here, before anything else is shown
     if (failure) {
@@ -156,16 +160,18 @@ SyncEnd RunSyncCommand(COBDoc& doc, IDocumentUi& ui, CSyncPasswords& passwords,
             ui.ShowStatusMessage(FormatString(StringId::SyncFailed, {*failure}), false);
         } else if (massDeletion) {
             // Nothing has changed: the user decides.
-            if (windows.ConfirmMassDeletion(*failure)) {
-                return SyncEnd::Again;
+            if (const MassDeletionAnswer given =
+                    windows.ConfirmMassDeletion(*failure, *massDeletion);
+                given != MassDeletionAnswer::None) {
+                return {SyncEnd::Again, given};
             }
         } else {
             TellFailure(ui, *failure);
         }
-        return SyncEnd::Done;
+        return {};
     }
     if (result.cancelled) {
-        return SyncEnd::Done;
+        return {};
     }
     windows.ShowBookChanged();
     const std::string report = ReportText(result.report);
@@ -177,7 +183,7 @@ SyncEnd RunSyncCommand(COBDoc& doc, IDocumentUi& ui, CSyncPasswords& passwords,
     } else {
         ui.MessageBox(report, MsgIcon::Information, MsgButtons::Ok);
     }
-    return SyncEnd::Done;
+    return {};
 }
 
 void TakeAccount(const std::string& bookPath, const AccountSettings& settings,

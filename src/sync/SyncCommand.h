@@ -39,6 +39,11 @@ struct TypedPassword {
     bool remember = false;
 };
 
+// The user's answer to a sync that would delete most of one side: none yet (or Cancel), delete
+// them, keep the server's cards (they come back here) or keep this book's contacts (they go to
+// the server again).
+enum class MassDeletionAnswer { None, Delete, KeepServerCards, KeepBookContacts };
+
 // What a sync asks of the windows.
 class ISyncWindows {
 public:
@@ -50,22 +55,29 @@ public:
     // One of the server's address books; nothing when the user cancelled.
     virtual std::optional<std::string> ChooseAddressBook(const std::vector<AddressBookInfo>& books,
                                                          const std::string& user) = 0;
-    // The mass deletion `what` describes: true syncs anyway (No is the answer at hand).
-    virtual bool ConfirmMassDeletion(const std::string& what) = 0;
+    // The mass deletion `what` describes, on `side`; Cancel (None) is the answer at hand.
+    virtual MassDeletionAnswer ConfirmMassDeletion(const std::string& what, SyncSide side) = 0;
     // The book changed under the windows: they show it again.
     virtual void ShowBookChanged() = 0;
 };
 
 enum class SyncStart { Asked, Automatic };
 
-// What the command came to: Again when the user allowed a mass deletion, and the sync is to run
-// again with it allowed.
+// What the command came to: Again when the user answered a mass deletion, and the sync is to
+// run again with that answer.
 enum class SyncEnd { Done, Again };
 
-// Runs the command on the open book. An automatic sync (the book opened or saved) asks nothing
-// and reports on the status bar; one the user asked for reports in a message box.
-SyncEnd RunSyncCommand(COBDoc& doc, IDocumentUi& ui, CSyncPasswords& passwords,
-                       ISyncWindows& windows, SyncStart start, bool allowMassDelete);
+struct SyncCommandEnd {
+    SyncEnd end = SyncEnd::Done;
+    MassDeletionAnswer answer = MassDeletionAnswer::None;
+};
+
+// Runs the command on the open book, with the answer the user gave to a mass deletion before. An
+// automatic sync (the book opened or saved) asks nothing and reports on the status bar; one the
+// user asked for reports in a message box.
+SyncCommandEnd RunSyncCommand(COBDoc& doc, IDocumentUi& ui, CSyncPasswords& passwords,
+                              ISyncWindows& windows, SyncStart start,
+                              MassDeletionAnswer answer = MassDeletionAnswer::None);
 
 // The Synchronize page's account, kept beside the book, and its password for the session and
 // the keyring; a failure is told.

@@ -42,13 +42,16 @@ inline bool IsGroupEntry(const SyncedCard& card) {
     return card.contact == 0 || (card.contact & kGroupBit) != 0;
 }
 
+// A card's text as it was parsed when both sides last agreed on it; not ok when unknown.
+ParsedCard ParseBase(const std::string& text);
+
 // How one card is written (CSyncRun::Write): the text to write over the server's card (empty for
 // none), what to keep in the state once written, and how to take in another client's version
-// that came first.
+// that came first (with the version it was written over, to merge against).
 struct CardWriter {
     std::function<std::string(const std::string& base)> make;
     std::function<void(const std::string& etag, const std::string& text)> record;
-    std::function<void(const ParsedCard& remote)> takeIn;
+    std::function<void(const ParsedCard& remote, const std::string& base)> takeIn;
 };
 
 class CSyncRun {
@@ -80,6 +83,9 @@ private:
     std::string HrefFor(const std::string& uid) const;
     CardSides ContactSides(const std::string& href, const SyncedCard& known);
     SyncReport Plan();
+    bool BookReplaced();
+    void CheckMassDeletion(const SyncReport& planned) const;
+    void RenameMovedGroups();
     const ParsedCard* DeleteThereOrTakeBack(const std::string& href, const SyncedCard& known,
                                             SyncAction action);
     void SyncKnownContact(const std::string& href, const SyncedCard& known);
@@ -87,7 +93,7 @@ private:
     void SetGroups(std::uint32_t id, const std::vector<std::string>& categories);
     void TakeRemote(std::uint32_t id, const ParsedCard& card);
     std::uint32_t AddFromRemote(const ParsedCard& card);
-    void MergeRemote(std::uint32_t id, const ParsedCard& card);
+    void MergeRemote(std::uint32_t id, const ParsedCard& card, const std::string& base);
     void Send(std::uint32_t id, const std::string& href, const std::string& uid, std::string etag,
               std::string base = {});
     std::uint32_t Namesake(const std::string& name);
@@ -100,7 +106,8 @@ private:
     void SyncKnownGroup(const std::string& href, const SyncedCard& known);
     std::vector<std::string> MemberUids(std::uint32_t group) const;
     std::string GroupCanon(std::uint32_t group) const;
-    void TakeGroup(std::uint32_t group, const ParsedCard& card, bool rename);
+    void TakeGroup(std::uint32_t group, const ParsedCard& card, bool rename,
+                   const std::string& base = {});
     void SendGroup(std::uint32_t group, const std::string& href, const std::string& uid,
                    std::string etag, std::string base);
     void RecordGroup(const std::string& href, std::uint32_t group, const std::string& uid,
@@ -127,6 +134,12 @@ private:
     std::set<std::uint32_t> m_linkedGroups;
     std::vector<std::pair<std::string, std::uint32_t>> m_newGroupCards;  // href, group here
     std::map<std::uint32_t, std::string> m_uidOf;                        // contact -> card UID
+    // The groups' members before the sync, and the groups the cards' CATEGORIES made: a group
+    // another client renamed is renamed here, not left empty beside a new one.
+    std::map<std::uint32_t, std::vector<std::uint32_t>> m_membersBefore;
+    std::vector<std::uint32_t> m_madeGroups;
+    bool m_listed = false;  // the whole collection was listed
+    std::string m_stamp;    // REV of the cards this sync writes
     std::size_t m_done = 0;
     std::size_t m_total = 0;
 };

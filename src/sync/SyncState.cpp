@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -102,6 +103,8 @@ SyncStateData LoadSyncState(const std::string& path) {
             state.automatic = value == "1";
         } else if (key == "token") {
             state.syncToken = std::move(value);
+        } else if (key == "listed") {
+            state.listedAt = std::strtoll(value.c_str(), nullptr, 10);
         }
     }
     Statement cards =
@@ -124,9 +127,13 @@ void SaveSyncState(const std::string& path, const SyncStateData& state) {
         Exec(db.get(), path, "DELETE FROM meta; DELETE FROM cards;");
         Statement meta = Prepare(db.get(), path, "INSERT INTO meta (key, value) VALUES (?, ?)");
         const std::pair<const char*, std::string> values[] = {
-            {"book", state.bookId},     {"account", state.accountUrl},
-            {"user", state.user},       {"server", state.server},
-            {"token", state.syncToken}, {"automatic", state.automatic ? "1" : "0"}};
+            {"book", state.bookId},
+            {"account", state.accountUrl},
+            {"user", state.user},
+            {"server", state.server},
+            {"token", state.syncToken},
+            {"automatic", state.automatic ? "1" : "0"},
+            {"listed", std::to_string(state.listedAt)}};
         for (const auto& [key, value] : values) {
             sqlite3_reset(meta.get());
             Bind(meta.get(), 1, key);

@@ -23,8 +23,12 @@ struct SyncStateData {
     std::string bookId;      // names this book's cards on every server (their UIDs)
     std::string accountUrl;  // as the user gave it
     std::string user;
-    std::string server;      // the address book collection synced with
-    std::string syncToken;   // the collection's token after the last sync
+    std::string server;     // the address book collection synced with
+    std::string syncToken;  // the collection's token after the last sync
+    // When the whole collection was last listed (seconds since 1970, UTC): a server that keeps
+    // answering "no changes" is listed once a day, so that a collection reset under an old
+    // token is noticed.
+    std::int64_t listedAt = 0;
     bool automatic = false;  // the window syncs the book whenever it opens or saves it
     std::map<std::string, SyncedCard> cards;  // by href
 };

@@ -11,7 +11,8 @@ namespace orbly::test {
 
 namespace {
 
-ProgramRun Run(const std::vector<std::string>& argv, bool withErrors) {
+ProgramRun Run(const std::vector<std::string>& argv, bool withErrors,
+               const std::string& inputPath = {}) {
     ProgramRun run;
     int pipeEnds[2];
     if (argv.empty() || ::pipe(pipeEnds) != 0) {
@@ -22,6 +23,9 @@ ProgramRun Run(const std::vector<std::string>& argv, bool withErrors) {
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     if (withErrors) {
         posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+    }
+    if (!inputPath.empty()) {
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inputPath.c_str(), O_RDONLY, 0);
     }
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
@@ -56,8 +60,8 @@ std::string ProgramOutput(const std::vector<std::string>& argv) {
     return Run(argv, false).output;
 }
 
-ProgramRun RunProgram(const std::vector<std::string>& argv) {
-    return Run(argv, true);
+ProgramRun RunProgram(const std::vector<std::string>& argv, const std::string& inputPath) {
+    return Run(argv, true, inputPath);
 }
 
 int SpawnLogged(const std::vector<std::string>& argv, const std::string& logPath) {

@@ -13,7 +13,9 @@ struct ProgramRun {
     int exitCode = -1;   // -1 when it could not start or did not exit normally
     std::string output;  // standard output and standard error together
 };
-ProgramRun RunProgram(const std::vector<std::string>& argv);
+// `inputPath`, when given, is the program's standard input (answers to its questions, or
+// /dev/null so that a question ends it instead of waiting on the terminal).
+ProgramRun RunProgram(const std::vector<std::string>& argv, const std::string& inputPath = {});
 
 // Starts a program that runs beside the test (a server), its output going to `logPath`.
 // Returns its process id, 0 when it could not start.

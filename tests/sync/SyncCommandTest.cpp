@@ -41,7 +41,9 @@ public:
                                                  const std::string&) override {
         return books.front().href;
     }
-    bool ConfirmMassDeletion(const std::string&) override { return false; }
+    sync::MassDeletionAnswer ConfirmMassDeletion(const std::string&, sync::SyncSide) override {
+        return sync::MassDeletionAnswer::None;
+    }
     void ShowBookChanged() override { ++shownAgain; }
 
     int accountPages = 0;
@@ -61,7 +63,7 @@ protected:
         std::filesystem::copy_file(ORBLY_SAMPLE_BOOK, dir.File("book.adr"));
     }
     sync::SyncEnd Run(sync::SyncStart start) {
-        return sync::RunSyncCommand(doc, ui, passwords, windows, start, false);
+        return sync::RunSyncCommand(doc, ui, passwords, windows, start).end;
     }
     void Open() { ASSERT_TRUE(doc.OnOpenDocument(dir.File("book.adr"))); }
 

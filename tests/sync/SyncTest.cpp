@@ -15,90 +15,11 @@
 #include "sync/AccountSettings.h"
 #include "sync/CardSync.h"
 #include "sync/Reconcile.h"
+#include "sync/SyncMachine.h"
 #include "sync/SyncSession.h"
 
 namespace orbly::test {
 namespace {
-
-constexpr const char* kUser = "ann";
-constexpr const char* kPassword = "Radicale-Pass-7f3k";
-
-// A book with its sync state, as one machine keeps them.
-struct Machine {
-    Machine(const TempDir& dir, const std::string& name, const std::string& source = {})
-        : path(dir.File(name + ".adr")) {
-        if (!source.empty()) {
-            std::filesystem::copy_file(source, path);
-            EXPECT_TRUE(doc.OnOpenDocument(path));
-        } else {
-            EXPECT_TRUE(doc.OnSaveDocument(path));
-        }
-    }
-    // One sync as orbly-cli runs it: the book saved, then the state.
-    sync::SyncReport Sync(const DavServer& server, std::size_t* requests = nullptr,
-                          const sync::SyncOptions& options = {}) {
-        sync::SyncStateData state = sync::LoadSyncState(sync::SyncStatePath(path));
-        if (state.bookId.empty()) {
-            state.bookId = sync::NewBookId();
-            sync::SaveSyncState(sync::SyncStatePath(path), state);
-        }
-        sync::CHttpClient http({server.url, kUser, kPassword, false});
-        sync::CCardDav dav(http);
-        const sync::SyncReport report =
-            sync::Synchronize(doc, dav, server.home + "book/", state, options);
-        if (doc.IsModified()) {
-            EXPECT_TRUE(doc.OnSaveDocument(path));
-        }
-        sync::SaveSyncState(sync::SyncStatePath(path), state);
-        if (requests != nullptr) {
-            *requests = http.RequestCount();
-        }
-        return report;
-    }
-    std::uint32_t Named(const std::string& name) const {
-        for (const std::uint32_t id : doc.Contacts().Ids()) {
-            if (doc.GetEntry(id)->GetName() == name) {
-                return id;
-            }
-        }
-        ADD_FAILURE() << name << " is not in " << path;
-        return 0;
-    }
-    CData& Contact(const std::string& name) { return *doc.GetEntry(Named(name)); }
-
-    // The book as a user sees it: each contact's values and groups, by name.
-    std::map<std::string, std::string> Seen() const {
-        std::map<std::string, std::string> seen;
-        doc.Contacts().Walk([&](std::uint32_t id, const CData& c) {
-            std::string text;
-            for (const auto* list : {&c.GetPhoneArr(), &c.GetFaxArr(), &c.GetEmailArr(),
-                                     &c.GetURLArr(), &c.GetAddressArr()}) {
-                for (const auto& value : *list) {
-                    text += value.Utf8() + "|";
-                }
-                text += "/";
-            }
-            text += c.GetNotes().Utf8() + "/";
-            std::set<std::string> groups;
-            doc.Groups().Walk([&](std::uint32_t, const CGroup& g) {
-                if (std::count(g.arrMembers.begin(), g.arrMembers.end(), id) != 0) {
-                    groups.insert(g.strName.Utf8());
-                }
-            });
-            for (const auto& g : groups) {
-                text += g + ",";
-            }
-            EXPECT_TRUE(seen.emplace(c.GetName().Utf8(), text).second)
-                << "doubled: " << c.GetName().Utf8();
-        });
-        return seen;
-    }
-
-    std::string path;
-    CSettings settings;
-    ScriptedUi ui;
-    COBDoc doc{settings, ui};
-};
 
 class SyncTest : public testing::TestWithParam<DavKind> {
 protected:
@@ -341,7 +262,11 @@ TEST_P(SyncTest, AnotherClientsPropertiesSurviveOrblysEdits) {
     for (const std::string& line : before) {
         EXPECT_NE(std::find(after.begin(), after.end(), line), after.end()) << "lost: " << line;
     }
-    EXPECT_EQ(after.size(), before.size() + 1);
+    // The new number, and REV: when the card was changed.
+    EXPECT_EQ(after.size(), before.size() + 2);
+    EXPECT_EQ(std::count_if(after.begin(), after.end(),
+                            [](const std::string& line) { return line.starts_with("REV:2"); }),
+              1);
 
     Machine b(dir, "b");
     b.Sync(server);
@@ -547,7 +472,9 @@ TEST_P(SyncTest, AnIncrementalSyncTransfersOnlyTheChange) {
     EXPECT_LE(large.second, 2u);  // the changes since the token, one card fetched
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, SyncTest, testing::Values(DavKind::Radicale, DavKind::Xandikos),
+INSTANTIATE_TEST_SUITE_P(Servers, SyncTest,
+                         testing::Values(DavKind::Radicale, DavKind::Xandikos, DavKind::Sabre,
+                                         DavKind::Davical),
                          [](const auto& server) { return NameOf(server.param); });
 
 TEST(AccountSettingsTest, AnotherAccountOrAddressBookForgetsWhatWasInStep) {

@@ -31,12 +31,12 @@ void CSyncController::Register(CCommandTable& commands) {
     });
 }
 
-void CSyncController::Synchronize(SyncStart start, bool allowMassDelete) {
+void CSyncController::Synchronize(SyncStart start, MassDeletionAnswer answer) {
     m_syncing = true;
-    const SyncEnd end = RunSyncCommand(m_doc, m_ui, m_passwords, *this, start, allowMassDelete);
+    const SyncCommandEnd end = RunSyncCommand(m_doc, m_ui, m_passwords, *this, start, answer);
     m_syncing = false;
-    if (end == SyncEnd::Again) {
-        m_parent.CallAfter([this] { Synchronize(SyncStart::Asked, true); });
+    if (end.end == SyncEnd::Again) {
+        m_parent.CallAfter([this, end] { Synchronize(SyncStart::Asked, end.answer); });
     }
 }
 
@@ -73,12 +73,29 @@ std::optional<std::string> CSyncController::ChooseAddressBook(
     return books[static_cast<std::size_t>(choice.GetSelection())].href;
 }
 
-bool CSyncController::ConfirmMassDeletion(const std::string& what) {
+MassDeletionAnswer CSyncController::ConfirmMassDeletion(const std::string& what, SyncSide side) {
+    // Delete them, keep the side that would lose them, or cancel, which is the answer at hand.
+    const bool here = side == SyncSide::Here;
     wxMessageDialog ask(
         &m_parent,
-        Utf8(what + "\n\n" + std::string(LoadString(StringId::SyncMassDeletionQuestion))),
-        widgets::Text(StringId::SyncTitle), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
-    return ask.ShowModal() == wxID_YES;
+        Utf8(what + " " + std::string(LoadString(StringId::SyncMassDeletionRule)) + "\n\n" +
+             std::string(LoadString(here ? StringId::SyncMassDeletionQuestion
+                                         : StringId::SyncMassDeletionThereQuestion))),
+        widgets::Text(StringId::SyncTitle),
+        wxYES_NO | wxCANCEL | wxCANCEL_DEFAULT | wxICON_WARNING);
+    ask.SetYesNoCancelLabels(
+        widgets::Text(here ? StringId::SyncDeleteHere : StringId::SyncDeleteOnServer),
+        widgets::Text(here ? StringId::SyncKeepBookContacts : StringId::SyncKeepServerCards),
+        wxID_CANCEL);
+    switch (ask.ShowModal()) {
+        case wxID_YES:
+            return MassDeletionAnswer::Delete;
+        case wxID_NO:
+            return here ? MassDeletionAnswer::KeepBookContacts
+                        : MassDeletionAnswer::KeepServerCards;
+        default:
+            return MassDeletionAnswer::None;
+    }
 }
 
 void CSyncController::ShowBookChanged() {

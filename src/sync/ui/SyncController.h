@@ -31,7 +31,7 @@ public:
 
     // Synchronize and Synchronize Settings.
     void Register(CCommandTable& commands);
-    void Synchronize(SyncStart start, bool allowMassDelete = false);
+    void Synchronize(SyncStart start, MassDeletionAnswer answer = MassDeletionAnswer::None);
     // A book opened or saved: a shared one syncs, unless the save was the sync's own.
     void BookChanged();
 
@@ -42,7 +42,7 @@ private:
     std::optional<TypedPassword> AskPassword(const Account& account) override;
     std::optional<std::string> ChooseAddressBook(const std::vector<AddressBookInfo>& books,
                                                  const std::string& user) override;
-    bool ConfirmMassDeletion(const std::string& what) override;
+    MassDeletionAnswer ConfirmMassDeletion(const std::string& what, SyncSide side) override;
     void ShowBookChanged() override;
 
     wxWindow& m_parent;

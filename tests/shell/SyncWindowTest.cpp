@@ -97,6 +97,40 @@ TEST_F(SyncWindowTest, TheFirstSyncSetsTheAccountAndARefusedPasswordIsAskedForAg
     }
 }
 
+// Every contact deleted here: the question says how many of the server's cards would go and by
+// which rule, and keeping the server's cards brings the contacts back into the book.
+TEST_F(SyncWindowTest, AnEmptiedBookAsksAndTheServersCardsComeBack) {
+    wxTEST_DIALOG(Frame().ExecuteCommand(cmd::ID_SYNCHRONIZE),
+                  ExpectDoing<CConfigSheet>([this](CConfigSheet& sheet) {
+                      FillPage(sheet, server.url, kPassword, false);
+                      return wxID_OK;
+                  }),
+                  wxExpectModal<wxMessageDialog>(wxID_OK));
+    COBDoc& doc = App().Doc();
+    const std::string contacts = std::to_string(doc.Contacts().Count());
+    ASSERT_EQ(std::to_string(CardsOn("/ann/book/")), contacts);
+    for (const std::uint32_t id : doc.Contacts().Ids()) {
+        doc.RemoveEntry(id);
+    }
+    doc.SetModifiedFlag(true);
+
+    wxTEST_DIALOG(
+        Frame().ExecuteCommand(cmd::ID_SYNCHRONIZE),
+        ExpectDoing<wxMessageDialog>([&contacts](wxMessageDialog& ask) {
+            const std::string text = ask.GetMessage().utf8_string();
+            EXPECT_NE(text.find("would delete " + contacts + " of the " + contacts +
+                                " cards of the address book on the server"),
+                      std::string::npos)
+                << text;
+            EXPECT_NE(text.find("more than half of them and at least 10"), std::string::npos)
+                << text;
+            return wxID_NO;  // Keep the Server's Cards
+        }));
+    wxTEST_DIALOG(wxYield(), wxExpectModal<wxMessageDialog>(wxID_OK));
+    EXPECT_EQ(std::to_string(doc.Contacts().Count()), contacts);
+    EXPECT_EQ(std::to_string(CardsOn("/ann/book/")), contacts);
+}
+
 TEST_F(SyncWindowTest, ThePageFindsTheAddressBooksAndTheSyncUsesTheOneChosen) {
     {
         sync::CHttpClient http({server.url, "ann", kPassword, false});

@@ -105,6 +105,29 @@ TEST_F(SyncCliTest, AWrongPasswordChangesNothingAndTheRightOneSyncs) {
     EXPECT_FALSE(std::filesystem::exists(dir.File(".missing.adr.lock")));
 }
 
+// A book file replaced by a new empty book does not empty the server: the sync is refused with
+// the rule and the ways on, and keeping the server's cards brings them back into the book.
+TEST_F(SyncCliTest, AnEmptiedBookIsRefusedAndTheServersCardsCanBeKept) {
+    Netrc(kPassword);
+    ASSERT_EQ(Cli({"sync", book, "--server", server.url, "--user", "ann"}).status, 0);
+    std::filesystem::remove(book);
+    ASSERT_EQ(Cli({"new", book}).status, 0);
+
+    const CliRun refused = Cli({"sync", book});
+    EXPECT_EQ(refused.status, 1);
+    for (const char* words : {"would delete 36 of the 36 cards of the address book on the server",
+                              "(this book is empty)", "or more than half of them and at least 10",
+                              "--keep-server-cards"}) {
+        EXPECT_NE(refused.out.find(words), std::string::npos) << refused.out;
+    }
+    sync::CHttpClient http({server.url, "ann", kPassword, false});
+    EXPECT_EQ(sync::CCardDav(http).List("/ann/book/").size(), 36u);
+
+    const CliRun kept = Cli({"sync", book, "--keep-server-cards"});
+    ASSERT_EQ(kept.status, 0) << kept.out;
+    EXPECT_EQ(kept.out.substr(0, 21), "sent 0, received 36, ") << kept.out;
+}
+
 TEST_F(SyncCliTest, AKilledSyncRunAgainLosesAndDoublesNothing) {
     // A book of 400 contacts, so that the first sync is still writing when it is killed.
     const std::string big = dir.File("big.adr");

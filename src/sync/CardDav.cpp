@@ -108,17 +108,22 @@ std::vector<AddressBookInfo> CCardDav::Discover() {
     return books;
 }
 
-std::string CCardDav::SyncToken(const std::string& collection) {
-    const MultiStatus status = Propfind(collection, 0, {"D:sync-token"});
-    return status.responses.empty() ? std::string() : status.responses.front().Prop("sync-token");
-}
-
-std::map<std::string, std::string> CCardDav::List(const std::string& collection) {
+std::map<std::string, std::string> CCardDav::List(const std::string& collection,
+                                                  std::string* token) {
     std::map<std::string, std::string> cards;
-    for (const DavResource& r :
-         Propfind(collection, 1, {"D:getetag", "D:resourcetype"}).responses) {
-        if (r.status == 200 && !Has(r.Prop("resourcetype"), "collection")) {
+    std::vector<std::string> props = {"D:getetag", "D:resourcetype"};
+    if (token != nullptr) {
+        props.push_back("D:sync-token");
+        token->clear();
+    }
+    for (const DavResource& r : Propfind(collection, 1, props).responses) {
+        if (r.status != 200) {
+            continue;
+        }
+        if (!Has(r.Prop("resourcetype"), "collection")) {
             cards[r.href] = r.Prop("getetag");
+        } else if (token != nullptr && HrefKey(r.href) == HrefKey(collection)) {
+            *token = r.Prop("sync-token");
         }
     }
     return cards;
@@ -156,18 +161,8 @@ std::vector<RemoteCard> CCardDav::Fetch(const std::string& collection,
             hrefs.begin() + static_cast<std::ptrdiff_t>(from),
             hrefs.begin() + static_cast<std::ptrdiff_t>(std::min(hrefs.size(), from + kBatch)));
         std::map<std::string, RemoteCard> got;
-        try {
-            const HttpResponse response = m_http.Request(
-                "REPORT", collection, MultigetBody(batch),
-                {{"Depth", "1"}, {"Content-Type", "application/xml; charset=utf-8"}});
-            Expect(response, 207, "to send cards");
-            for (const DavResource& r : ParseMultiStatus(response.body).responses) {
-                if (r.status == 200) {
-                    got[HrefKey(r.href)] = {r.href, r.Prop("getetag"), r.Prop("address-data")};
-                }
-            }
-        } catch (const AnswerTooLarge&) {
-            // Some card of the batch is huge: each is fetched alone, the huge ones left out.
+        // Each card of the batch alone, the huge ones left out.
+        const auto oneByOne = [&] {
             for (const std::string& href : batch) {
                 try {
                     const HttpResponse one = m_http.Request("GET", href, {}, {}, kLargestCard);
@@ -178,6 +173,23 @@ std::vector<RemoteCard> CCardDav::Fetch(const std::string& collection,
                     got[HrefKey(href)] = {href, {}, {}, CardProblem::TooLarge};
                 }
             }
+        };
+        try {
+            const HttpResponse response = m_http.Request(
+                "REPORT", collection, MultigetBody(batch),
+                {{"Depth", "1"}, {"Content-Type", "application/xml; charset=utf-8"}});
+            if (response.status == 404) {
+                oneByOne();  // some servers refuse the whole batch when one card of it is gone
+            } else {
+                Expect(response, 207, "to send cards");
+                for (const DavResource& r : ParseMultiStatus(response.body).responses) {
+                    if (r.status == 200) {
+                        got[HrefKey(r.href)] = {r.href, r.Prop("getetag"), r.Prop("address-data")};
+                    }
+                }
+            }
+        } catch (const AnswerTooLarge&) {
+            oneByOne();  // some card of the batch is huge
         }
         for (const std::string& href : batch) {
             // Each card under the href it was asked for, which the listing gave.

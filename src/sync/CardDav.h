@@ -50,10 +50,10 @@ public:
     // The address books the account's user has: the account's URL itself when it is one, else
     // found through .well-known/carddav, the current user's principal and its home set.
     std::vector<AddressBookInfo> Discover();
-    // The collection's sync token (empty when the server offers none).
-    std::string SyncToken(const std::string& collection);
-    // Every card of the collection with its ETag.
-    std::map<std::string, std::string> List(const std::string& collection);
+    // Every card of the collection with its ETag; and, when `token` is given, the collection's
+    // sync token from the same answer (empty when the server offers none).
+    std::map<std::string, std::string> List(const std::string& collection,
+                                            std::string* token = nullptr);
     // What changed since `token`; nothing when the server cannot tell (no support, or the token
     // is too old): then the caller lists the whole collection.
     std::optional<Changes> ChangesSince(const std::string& collection, const std::string& token);

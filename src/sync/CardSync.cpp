@@ -114,17 +114,24 @@ void CSyncRun::ReadServer() {
         }
         m_token = changes->token;
         // Some servers take the token of a collection that was deleted and made again, and
-        // answer that nothing changed. A quiet answer is checked against the listing once a day,
-        // and whenever the token moved without a change: what the listing lacks is gone there.
+        // answer that nothing changed, or give the whole collection as changes without saying
+        // what went. A quiet answer is checked against the listing once a day, and whenever the
+        // token moved without a change; an answer that names a card as changed with the ETag
+        // it had is a listing in disguise. What the listing lacks is gone there.
         const bool quiet = changes->changed.empty() && changes->deleted.empty();
-        if (quiet && !m_state.cards.empty() &&
-            (m_token != m_state.syncToken || Now() - m_state.listedAt >= kDay)) {
+        bool disguised = false;
+        for (const auto& [href, etag] : changes->changed) {
+            const auto known = m_state.cards.find(href);
+            disguised |=
+                known != m_state.cards.end() && !etag.empty() && known->second.etag == etag;
+        }
+        if (disguised || (quiet && !m_state.cards.empty() &&
+                          (m_token != m_state.syncToken || Now() - m_state.listedAt >= kDay))) {
             m_remote = m_dav.List(m_collection);
             m_listed = true;
         }
     } else {
-        m_token = m_dav.SyncToken(m_collection);
-        m_remote = m_dav.List(m_collection);
+        m_remote = m_dav.List(m_collection, &m_token);
         m_listed = true;
     }
     std::vector<std::string> wanted;

@@ -295,19 +295,21 @@ TEST_P(SharedBookTest, AResetCollectionIsNoticedAndTheBookSentAgain) {
     EXPECT_EQ(b.Seen(), seen);
 }
 
-// A server that keeps answering "no changes" is checked against its listing once a day.
+// A server that keeps answering "no changes" is checked against its listing once a day (one
+// that offers no sync token is listed at every sync anyway).
 TEST_P(SharedBookTest, AQuietServerIsListedOnceADay) {
     Machine a(dir, "a", ORBLY_SAMPLE_BOOK);
     a.Sync(server);
-    std::size_t requests = 0;
-    a.Sync(server, &requests);
-    EXPECT_LE(requests, 2u);
+    std::size_t quiet = 0;
+    a.Sync(server, &quiet);
+    EXPECT_EQ(quiet, 1u);
     sync::SyncStateData state = sync::LoadSyncState(sync::SyncStatePath(a.path));
     EXPECT_GT(state.listedAt, 0);
     state.listedAt -= 25 * 60 * 60;
     sync::SaveSyncState(sync::SyncStatePath(a.path), state);
-    a.Sync(server, &requests);
-    EXPECT_GE(requests, 2u) << "listed again";
+    std::size_t dayLater = 0;
+    a.Sync(server, &dayLater);
+    EXPECT_EQ(dayLater, state.syncToken.empty() ? 1u : 2u) << "the changes, then the listing";
     EXPECT_GT(sync::LoadSyncState(sync::SyncStatePath(a.path)).listedAt, state.listedAt);
 }
 

@@ -1,5 +1,5 @@
-// Two-way sync through real CardDAV servers (Radicale and Xandikos): two books on "two
-// machines" share one address book collection, and other clients write cards Orbly must keep.
+// Two-way sync through real CardDAV servers (Radicale, Xandikos, sabre/dav, DAViCal): two books on
+// "two machines" share one address book collection, and other clients write cards Orbly must keep.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -259,14 +259,17 @@ TEST_P(SyncTest, AnotherClientsPropertiesSurviveOrblysEdits) {
     a.doc.SetModifiedFlag();
     EXPECT_EQ(a.Sync(server).sent, 1u);
     const std::vector<std::string> after = CardLines(CardOnServer(href));
+    // Every line kept but REV, which says when the card was changed (some servers set it as
+    // they store a card); one line more for the new number.
+    const auto isRev = [](const std::string& line) { return line.starts_with("REV:"); };
     for (const std::string& line : before) {
-        EXPECT_NE(std::find(after.begin(), after.end(), line), after.end()) << "lost: " << line;
+        if (!isRev(line)) {
+            EXPECT_NE(std::find(after.begin(), after.end(), line), after.end()) << "lost: " << line;
+        }
     }
-    // The new number, and REV: when the card was changed.
-    EXPECT_EQ(after.size(), before.size() + 2);
-    EXPECT_EQ(std::count_if(after.begin(), after.end(),
-                            [](const std::string& line) { return line.starts_with("REV:2"); }),
-              1);
+    EXPECT_EQ(std::count_if(after.begin(), after.end(), isRev), 1);
+    EXPECT_EQ(after.size() - 1,
+              before.size() - std::count_if(before.begin(), before.end(), isRev) + 1);
 
     Machine b(dir, "b");
     b.Sync(server);

@@ -7,8 +7,9 @@
 # upload grows with the collection and the first sync up of a full book takes over an hour there;
 # SIZES="990" runs the small book only, and SEED=radicale fills the server through Radicale's
 # own bulk upload instead, timing everything but the first sync up in minutes.
-# Needs radicale (apt-get install radicale).
-# Usage: [SIZES="990 9899"] [SEED=sync|radicale] bench/sync_speed.sh
+# Needs radicale (apt-get install radicale), and vdirsyncer for its steps (VDIRSYNCER=0 leaves
+# them out): the other client's sync of the same collection, timed beside Orbly's.
+# Usage: [SIZES="990 9899"] [SEED=sync|radicale] [VDIRSYNCER=0|1] bench/sync_speed.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=${ORBLY_BUILD_DIR:-$root/build}/bin
@@ -76,4 +77,35 @@ for size in ${SIZES:-990 9899}; do
   cli import csv "$work/a$size.adr" "$work/change.csv" >/dev/null
   timed "one change sent" cli sync "$work/a$size.adr"
   timed "one change received" cli sync "$work/b$size.adr"
+  if [ "${VDIRSYNCER:-1}" = 1 ]; then
+    # vdirsyncer, the other client's sync, on the same collection and the same kind of change.
+    vdir="$work/vdir$size"
+    mkdir -p "$vdir/cards" "$vdir/status"
+    cat > "$vdir/config" <<CONF
+[general]
+status_path = "$vdir/status/"
+[pair book]
+a = "local"
+b = "remote"
+collections = null
+[storage local]
+type = "filesystem"
+path = "$vdir/cards/"
+fileext = ".vcf"
+[storage remote]
+type = "carddav"
+url = "http://127.0.0.1:$port$collection"
+username = "bench"
+password = "bench-pass"
+CONF
+    vs() { vdirsyncer --config "$vdir/config" "$@" </dev/null >/dev/null 2>&1; }
+    vs discover book
+    timed "vdirsyncer: first sync down" vs sync book
+    timed "vdirsyncer: nothing changed" vs sync book
+    printf 'Name,Notes\r\n"%s","changed again"\r\n' "$first" > "$work/change.csv"
+    cli import csv "$work/a$size.adr" "$work/change.csv" >/dev/null
+    cli sync "$work/a$size.adr" >/dev/null
+    timed "vdirsyncer: one change received" vs sync book
+    timed "one change received (orbly, again)" cli sync "$work/b$size.adr"
+  fi
 done

@@ -361,7 +361,8 @@ std::vector<CsvColumn> ReadColumns(const std::vector<std::string>& names) {
     }
     // An address of Google's layout given whole ("Formatted") is taken whole: its parts are
     // the same values again. A column that only says "address" is the street when its
-    // address has other parts, else the whole address.
+    // address has other parts, else the whole address: "Address 2" then is a second address
+    // (Orbly's own export numbers them), never a second street line of the first.
     std::set<std::string> formatted;
     std::map<std::string, int> parts;
     for (const CsvColumn& c : columns) {
@@ -381,8 +382,7 @@ std::vector<CsvColumn> ReadColumns(const std::vector<std::string>& names) {
             c.covered = true;
         } else if (c.part == AddressPart::Street && parts[c.group] == 0 &&
                    Has(WordsOf(Lower(c.name)),
-                       {"address", "adresse", "dirección", "direccion", "indirizzo", "adres"}) &&
-                   !Has(WordsOf(Lower(c.name)), {"2", "3"})) {
+                       {"address", "adresse", "dirección", "direccion", "indirizzo", "adres"})) {
             c.proposal = CsvTarget::Address;
         }
     }

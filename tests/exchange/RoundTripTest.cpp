@@ -114,6 +114,23 @@ def check(rows, crlf=True):
     print('same', len(rows))
 )";
 
+// One to five addresses of each kind come back as they were, each on its own: none joins
+// another, none is taken for a second street line.
+TEST_F(RoundTrip, EveryAddressComesBackOnItsOwn) {
+    for (const char* kind : {"", "Home: ", "Office: "}) {
+        for (std::size_t count = 1; count <= 5; ++count) {
+            CData c;
+            c.SetName(std::string("Many ") + kind + std::to_string(count));
+            for (std::size_t n = 1; n <= count; ++n) {
+                c.GetAddressArr().emplace_back(std::string(kind) + "A" + std::to_string(n) +
+                                               " Street\r\nTown " + std::to_string(n));
+            }
+            doc.Contacts().SetAt(*doc.GetUniqueID(RecordKind::Contact), c);
+        }
+    }
+    ExpectEveryWayBack();
+}
+
 TEST_F(RoundTrip, PythonAndLibreOfficeReadTheCsvFile) {
     test::FillAwkwardBook(doc, 60);
     WriteFilesAndExpectations();

@@ -168,12 +168,13 @@ bool IsWeb(const std::string& lower, const Words& words) {
            Contains(lower, {"page web", "página web", "pagina web", "web page"});
 }
 
-// The address part a column's words name; nothing when they name none.
+// The address part a column's words name; nothing when they name none. The words of a part
+// come before the word "address" itself, which layouts such as "Home Address Postal Code" put
+// before every part.
 std::optional<AddressPart> PartOf(const Words& words) {
-    if (Has(words, {"street",    "straße",    "strasse",   "rue",   "calle",   "via",
-                    "straat",    "address2",  "extended",  "pobox", "box",     "postfach",
-                    "apartado",  "casella",   "postbus",   "boîte", "adresse", "address",
-                    "dirección", "direccion", "indirizzo", "adres"})) {
+    if (Has(words, {"street", "straße", "strasse", "rue", "calle", "via", "straat", "address2",
+                    "extended", "pobox", "box", "postfach", "apartado", "casella", "postbus",
+                    "boîte"})) {
         return AddressPart::Street;
     }
     if (Has(words, {"city", "ort", "ville", "ciudad", "città", "citta", "plaats", "stad",
@@ -192,6 +193,10 @@ std::optional<AddressPart> PartOf(const Words& words) {
                     "postnummer"}) ||
         HasPart(words, {"postleitzahl"})) {
         return AddressPart::PostalCode;
+    }
+    if (Has(words,
+            {"adresse", "address", "dirección", "direccion", "indirizzo", "adres"})) {
+        return AddressPart::Street;
     }
     return std::nullopt;
 }

@@ -75,6 +75,15 @@ TEST(CsvImport, RecordsFromThePartsOwnExamples) {
     CData twoLines = Import("Name,Address,Notes\r\nBob,\"12 Main St\r\nSpringfield\",x\r\n");
     EXPECT_EQ(twoLines.GetAddressArr(), List{"12 Main St\r\nSpringfield"});
 
+    // KAddressBook's layout: one home and one business address of their parts.
+    CData kde = Import(
+        "Formatted Name,Home Address Street,Home Address Locality,Home Address Region,"
+        "Home Address Postal Code,Home Address Country,Business Address Street,"
+        "Business Address Locality,Business Address Postal Code,Business Address Country\r\n"
+        "Dee,Foo Street 1,Jakarta,,99999,Indonesia,Bar Road 2,Bandung,40111,Indonesia\r\n");
+    EXPECT_EQ(kde.GetAddressArr(), (List{"Home: Foo Street 1\r\nJakarta 99999\r\nIndonesia",
+                                         "Office: Bar Road 2\r\nBandung 40111\r\nIndonesia"}));
+
     CData phones = Import("Name,Home Phone,Mobile Phone\nCy,111,222\n");
     // In column order, each with the label its column names.
     EXPECT_EQ(phones.GetPhoneArr(), (List{"111 Home", "222 Cellular"}));

@@ -12,6 +12,7 @@
 #include "core/DocumentUi.h"
 #include "core/Launching.h"
 #include "core/OBDoc.h"
+#include "core/PostalFormat.h"
 #include "core/ProgramFiles.h"
 #include "core/RtfText.h"
 #include "core/Settings.h"
@@ -231,6 +232,15 @@ void RunWriteLetter(const CommandContext& context,
     FormFields recipient = context.fields;
     if (context.value && context.value->type == FieldType::Address) {
         recipient.address = ValueForCommand(context, FieldType::Address);
+    }
+    // The recipient's address as the post wants it: no kind marker, no empty line.
+    if (!recipient.address.empty()) {
+        std::string block;
+        for (const std::string& line :
+             PostalLines(StoredText(recipient.address).Utf8(), LocaleCountry())) {
+            block += (block.empty() ? "" : "\r\n") + line;
+        }
+        recipient.address = StoredText::FromUtf8(block).Bytes();
     }
     const std::optional<std::string> templatePath = askSender();
     if (!templatePath) {

@@ -23,6 +23,7 @@ struct PrintArgs {
     std::string product;
     std::string paper;
     std::string pdf;
+    std::string senderCountry;
     bool centre = false;
 };
 
@@ -52,6 +53,8 @@ std::optional<PrintArgs> ParsePrintArgs(const Args& args) {
             parsed.paper = value;
         } else if (flag == "--pdf") {
             parsed.pdf = value;
+        } else if (flag == "--sender-country") {
+            parsed.senderCountry = value;
         } else {
             return std::nullopt;
         }
@@ -100,6 +103,9 @@ int CommandPrint(const Args& args) {
     print::PrintOptions options = print::PrintOptions::FromSettings(settings);
     options.layout = *layout;
     options.labelCentre = parsed->centre;
+    if (!parsed->senderCountry.empty()) {
+        options.senderCountry = parsed->senderCountry;
+    }
 
     std::optional<print::TwipRect> paper;
     if (!parsed->product.empty()) {

@@ -4,6 +4,7 @@
 
 #include "core/DisplayName.h"
 #include "core/ItemKind.h"
+#include "core/PostalFormat.h"
 #include "core/StringTable.h"
 #include "core/TextCompare.h"
 #include "platform/TextEncoding.h"
@@ -63,6 +64,7 @@ PrintOptions PrintOptions::FromSettings(const CSettings& s) {
     o.captionNotes = Utf8(s.strCaptionNotes);
     o.userName = Utf8(s.strUserName);
     o.userAddress = Utf8(s.strUserAddress);
+    o.senderCountry = LocaleCountry();
     return o;
 }
 
@@ -232,15 +234,14 @@ void CPrintWorks::FeedEnvelopes() {
         if (contact == nullptr) {
             continue;
         }
+        // The name, then the address as the post wants it: no kind marker, no empty line.
         std::vector<std::string> lines = {
             Utf8(m_doc.Directory().GetDisplayName(contact->GetName()))};
-        std::string address = Utf8(contact->GetAddress());
+        const std::vector<std::string> address =
+            PostalLines(Utf8(contact->GetAddress()), o.senderCountry);
+        lines.insert(lines.end(), address.begin(), address.end());
         if (address.empty()) {
             lines.push_back(" ");
-        }
-        while (!address.empty()) {
-            GetNextValidLine(line, address, "\r\n");
-            lines.push_back(line);
         }
         m_envelope.AddEnvelope(std::move(lines));
     }
@@ -256,8 +257,12 @@ void CPrintWorks::FeedLabels(const TwipRect& paper) {
     // Contacts that no longer exist are left out, so the labels close up.
     for (const std::uint32_t id : m_selection) {
         if (const CData* contact = m_doc.GetEntry(id)) {
-            m_label.AddLabel(Utf8(m_doc.Directory().GetDisplayName(contact->GetName())) + "\r\n" +
-                             Utf8(contact->GetAddress()));
+            std::string text = Utf8(m_doc.Directory().GetDisplayName(contact->GetName()));
+            for (const std::string& line :
+                 PostalLines(Utf8(contact->GetAddress()), o.senderCountry)) {
+                text += "\r\n" + line;
+            }
+            m_label.AddLabel(text);
         }
     }
 }

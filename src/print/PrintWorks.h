@@ -37,6 +37,9 @@ struct PrintOptions {
     std::string captionName, captionVoice, captionFax, captionEmail, captionUrl, captionAddress,
         captionNotes;                   // UTF-8
     std::string userName, userAddress;  // UTF-8
+    // The sender's country (a code or a name): addresses inside it go without their country
+    // line. The locale's country by default.
+    std::string senderCountry;
 
     static PrintOptions FromSettings(const CSettings& settings);
 };

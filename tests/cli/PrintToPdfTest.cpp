@@ -3,6 +3,7 @@
 // products put their text on the labels of the real sheet. The sample book and a full book.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -160,6 +161,62 @@ TEST_F(PrintToPdfTest, EnvelopesStayOnTheEnvelope) {
     for (const PdfWord& w : pages.words) {
         EXPECT_TRUE(area.Holds(w, 1)) << Describe(w);
     }
+}
+
+// Addresses as imports and syncs store them (a kind marker, an empty line for a region the
+// card did not have) go on paper without either, in the destination's postal order.
+TEST_F(PrintToPdfTest, AddressesGoOnPaperWithoutKindMarkersOrEmptyLines) {
+    const std::string book = dir.File("addresses.adr");
+    {
+        CSettings settings;
+        cli::CliUi ui;
+        COBDoc doc(settings, ui);
+        for (const auto& [name, address] :
+             {std::pair{"Anne Durand", "Office: 12 rue de la Paix\r\n75002 Paris\r\nFrance"},
+              std::pair{"Jose Garcia", "Home: Calle Mayor 1\r\nMadrid\r\n\r\n28013\r\nSpain"},
+              std::pair{"Bob Smith", "Home: 12 Elm St\r\nSpringfield\r\nIL\r\n62701\r\nUSA"}}) {
+            CData c;
+            c.SetName(name);
+            c.GetAddressArr().emplace_back(address);
+            doc.Contacts().SetAt(*doc.GetUniqueID(RecordKind::Contact), c);
+        }
+        ASSERT_TRUE(doc.OnSaveDocument(book));
+    }
+    for (const char* layout : {"envelopes", "labels"}) {
+        SCOPED_TRACE(layout);
+        const PdfPages pages =
+            Print(book, {"--layout", layout, "--sender-country", "Deutschland"}, layout);
+        std::string text;
+        std::map<int, std::vector<double>> rows;  // each page's line tops, the recipient's
+        for (const PdfWord& w : pages.words) {
+            text += w.text + " ";
+            EXPECT_TRUE(w.text != "Home:" && w.text != "Office:") << Describe(w);
+            if (std::string(layout) == "labels" || w.xMin > pages.width / 3) {
+                rows[w.page].push_back(std::round(w.yMin));
+            }
+        }
+        for (const char* words :
+             {"75002 PARIS FRANCE", "28013 MADRID SPAIN", "SPRINGFIELD, IL 62701 USA"}) {
+            EXPECT_NE(text.find(words), std::string::npos) << text;
+        }
+        if (std::string(layout) == "envelopes") {
+            for (auto& [page, tops] : rows) {
+                std::sort(tops.begin(), tops.end());
+                tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
+                for (std::size_t i = 2; i < tops.size(); ++i) {
+                    EXPECT_LE(tops[i] - tops[i - 1], (tops[1] - tops[0]) * 1.5)
+                        << "an empty line on page " << page;
+                }
+            }
+        }
+    }
+    // Mail inside the sender's country goes without the country line.
+    const PdfPages home = Print(book, {"--layout", "labels", "--sender-country", "US"}, "us");
+    std::string text;
+    for (const PdfWord& w : home.words) {
+        text += w.text + " ";
+    }
+    EXPECT_NE(text.find("SPRINGFIELD, IL 62701 Jose"), std::string::npos) << text;
 }
 
 TEST_F(PrintToPdfTest, AFullBookInEveryLayout) {

@@ -114,13 +114,13 @@ bool PostalAddress::Empty() const {
     return locality.empty() && region.empty() && postcode.empty() && country.empty();
 }
 
-std::string_view KindMarker(AddressKind kind) {
+std::string_view KindMarker(PostalKind kind) {
     switch (kind) {
-        case AddressKind::Home:
+        case PostalKind::Home:
             return kHome;
-        case AddressKind::Office:
+        case PostalKind::Office:
             return kOffice;
-        case AddressKind::None:
+        case PostalKind::None:
             break;
     }
     return {};
@@ -131,10 +131,10 @@ PostalAddress ParsePostalAddress(std::string_view utf8) {
     address.source = std::string(utf8);
     std::string_view text = utf8;
     if (text.starts_with(kHome)) {
-        address.kind = AddressKind::Home;
+        address.kind = PostalKind::Home;
         text.remove_prefix(kHome.size());
     } else if (text.starts_with(kOffice)) {
-        address.kind = AddressKind::Office;
+        address.kind = PostalKind::Office;
         text.remove_prefix(kOffice.size());
     }
     std::vector<std::string> lines = LinesOf(text);
@@ -149,13 +149,16 @@ PostalAddress ParsePostalAddress(std::string_view utf8) {
         }
     }
     const std::string country = CountryNamed(address.country);
-    // The place: the last line with a postcode in it (never the first line, the street's).
+    // The place: the last line with a postcode in it, or the postcode alone on the line before
+    // it ("75002" above "Paris"); never the first line, the street's, nor a street line above
+    // (a house number looks like a postcode).
     std::size_t place = 0;
-    for (std::size_t i = lines.size(); i-- > 1;) {
-        if (!lines[i].empty() && ReadPlaceLine(lines[i], country, address)) {
-            place = i;
-            break;
-        }
+    if (lines.size() >= 2 && ReadPlaceLine(lines.back(), country, address)) {
+        place = lines.size() - 1;
+    } else if (lines.size() >= 3 && LooksLikePostcode(lines[lines.size() - 2], country)) {
+        address.postcode = lines[lines.size() - 2];
+        address.locality = lines.back();
+        place = lines.size() - 2;
     }
     std::size_t streetsEnd = lines.size();
     if (place != 0) {
@@ -172,12 +175,7 @@ PostalAddress ParsePostalAddress(std::string_view utf8) {
                 streetsEnd = place - 1;
             }
         }
-        // Lines after the place (a region written below it) are the region.
-        for (std::size_t i = place + 1; i < lines.size(); ++i) {
-            if (!lines[i].empty()) {
-                address.region += (address.region.empty() ? "" : ", ") + lines[i];
-            }
-        }
+
     } else if (lines.size() >= 2) {
         address.locality = lines.back();
         streetsEnd = lines.size() - 1;

@@ -11,10 +11,10 @@
 
 namespace orbly {
 
-enum class AddressKind { None, Home, Office };
+enum class PostalKind { None, Home, Office };
 
 struct PostalAddress {
-    AddressKind kind = AddressKind::None;
+    PostalKind kind = PostalKind::None;
     std::vector<std::string> streets;  // UTF-8, the lines before the locality
     std::string locality;
     std::string region;
@@ -27,7 +27,7 @@ struct PostalAddress {
 };
 
 // The kind marker of a kind ("Home: ", "Office: ", "").
-std::string_view KindMarker(AddressKind kind);
+std::string_view KindMarker(PostalKind kind);
 
 // The parts of a stored address text (UTF-8, lines ending in CR LF or LF).
 PostalAddress ParsePostalAddress(std::string_view utf8);

@@ -139,19 +139,26 @@ bool LooksLikePostcode(std::string_view text, std::string_view country) {
     if (const CountryFormat* f = ByCode(country); f != nullptr && *f->postcode != '\0') {
         return std::regex_match(code, std::regex(f->postcode, std::regex::icase));
     }
-    // Any country's: digits, capital letters, a space or a hyphen, with more digits than
-    // letters unless it is a British or Canadian one (SW1A 2AA, K1A 0B1).
+    // Any country's: digits, capital letters and hyphens, with more digits than letters, or
+    // two such words that each hold a digit (SW1A 2AA, K1A 0B1; never "IL 62701").
     int digits = 0, letters = 0;
+    bool wordHasDigit = false, everyWordHasDigit = true;
     for (const char c : code) {
         if (c >= '0' && c <= '9') {
             ++digits;
+            wordHasDigit = true;
         } else if (c >= 'A' && c <= 'Z') {
             ++letters;
-        } else if (c != ' ' && c != '-') {
+        } else if (c == ' ') {
+            everyWordHasDigit = everyWordHasDigit && wordHasDigit;
+            wordHasDigit = false;
+        } else if (c != '-') {
             return false;
         }
     }
-    return digits >= letters || code.find(' ') != std::string::npos;
+    everyWordHasDigit = everyWordHasDigit && wordHasDigit;
+    return everyWordHasDigit && digits >= 3 &&
+           (digits >= letters || code.find(' ') != std::string::npos);
 }
 
 std::string LocaleCountry() {

@@ -123,6 +123,23 @@ std::string VcardEscaped(const std::string& utf8) {
     return Escaped(utf8);
 }
 
+std::string VcardFolded(const std::string& line) {
+    std::string out;
+    AppendFolded(out, line);
+    out.resize(out.size() - 2);
+    return out;
+}
+
+std::string AdrValue(const PostalAddress& address) {
+    std::string street;
+    for (std::size_t i = 0; i < address.streets.size(); ++i) {
+        street += (i ? "\n" : "") + address.streets[i];
+    }
+    return ";;" + Escaped(street) + ";" + Escaped(address.locality) + ";" +
+           Escaped(address.region) + ";" + Escaped(address.postcode) + ";" +
+           Escaped(address.country);
+}
+
 std::string VcardOf(const CData& contact, VcardVersion version, const CardExtras& extras) {
     const bool v4 = version == VcardVersion::V4;
     std::string card;
@@ -171,6 +188,8 @@ std::string VcardOf(const CData& contact, VcardVersion version, const CardExtras
     for (const StoredText& url : contact.GetURLArr()) {
         add("URL:" + Uri(url.Utf8()));
     }
+    // An address in its components, and its text as the book holds it as the label, which
+    // the import takes back when it reads as the same parts.
     for (const StoredText& stored : contact.GetAddressArr()) {
         std::string address = stored.Utf8();
         std::string type;
@@ -181,11 +200,11 @@ std::string VcardOf(const CData& contact, VcardVersion version, const CardExtras
                 break;
             }
         }
+        const std::string components = AdrValue(ParsePostalAddress(address));
         if (v4) {
-            add("ADR" + type + ";LABEL=" + QuotedParam(address) + ":;;" + Escaped(address) +
-                ";;;;");
+            add("ADR" + type + ";LABEL=" + QuotedParam(address) + ":" + components);
         } else {
-            add("ADR" + type + ":;;" + Escaped(address) + ";;;;");
+            add("ADR" + type + ":" + components);
             add("LABEL" + type + ":" + Escaped(address));
         }
     }

@@ -2,10 +2,11 @@
 // at 75 octets, text escaped. The name is FN and, taken apart by the book's name rules, N.
 // Voice and fax numbers are TEL with their kind and label as TYPE (the label no longer in the
 // number), email and web addresses EMAIL and URL; the first telephone number and the first
-// email address are marked preferred. A postal address is an ADR with its lines in the street
-// component, marked work or home when it begins "Office: " or "Home: ", and the whole address
-// as its label; notes are one NOTE, the contact's groups CATEGORIES. Reading the cards back with
-// the vCard import gives the same contacts.
+// email address are marked preferred. A postal address is an ADR of its parts (street lines,
+// locality, region, postcode, country: core/PostalAddress.h), marked work or home when it
+// begins "Office: " or "Home: ", with the whole address as its label; notes are one NOTE, the
+// contact's groups CATEGORIES. Reading the cards back with the vCard import gives the same
+// contacts.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "core/Data.h"
 #include "core/DocumentUi.h"
 #include "core/OBDoc.h"
+#include "core/PostalAddress.h"
 
 namespace orbly::exchange {
 
@@ -30,6 +32,14 @@ struct CardExtras {
 
 // A text value as a card writes it: backslashes, commas, semicolons and line breaks escaped.
 std::string VcardEscaped(const std::string& utf8);
+
+// The components of an ADR value: post office box and extended address empty, the street lines
+// (one line each), locality, region, postcode, country; escaped.
+std::string AdrValue(const PostalAddress& address);
+
+// A content line folded as cards fold them: no line longer than 75 octets, never inside a
+// character, each continuation starting with a blank; without the last line break.
+std::string VcardFolded(const std::string& line);
 
 // One contact as a card, lines ending in CR LF.
 std::string VcardOf(const CData& contact, VcardVersion version, const CardExtras& extras = {});

@@ -7,6 +7,7 @@
 
 #include "core/GroupMembership.h"
 #include "core/NumberLabel.h"
+#include "core/PostalAddress.h"
 #include "core/TextCompare.h"
 #include "exchange/CsvImport.h"
 #include "exchange/NameIndex.h"
@@ -73,6 +74,46 @@ bool IsBeginLine(std::string_view line) {
 constexpr int kMaxNesting = 8;
 
 using TakeCard = std::function<void(CData&&, VCardExtras&&)>;
+
+// An ADR's components (post office box, extended address, street, locality, region, postcode,
+// country) as the parts of an address; the street's lines each a street line.
+PostalAddress PartsOf(const std::vector<std::string>& components) {
+    const auto part = [&components](std::size_t i) {
+        if (i >= components.size()) {
+            return std::string();
+        }
+        const std::string& text = components[i];
+        const auto first = text.find_first_not_of(" \t");
+        return first == std::string::npos
+                   ? std::string()
+                   : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    };
+    PostalAddress address;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::string lines = part(i);
+        if (lines.empty()) {
+            continue;
+        }
+        for (std::size_t start = 0; start <= lines.size();) {
+            const std::size_t end = std::min(lines.find('\n', start), lines.size());
+            std::string line = lines.substr(start, end - start);
+            while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) {
+                line.pop_back();
+            }
+            line.erase(0, std::min(line.find_first_not_of(" \t"), line.size()));
+            address.streets.push_back(line);
+            start = end + 1;
+        }
+    }
+    while (!address.streets.empty() && address.streets.back().empty()) {
+        address.streets.pop_back();
+    }
+    address.locality = part(3);
+    address.region = part(4);
+    address.postcode = part(5);
+    address.country = part(6);
+    return address;
+}
 
 class CCardReader {
 public:
@@ -166,6 +207,31 @@ public:
             if (const auto it = std::find(list->begin(), list->end(), preferred);
                 !preferred.empty() && it != list->end()) {
                 std::rotate(list->begin(), it, it + 1);
+            }
+        }
+        // An address whose label (a LABEL parameter, or a LABEL line) reads as the same parts is
+        // kept as the label writes it: the text the book that wrote the card held.
+        std::vector<bool> labelUsed(m_labels.size(), false);
+        for (std::size_t i = 0; i < m_adrs.size() && i < m_contact.GetAddressArr().size(); ++i) {
+            const Adr& adr = m_adrs[i];
+            const auto same = [&adr](const std::string& text) {
+                PostalAddress read = ParsePostalAddress(text);
+                return read.streets == adr.parts.streets && read.locality == adr.parts.locality &&
+                       read.region == adr.parts.region && read.postcode == adr.parts.postcode &&
+                       read.country == adr.parts.country;
+            };
+            std::optional<std::string> text;
+            if (!adr.label.empty() && same(adr.label)) {
+                text = adr.label;
+            }
+            for (std::size_t l = 0; !text && l < m_labels.size(); ++l) {
+                if (!labelUsed[l] && same(m_labels[l])) {
+                    labelUsed[l] = true;
+                    text = m_labels[l];
+                }
+            }
+            if (text) {
+                m_contact.GetAddressArr()[i] = adr.kind + *text;
             }
         }
         // Addresses given only as labels.
@@ -357,6 +423,7 @@ private:
             if (!address.empty()) {
                 CStringList& postal = m_contact.GetAddressArr();
                 postal.insert(postal.begin(), label + address);
+                m_adrs.push_back({PartsOf(parts), label, Text(p, ParamAsWritten(p, "LABEL"))});
             }
         } else if (p.name == "URL" || p.name == "EMAIL") {
             const std::string value = Plain(p);
@@ -438,6 +505,13 @@ private:
     std::string m_organisation, m_nickname, m_firstEmail;  // names for a card without one
     std::string m_preferredPhone, m_preferredEmail;
     std::vector<std::string> m_labels;
+    // Each ADR read, in order: its parts, its kind marker and its LABEL parameter.
+    struct Adr {
+        PostalAddress parts;
+        std::string kind;
+        std::string label;
+    };
+    std::vector<Adr> m_adrs;
     bool m_modern = false;  // version 3.0 or 4.0: UTF-8 and backslash escapes
     // Backslash escapes are read unless the card says it is version 2.1: a card without a
     // VERSION line is written the modern way far more often than the old one.

@@ -104,6 +104,7 @@ void Split(std::string_view line, Property& p) {
     p.name.assign(name);
     p.params.assign(semicolon != std::string_view::npos ? head.substr(semicolon + 1)
                                                         : std::string_view());
+    p.rawParams = p.params;
     for (std::string* text : {&p.name, &p.params}) {
         for (char& c : *text) {
             c = UpperAscii(c);
@@ -115,8 +116,11 @@ bool IsQuotedPrintable(const Property& p) {
     return p.params.find("QUOTED-PRINTABLE") != std::string::npos;
 }
 
-// The value of a parameter such as CHARSET=..., or "". `key` is upper case.
-std::string Param(const Property& p, std::string_view key) {
+namespace {
+
+// The value of a parameter, found in the upper-case parameters and taken from `from` (they or
+// the parameters as written: the same length).
+std::string ParamFrom(const Property& p, std::string_view key, std::string_view from) {
     const std::string_view params = p.params;
     std::size_t pos = 0;
     while (pos <= params.size()) {
@@ -125,7 +129,9 @@ std::string Param(const Property& p, std::string_view key) {
             params.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
         if (part.size() > key.size() && part.substr(0, key.size()) == key &&
             part[key.size()] == '=') {
-            std::string_view value = part.substr(key.size() + 1);
+            std::string_view value =
+                from.substr(static_cast<std::size_t>(part.data() - params.data()) + key.size() + 1,
+                            part.size() - key.size() - 1);
             if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
                 value = value.substr(1, value.size() - 2);
             }
@@ -137,6 +143,16 @@ std::string Param(const Property& p, std::string_view key) {
         pos = end + 1;
     }
     return {};
+}
+
+}  // namespace
+
+std::string Param(const Property& p, std::string_view key) {
+    return ParamFrom(p, key, p.params);
+}
+
+std::string ParamAsWritten(const Property& p, std::string_view key) {
+    return ParamFrom(p, key, p.rawParams.size() == p.params.size() ? p.rawParams : p.params);
 }
 
 std::string DecodeQuotedPrintable(const std::string& text) {

@@ -13,9 +13,10 @@ namespace orbly::exchange::vcard {
 
 // One content line split into its parts: "group.NAME;PARAMS:value".
 struct Property {
-    std::string name;    // upper case, without group
-    std::string params;  // upper case, without the leading ';'
-    std::string value;   // the text after the first ':'
+    std::string name;       // upper case, without group
+    std::string params;     // upper case, without the leading ';'
+    std::string rawParams;  // the same as written
+    std::string value;      // the text after the first ':'
     bool hasColon = false;
 };
 
@@ -30,6 +31,8 @@ void Split(std::string_view line, Property& p);
 bool IsQuotedPrintable(const Property& p);
 // The value of a parameter such as CHARSET=..., or "". `key` is upper case.
 std::string Param(const Property& p, std::string_view key);
+// The same with its letters as written (a LABEL's text).
+std::string ParamAsWritten(const Property& p, std::string_view key);
 std::string DecodeQuotedPrintable(const std::string& text);
 // vCard 3.0 and 4.0 escapes resolved.
 std::string Unescape(std::string text);

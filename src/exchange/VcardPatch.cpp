@@ -6,7 +6,9 @@
 #include <set>
 #include <vector>
 
+#include "core/PostalAddress.h"
 #include "exchange/VcardImport.h"
+#include "exchange/VcardLines.h"
 
 namespace orbly::exchange {
 namespace {
@@ -130,6 +132,30 @@ std::vector<std::string> Utf8Of(const CStringList& list) {
     return values;
 }
 
+// The base card's ADR line with `value` (an address as the book stores it) in its components,
+// its group and parameters kept; "" when the line cannot take it (another kind of address, or
+// a label of the old address among its parameters).
+std::string RewrittenAdr(const Line& line, const std::string& value) {
+    const PostalAddress address = ParsePostalAddress(value);
+    if (ParsePostalAddress(line.value).kind != address.kind) {
+        return {};
+    }
+    std::string text;
+    for (std::size_t i = 0; i < line.text.size(); ++i) {
+        if (line.text.compare(i, 3, "\r\n ") == 0 || line.text.compare(i, 3, "\r\n\t") == 0) {
+            i += 2;  // unfolded
+        } else {
+            text += line.text[i];
+        }
+    }
+    const std::size_t colon = vcard::FindUnquoted(text, ':');
+    if (colon == std::string::npos ||
+        Upper(text.substr(0, colon)).find("LABEL=") != std::string::npos) {
+        return {};
+    }
+    return VcardFolded(text.substr(0, colon + 1) + AdrValue(address));
+}
+
 struct Patcher {
     const std::vector<Line>& base;
     const std::vector<Line>& own;  // Orbly's own card of the contact
@@ -172,17 +198,35 @@ struct Patcher {
         const std::vector<std::string> blocks = OwnBlocks(part);
         const std::vector<std::string> values = Utf8Of(ListOf(contact, part));
         std::vector<bool> used(base.size(), false);
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            bool reused = false;
-            if (reuse.count(part)) {
-                for (std::size_t b = 0; b < base.size() && !reused; ++b) {
+        std::vector<std::string> lines(values.size());
+        if (reuse.count(part)) {
+            // A value still there keeps its line.
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                for (std::size_t b = 0; b < base.size() && lines[i].empty(); ++b) {
                     if (!used[b] && base[b].part == part && base[b].value == values[i]) {
-                        used[b] = reused = true;
-                        add(base[b].text);
+                        used[b] = true;
+                        lines[i] = base[b].text;
                     }
                 }
             }
-            if (!reused && i < blocks.size()) {
+            // An address edited here goes back into the components of the line it replaces,
+            // which keeps its parameters: an edit of the street changes the street.
+            for (std::size_t i = 0; i < values.size() && part == Part::Address; ++i) {
+                for (std::size_t b = 0; b < base.size() && lines[i].empty(); ++b) {
+                    if (!used[b] && base[b].part == part &&
+                        std::find(values.begin(), values.end(), base[b].value) == values.end()) {
+                        if (std::string line = RewrittenAdr(base[b], values[i]); !line.empty()) {
+                            used[b] = true;
+                            lines[i] = line;
+                        }
+                    }
+                }
+            }
+        }
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (!lines[i].empty()) {
+                add(lines[i]);
+            } else if (i < blocks.size()) {
                 add(blocks[i]);
             }
         }

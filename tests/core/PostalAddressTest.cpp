@@ -64,7 +64,7 @@ TEST(PostalAddressTest, TheCountryLineOnlyLeavesTheSendersCountry) {
 TEST(PostalAddressTest, TheStoredTextOfPartsAndBack) {
     const PostalAddress us =
         ParsePostalAddress("Home: 12 Elm St\r\nSpringfield\r\nIL\r\n62701\r\nUSA");
-    EXPECT_EQ(us.kind, AddressKind::Home);
+    EXPECT_EQ(us.kind, PostalKind::Home);
     EXPECT_EQ(us.streets, Lines{"12 Elm St"});
     EXPECT_EQ(us.locality, "Springfield");
     EXPECT_EQ(us.region, "IL");
@@ -75,7 +75,7 @@ TEST(PostalAddressTest, TheStoredTextOfPartsAndBack) {
     edited.streets = {"14 Elm St"};
     EXPECT_EQ(StoredAddressText(edited), "Home: 14 Elm St\r\nSpringfield\r\nIL\r\n62701\r\nUSA");
     PostalAddress made;
-    made.kind = AddressKind::Office;
+    made.kind = PostalKind::Office;
     made.streets = {"Calle Mayor 1"};
     made.locality = "Madrid";
     made.postcode = "28013";

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/PostalAddress.h"
 #include "exchange/AwkwardBook.h"
 #include "exchange/CsvImport.h"
 #include "exchange/ExchangeFixture.h"
@@ -70,13 +71,27 @@ protected:
                 ExportSelectedVcardFormat(doc, ui, dir.File(name), doc.Contacts().Ids(), version));
         }
         // Name, notes, first address, first number: as hexadecimal UTF-8, one contact a line.
-        std::string expected;
+        // The cards give the address in its parts: the kind marker and the street lines, then
+        // locality, region, postcode and country, '|' between them.
+        std::string expected, cards;
         for (const std::uint32_t id : doc.Contacts().Ids()) {
             const CData& c = *doc.GetEntry(id);
-            expected += Hex(c.GetName().Utf8()) + " " + Hex(c.GetNotes().Utf8()) + " " +
-                        Hex(c.GetAddress().Utf8()) + " " + Hex(c.GetPhone().Utf8()) + "\n";
+            const std::string head = Hex(c.GetName().Utf8()) + " " + Hex(c.GetNotes().Utf8()) + " ";
+            const std::string tail = " " + Hex(c.GetPhone().Utf8()) + "\n";
+            expected += head + Hex(c.GetAddress().Utf8()) + tail;
+            std::string parts;
+            if (!c.GetAddress().empty()) {
+                const PostalAddress a = ParsePostalAddress(c.GetAddress().Utf8());
+                parts = std::string(KindMarker(a.kind));
+                for (std::size_t i = 0; i < a.streets.size(); ++i) {
+                    parts += (i ? "\r\n" : "") + a.streets[i];
+                }
+                parts += "|" + a.locality + "|" + a.region + "|" + a.postcode + "|" + a.country;
+            }
+            cards += head + Hex(parts) + tail;
         }
         test::WriteFile(dir.File("expected.txt"), expected);
+        test::WriteFile(dir.File("expected-cards.txt"), cards);
     }
 
     std::string Python(const std::string& script, const std::vector<std::string>& args) {
@@ -166,7 +181,9 @@ def address(c):
     a = c.adr_list[0]
     kind = [t.lower() for t in a.params.get('TYPE', [])]
     prefix = 'Office: ' if 'work' in kind else 'Home: ' if 'home' in kind else ''
-    return prefix + a.value.street.replace('\n', '\r\n')
+    v = a.value
+    return prefix + '|'.join([v.street.replace('\n', '\r\n'), v.city, v.region, v.code,
+                              v.country])
 def phone(c):
     t = c.tel_list[0]
     kinds = [k.lower() for k in ','.join(t.params.get('TYPE', [])).split(',')]
@@ -180,7 +197,7 @@ print(all(c.uid.value for c in cards), len(set(c.uid.value for c in cards)),
 )";
     for (const char* file : {"v3.vcf", "v4.vcf"}) {
         SCOPED_TRACE(file);
-        EXPECT_EQ(Python(readCards, {dir.File("expected.txt"), dir.File(file)}),
+        EXPECT_EQ(Python(readCards, {dir.File("expected-cards.txt"), dir.File(file)}),
                   "same 60\nTrue 60 True\n");
     }
 

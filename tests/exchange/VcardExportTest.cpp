@@ -105,10 +105,11 @@ TEST(VcardExportTest, WhatOtherProgramsReadFromACard) {
         {v4, "URL:http://x/?a=1,b=2;c"},
         {v4,
          "ADR;TYPE=work;LABEL=\"Rue du Rh\xC3\xB4ne 40^n1204 ^'Centre^'\":;;Rue du Rh\xC3\xB4ne "
-         "40\\n1204 \"Centre\";;;;"},
+         "40;\"Centre\";;1204;"},
         {v3, "N:Schmidt;Anna Maria;;Dr.;Jr."},
         {v3, "TEL;TYPE=voice,work,pref:+1 555 0100"},
-        {v3, "ADR;TYPE=work:;;Rue du Rh\xC3\xB4ne 40\\n1204 \"Centre\";;;;"},
+        // The address in its parts: street, locality, region, postcode, country.
+        {v3, "ADR;TYPE=work:;;Rue du Rh\xC3\xB4ne 40;\"Centre\";;1204;"},
         {v3, "LABEL;TYPE=work:Rue du Rh\xC3\xB4ne 40\\n1204 \"Centre\""},
     };
     for (const auto& c2 : cases) {

@@ -267,6 +267,34 @@ TEST_P(SharedBookTest, CompanyAndTitleStayInTheirOwnProperties) {
     }
 }
 
+// An address edited here goes back into the components the card had: a new street changes the
+// street component, nothing else, and no label is added.
+TEST_P(SharedBookTest, AnEditedAddressChangesOnlyItsComponent) {
+    const std::string href = book + "kari.vcf";
+    OtherClientWrites(href,
+                      "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:kari-1\r\nFN:Kari Nordmann\r\n"
+                      "N:Nordmann;Kari;;;\r\nADR;TYPE=home:;;Storgata 1;Oslo;;0155;Norway\r\n"
+                      "REV:20260101T000000Z\r\nEND:VCARD\r\n");
+    Machine a(dir, "a");
+    a.Sync(server);
+    CData& kari = a.Contact("Kari Nordmann");
+    ASSERT_EQ(kari.GetAddressArr().size(), 1u);
+    std::string address = kari.GetAddressArr().front().Utf8();
+    EXPECT_EQ(address, "Home: Storgata 1\r\nOslo\r\n\r\n0155\r\nNorway");
+    address.replace(address.find("Storgata 1"), 10, "Storgata 2");
+    kari.GetAddressArr().front() = StoredText::FromUtf8(address);
+    a.doc.SetModifiedFlag();
+    EXPECT_EQ(a.Sync(server).sent, 1u);
+
+    const std::string card = CardOnServer(href);
+    EXPECT_NE(card.find("ADR;TYPE=home:;;Storgata 2;Oslo;;0155;Norway\r\n"), std::string::npos)
+        << card;
+    EXPECT_EQ(card.find("LABEL"), std::string::npos) << card;
+    Machine b(dir, "b");
+    b.Sync(server);
+    EXPECT_EQ(b.Contact("Kari Nordmann").GetAddressArr().front().Utf8(), address);
+}
+
 // A collection deleted and made again is noticed whether the server refuses the old sync token
 // or takes it and says nothing changed: the book is not emptied, and keeping the book's
 // contacts sends them there again.

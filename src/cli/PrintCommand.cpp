@@ -1,6 +1,7 @@
 // orbly-cli print: a book, or one of its groups, printed to a PDF file in any of the four
 // layouts, with the user's print settings, on the paper or label sheet named.
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 
 #include "cli/CliUi.h"
@@ -24,6 +25,7 @@ struct PrintArgs {
     std::string paper;
     std::string pdf;
     std::string senderCountry;
+    int startLabel = 1;
     bool centre = false;
 };
 
@@ -55,6 +57,13 @@ std::optional<PrintArgs> ParsePrintArgs(const Args& args) {
             parsed.pdf = value;
         } else if (flag == "--sender-country") {
             parsed.senderCountry = value;
+        } else if (flag == "--start-label") {
+            char* end = nullptr;
+            const long n = std::strtol(value.c_str(), &end, 10);
+            if (end == value.c_str() || *end != '\0' || n < 1 || n > 1000) {
+                return std::nullopt;
+            }
+            parsed.startLabel = static_cast<int>(n);
         } else {
             return std::nullopt;
         }
@@ -106,6 +115,7 @@ int CommandPrint(const Args& args) {
     if (!parsed->senderCountry.empty()) {
         options.senderCountry = parsed->senderCountry;
     }
+    options.startLabel = parsed->startLabel;
 
     std::optional<print::TwipRect> paper;
     if (!parsed->product.empty()) {
@@ -186,6 +196,18 @@ int CommandPrint(const Args& args) {
     const auto elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started);
     std::cout << result.pages << (result.pages == 1 ? " page" : " pages") << " written to "
               << parsed->pdf << " in " << elapsed.count() << " s\n";
+    if (!result.cut.empty()) {
+        std::string names;
+        for (const std::uint32_t id : result.cut) {
+            names += (names.empty() ? "" : ", ") +
+                     StoredText(doc.Directory().GetDisplayName(doc.GetEntry(id)->GetName())).Utf8();
+        }
+        std::cerr << "orbly-cli: " << result.cut.size()
+                  << (result.cut.size() == 1 ? " contact does" : " contacts do") << " not fit on "
+                  << (*layout == print::PrintLayout::Labels ? "a label" : "an envelope")
+                  << " even in the smallest text and " << (result.cut.size() == 1 ? "is" : "are")
+                  << " cut: " << names << '\n';
+    }
     return 0;
 }
 

@@ -35,7 +35,7 @@ constexpr const char* kUsage =
     "                                            two-way sync with a CardDAV address book\n"
     "       orbly-cli print BOOK.adr --pdf OUT.pdf [--layout table|cards|envelopes|labels]\n"
     "                       [--group NAME] [--label-product NAME] [--centre] [--paper PAPER]\n"
-    "                       [--sender-country COUNTRY]\n"
+    "                       [--sender-country COUNTRY] [--start-label N]\n"
     "                                            print to a PDF file with the print settings\n";
 
 struct Command {

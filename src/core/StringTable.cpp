@@ -654,6 +654,9 @@ constexpr Entry kStrings[] = {
     {StringId::SyncDeleteOnServer, "&Delete on the Server"},
     {StringId::SyncKeepServerCards, "&Keep the Server's Cards"},
     {StringId::SyncDeleteHere, "&Delete Them Here"},
+    {StringId::PrintCutContacts,
+     "Printed; %1 did not fit on their envelope or label even in the smallest text and were cut: "
+     "%2"},
     {StringId::SyncKeepBookContacts, "&Keep This Book's Contacts"},
     {StringId::SyncFreshStart,
      "This book's file was replaced since the last synchronization, so it was synchronized as "

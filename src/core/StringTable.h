@@ -442,6 +442,7 @@ enum class StringId : int {
     SyncKeepServerCards = 44495,
     SyncDeleteHere = 44496,
     SyncKeepBookContacts = 44497,
+    PrintCutContacts = 44498,  // %1 how many, %2 their names
     FilterTextExport = 44155,
     FilterOwnExport = 44156,
     FilterCsvExport = 44157,

@@ -17,6 +17,7 @@ PdfResult WritePdf(CPrintWorks& works, const TwipRect& paper, const std::string&
         result.error = "There is nothing to print.";
         return result;
     }
+    result.cut = works.CutContacts(text);
     // Written beside the target and renamed over it when complete.
     const std::string partial = path + ".part";
     cairo_surface_t* surface =

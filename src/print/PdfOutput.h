@@ -20,6 +20,7 @@ struct PdfResult {
     int pages = 0;
     std::optional<std::string> error;
     bool stopped = false;
+    std::vector<std::uint32_t> cut;  // contacts whose envelope or label is cut (CutContacts)
 };
 PdfResult WritePdf(CPrintWorks& works, const TwipRect& paper, const std::string& path,
                    const PageProgress& progress = {});

@@ -33,6 +33,11 @@ struct PrintDialogValues {
     // vertically: kept with the window's settings, not in the options file.
     std::string labelSheet;
     bool labelCentre = false;
+    // The label of the first sheet the labels start on (from 1: a sheet used before), and the
+    // sender's country (a name or code; "" for the locale's), which addresses inside it go
+    // without their country line.
+    int startLabel = 1;
+    std::string senderCountry;  // UTF-8
 
     void ApplyTo(CSettings& settings) const;
 };

@@ -220,6 +220,7 @@ void CPrintWorks::FeedCards() {
 void CPrintWorks::FeedEnvelopes() {
     const PrintOptions& o = m_options;
     m_envelope = CPrintEnvelope();
+    m_fed.clear();
     m_envelope.SetFonts({o.senderFont, o.senderFontSize, false}, {o.font, o.fontSize, false});
     std::vector<std::string> from = {o.userName};
     std::string rest = o.userAddress;
@@ -244,6 +245,7 @@ void CPrintWorks::FeedEnvelopes() {
             lines.push_back(" ");
         }
         m_envelope.AddEnvelope(std::move(lines));
+        m_fed.push_back(id);
     }
 }
 
@@ -254,6 +256,8 @@ void CPrintWorks::FeedLabels(const TwipRect& paper) {
     m_label.SetFont({o.font, o.fontSize, false});
     m_label.SetCentreVertically(o.labelCentre);
     m_label.SetSheet(o.labelSheet ? *o.labelSheet : GridSheet(paper, o.labelColumns, o.labelRows));
+    m_label.SetFirstSlot(static_cast<std::size_t>(std::max(1, o.startLabel) - 1));
+    m_fed.clear();
     // Contacts that no longer exist are left out, so the labels close up.
     for (const std::uint32_t id : m_selection) {
         if (const CData* contact = m_doc.GetEntry(id)) {
@@ -263,8 +267,25 @@ void CPrintWorks::FeedLabels(const TwipRect& paper) {
                 text += "\r\n" + line;
             }
             m_label.AddLabel(text);
+            m_fed.push_back(id);
         }
     }
+}
+
+std::vector<std::uint32_t> CPrintWorks::CutContacts(ITextMeasurer& measurer) const {
+    std::vector<std::size_t> cut;
+    if (m_options.layout == PrintLayout::Envelopes) {
+        cut = m_envelope.CutEnvelopes(measurer);
+    } else if (m_options.layout == PrintLayout::Labels) {
+        cut = m_label.CutLabels(measurer);
+    }
+    std::vector<std::uint32_t> contacts;
+    for (const std::size_t i : cut) {
+        if (i < m_fed.size()) {
+            contacts.push_back(m_fed[i]);
+        }
+    }
+    return contacts;
 }
 
 int CPrintWorks::TblCalcMaxPages(ITextMeasurer& measurer, const TwipRect& paper) {

@@ -40,6 +40,8 @@ struct PrintOptions {
     // The sender's country (a code or a name): addresses inside it go without their country
     // line. The locale's country by default.
     std::string senderCountry;
+    // Labels start on this label (from 1) of the first sheet: the rest of a sheet used before.
+    int startLabel = 1;
 
     static PrintOptions FromSettings(const CSettings& settings);
 };
@@ -76,6 +78,9 @@ public:
     }
     const CPrintTable& Table() const { return m_table; }
     const CPrintLabel& Labels() const { return m_label; }
+    // After TblCalcMaxPages: the contacts whose envelope or label could not hold their whole
+    // name and address even in the smallest text, in print order.
+    std::vector<std::uint32_t> CutContacts(ITextMeasurer& measurer) const;
     // Progress while the table or the cards are measured (see CPrintTable::SetProgress).
     void SetProgress(std::function<bool(int, int)> progress) {
         m_table.SetProgress(std::move(progress));
@@ -93,6 +98,7 @@ private:
     const COBDoc& m_doc;
     PrintOptions m_options;
     std::vector<std::uint32_t> m_selection;
+    std::vector<std::uint32_t> m_fed;  // the contact of each envelope or label, in order
     ITextMeasurer* m_measurer = nullptr;
     CPrintTable m_table;
     CPrintEnvelope m_envelope;

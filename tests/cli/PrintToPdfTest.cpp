@@ -219,6 +219,54 @@ TEST_F(PrintToPdfTest, AddressesGoOnPaperWithoutKindMarkersOrEmptyLines) {
     EXPECT_NE(text.find("SPRINGFIELD, IL 62701 Jose"), std::string::npos) << text;
 }
 
+// A sheet used before: the labels start on the label asked for. A name too long for the envelope
+// wraps inside it; an address too long for its label even in the smallest text is cut and said.
+TEST_F(PrintToPdfTest, LabelsStartWhereAskedAndWhatCannotFitIsSaid) {
+    const std::string book = dir.File("long.adr");
+    std::string tall = "Home: ";
+    for (int line = 1; line <= 18; ++line) {
+        tall += "Line " + std::to_string(line) + "\r\n";
+    }
+    tall += "Springfield\r\nIL\r\n62701";
+    const std::string longName(150, 'W');
+    {
+        CSettings settings;
+        cli::CliUi ui;
+        COBDoc doc(settings, ui);
+        for (const auto& [name, address] :
+             {std::pair{std::string("Tall Address"), tall},
+              std::pair{longName, std::string("1 Main St\r\nBoston\r\nMA\r\n02108")}}) {
+            CData c;
+            c.SetName(name);
+            c.GetAddressArr().emplace_back(address);
+            doc.Contacts().SetAt(*doc.GetUniqueID(RecordKind::Contact), c);
+        }
+        ASSERT_TRUE(doc.OnSaveDocument(book));
+    }
+    const std::string pdf = dir.File("cut.pdf");
+    const test::ProgramRun cut =
+        test::RunProgram({ORBLY_CLI, "print", book, "--pdf", pdf, "--layout", "labels",
+                          "--label-product", "Avery 5160", "--start-label", "5"});
+    ASSERT_EQ(cut.exitCode, 0) << cut.output;
+    EXPECT_NE(cut.output.find("1 contact does not fit on a label even in the smallest text and is "
+                              "cut: Tall Address"),
+              std::string::npos)
+        << cut.output;
+    // Avery 5160: 3 columns of 2 5/8 inch from 3.97 mm, rows of 1 inch from 12.7 mm; label 5
+    // is the middle one of the second row.
+    const PdfPages pages = test::ReadPdfWords(pdf);
+    ASSERT_FALSE(pages.words.empty());
+    const double left = (3.97 + 70.64) * kPointsPerMm, top = (12.7 + 25.4) * kPointsPerMm;
+    const Rect fifth{left, top, left + 66.675 * kPointsPerMm, top + 25.4 * kPointsPerMm};
+    EXPECT_TRUE(fifth.Holds(pages.words.front(), 1)) << Describe(pages.words.front());
+
+    const PdfPages envelopes = Print(book, {"--layout", "envelopes"}, "long-envelopes");
+    const Rect area{24, 24, envelopes.width - 24, envelopes.height - 24};
+    for (const PdfWord& w : envelopes.words) {
+        EXPECT_TRUE(area.Holds(w, 1)) << Describe(w);
+    }
+}
+
 TEST_F(PrintToPdfTest, AFullBookInEveryLayout) {
     CSettings settings;
     cli::CliUi ui;

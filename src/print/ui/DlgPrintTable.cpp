@@ -123,7 +123,8 @@ CDlgPrintTable::CDlgPrintTable(wxWindow* parent, COBDoc& doc, CSettings& setting
                                std::uint32_t initialItem, std::vector<std::uint32_t> selection,
                                bool printGroup, std::function<void()> pageSetup,
                                Confirmation confirm, const std::vector<std::string>& labelProducts,
-                               const std::string& labelSheet, bool labelCentre)
+                               const std::string& labelSheet, bool labelCentre,
+                               const std::string& senderCountry)
     : widgets::CCSDialog(parent, "Print Contact", wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_doc(doc),
       m_settings(settings),
@@ -291,10 +292,27 @@ CDlgPrintTable::CDlgPrintTable(wxWindow* parent, COBDoc& doc, CSettings& setting
     sheetRow->Add(size, 0, wxALIGN_CENTRE_VERTICAL);
     m_centreLabels = new wxCheckBox(this, kLabelCentre, "Centre&d vertically on the label");
     m_centreLabels->SetValue(labelCentre);
-    m_labelControls = {sheetLabel, m_sheet, size,         m_centreLabels,
-                       rowsLabel,  m_rows,  columnsLabel, m_columns};
+    // A sheet used before: the labels start on the one given; the addresses go without their
+    // country line inside the sender's country.
+    auto* postRow = new wxBoxSizer(wxHORIZONTAL);
+    auto* startLabel = new wxStaticText(this, wxID_ANY, "S&tart at label");
+    m_startLabel = new wxSpinCtrl(this, kStartLabel, "1", wxDefaultPosition, wxDefaultSize,
+                                  wxSP_ARROW_KEYS, 1, 1000, 1);
+    m_startLabel->SetName("Start at label");
+    auto* countryLabel = new wxStaticText(this, wxID_ANY, "Sender's countr&y");
+    m_senderCountry = new wxTextCtrl(this, kSenderCountry, wxString::FromUTF8(senderCountry),
+                                     wxDefaultPosition, ConvertDialogToPixels(wxSize(60, -1)));
+    m_senderCountry->SetName("Sender's country");
+    postRow->Add(startLabel, 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 4);
+    postRow->Add(m_startLabel, 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 12);
+    postRow->Add(countryLabel, 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 4);
+    postRow->Add(m_senderCountry, 1, wxALIGN_CENTRE_VERTICAL);
+    m_labelControls = {sheetLabel, m_sheet,      size,      m_centreLabels, rowsLabel,
+                       m_rows,     columnsLabel, m_columns, startLabel,     m_startLabel};
+    m_postControls = {countryLabel, m_senderCountry};
     middle->Add(sheetRow, 0, wxEXPAND | wxTOP, 6);
     middle->Add(m_centreLabels, 0, wxTOP, 6);
+    middle->Add(postRow, 0, wxEXPAND | wxTOP, 6);
     middle->Add(grid, 0, wxTOP, 6);
     m_sheet->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { ApplyLabelSheet(); });
     m_sheet->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { ApplyLabelSheet(); });
@@ -421,6 +439,9 @@ void CDlgPrintTable::ApplyLayout() {
     for (wxWindow* w : m_labelControls) {
         w->Show(layout == 3);
     }
+    for (wxWindow* w : m_postControls) {
+        w->Show(layout == 2 || layout == 3);  // what goes by post
+    }
     ApplyLabelSheet();
     m_picture->SetBitmap(LayoutPicture(layout));
     Layout();
@@ -511,6 +532,8 @@ PrintDialogValues CDlgPrintTable::Values() const {
     v.senderFont = widgets::Typed(m_senderFont->GetStringSelection());
     v.labelSheet = LabelSheetChoice().value_or(std::string());
     v.labelCentre = m_centreLabels->GetValue();
+    v.startLabel = m_startLabel->GetValue();
+    v.senderCountry = m_senderCountry->GetValue().utf8_string();
     return v;
 }
 

@@ -40,7 +40,8 @@ public:
                          kBorder = 1716, kReturnAddress = 1747, kPicture = 1754;
     static constexpr int kFont = 1715, kSize = 1730, kLeft = 1717, kCenter = 1718, kRight = 1719;
     static constexpr int kLabelRows = 1764, kLabelColumns = 1766;
-    static constexpr int kLabelSheet = 1770, kLabelSize = 1771, kLabelCentre = 1772;
+    static constexpr int kLabelSheet = 1770, kLabelSize = 1771, kLabelCentre = 1772,
+                         kStartLabel = 1773, kSenderCountry = 1774;
     static constexpr int kPreview = 1728, kPrint = 1734, kCancel = 1729;
 
     // Print Preview and Print hand the chosen values and contacts to the caller, who keeps the
@@ -57,7 +58,8 @@ public:
                    std::vector<std::uint32_t> selection, bool printGroup,
                    std::function<void()> pageSetup, Confirmation confirm,
                    const std::vector<std::string>& labelProducts = {},
-                   const std::string& labelSheet = {}, bool labelCentre = false);
+                   const std::string& labelSheet = {}, bool labelCentre = false,
+                   const std::string& senderCountry = {});
 
     // The confirmed selection, in list order.
     const std::vector<std::uint32_t>& Selection() const { return m_selection; }
@@ -112,8 +114,11 @@ private:
     wxWindow* m_returnAddress = nullptr;
     std::vector<wxWindow*> m_senderControls;
     std::vector<wxWindow*> m_labelControls;
+    std::vector<wxWindow*> m_postControls;  // envelopes and labels
     wxComboBox* m_sheet = nullptr;
     wxCheckBox* m_centreLabels = nullptr;
+    wxSpinCtrl* m_startLabel = nullptr;
+    wxTextCtrl* m_senderCountry = nullptr;
     LabelGeometry m_custom;  // the dimensions last typed with Size...
     bool m_hasCustom = false;
     wxSpinCtrl* m_rows = nullptr;

@@ -9,6 +9,7 @@
 
 #include "core/CommandIds.h"
 #include "core/OBDoc.h"
+#include "core/PostalFormat.h"
 #include "core/StringTable.h"
 #include "platform/Profile.h"
 #include "print/Papers.h"
@@ -57,6 +58,7 @@ CPrintController::CPrintController(ICommandHost& host, wxWindow& parent,
     if (m_profile != nullptr) {
         m_labelSheet = m_profile->GetProfileString(kProfileSection, "LabelSheet", "");
         m_labelCentre = m_profile->GetProfileInt(kProfileSection, "LabelCentre", 0) != 0;
+        m_senderCountry = m_profile->GetProfileString(kProfileSection, "SenderCountry", "");
     }
 }
 
@@ -96,7 +98,8 @@ void CPrintController::PrintFlow() {
                          std::vector<std::uint32_t>& selection) {
             return ConfirmChoice(options, context, values, selection);
         },
-        products, m_labelSheet, m_labelCentre);
+        products, m_labelSheet, m_labelCentre,
+        m_senderCountry.empty() ? LocaleCountry() : m_senderCountry);
     const int result = dialog.ShowModal();
     if (result != print::CDlgPrintTable::kPreview && result != print::CDlgPrintTable::kPrint) {
         return;
@@ -121,7 +124,10 @@ bool CPrintController::ConfirmChoice(wxWindow& options, CommandContext& context,
     settings.Save();
     m_labelSheet = values.labelSheet;
     m_labelCentre = values.labelCentre;
+    m_startLabel = values.startLabel;
+    m_senderCountry = values.senderCountry;
     if (m_profile != nullptr) {
+        m_profile->WriteProfileString(kProfileSection, "SenderCountry", m_senderCountry);
         m_profile->WriteProfileString(kProfileSection, "LabelSheet", m_labelSheet);
         m_profile->WriteProfileInt(kProfileSection, "LabelCentre", m_labelCentre ? 1 : 0);
     }
@@ -223,6 +229,10 @@ void CPrintController::PaperForLayout(wxWindow& options, int layout) {
 PrintOptions CPrintController::JobOptions(const CSettings& settings) {
     PrintOptions options = PrintOptions::FromSettings(settings);
     options.labelCentre = m_labelCentre;
+    options.startLabel = m_startLabel;
+    if (!m_senderCountry.empty()) {
+        options.senderCountry = m_senderCountry;
+    }
     const LabelChoice choice = ParseLabelChoice(m_labelSheet);
     if (!choice.product.empty()) {
         if (const LabelSheet* sheet = LabelProducts().Find(choice.product)) {
@@ -328,6 +338,21 @@ bool CPrintController::PrintConfirmed(bool prompt) {
     const bool printed = printer.Print(&m_parent, &printout, prompt) && !printout.Cancelled();
     if (printed) {
         m_data = printer.GetPrintDialogData().GetPrintData();
+        // An envelope or label that could not hold its whole address is said, never silent.
+        if (const std::vector<std::uint32_t> cut = job->CutContacts(); !cut.empty()) {
+            CommandContext context = m_host.Context({});
+            std::string names;
+            for (const std::uint32_t id : cut) {
+                if (const CData* contact = context.doc.GetEntry(id)) {
+                    names += (names.empty() ? "" : ", ") +
+                             StoredText(context.doc.Directory().GetDisplayName(contact->GetName()))
+                                 .Utf8();
+                }
+            }
+            context.ui.ShowStatusMessage(
+                FormatString(StringId::PrintCutContacts, {std::to_string(cut.size()), names}),
+                false);
+        }
     }
     return printed;
 }

@@ -90,6 +90,8 @@ private:
     bool m_checkAllNext = true;      // what "Missing Addresses"' Select All does next
     std::string m_labelSheet;
     bool m_labelCentre = false;
+    int m_startLabel = 1;         // for this session's jobs
+    std::string m_senderCountry;  // "" for the locale's
     std::optional<CLabelCatalog> m_catalog;
     wxPrintPreview* m_preview = nullptr;
 };

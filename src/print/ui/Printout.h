@@ -39,6 +39,8 @@ public:
     bool LayOut(const TwipRect& paper, const std::function<bool(int, int)>& progress);
     int Pages() const { return m_pages; }
     std::size_t Contacts() const { return m_contacts; }
+    // After the layout: the contacts whose envelope or label is cut.
+    std::vector<std::uint32_t> CutContacts() { return m_works.CutContacts(m_text); }
     // Draws page `page` on a cairo context whose user unit is one twip.
     void DrawPage(cairo_t* cr, int page);
 

@@ -141,14 +141,23 @@ PostalAddress ParsePostalAddress(std::string_view utf8) {
     while (!lines.empty() && lines.back().empty()) {
         lines.pop_back();
     }
-    if (lines.size() >= 2 && !CountryNamed(lines.back()).empty()) {
+    // The country: a name on the last line, or a country's code there ("DE") below a line with
+    // a postcode in it (a region's code, "IL", stands above the postcode instead).
+    const auto codeBelowPostcode = [&lines] {
+        if (lines.size() < 3 || CountryCode(lines.back()) != lines.back()) {
+            return false;
+        }
+        PostalAddress probe;
+        return ReadPlaceLine(lines[lines.size() - 2], lines.back(), probe);
+    };
+    if (lines.size() >= 2 && (!CountryNamed(lines.back()).empty() || codeBelowPostcode())) {
         address.country = lines.back();
         lines.pop_back();
         while (!lines.empty() && lines.back().empty()) {
             lines.pop_back();
         }
     }
-    const std::string country = CountryNamed(address.country);
+    const std::string country = CountryCode(address.country);
     // The place: the last line with a postcode in it, or the postcode alone on the line before
     // it ("75002" above "Paris"); never the first line, the street's, nor a street line above
     // (a house number looks like a postcode).

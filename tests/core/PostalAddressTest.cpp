@@ -43,6 +43,7 @@ TEST(PostalAddressTest, EachCountryPrintsInItsPostalOrder) {
          {"24 SUSSEX DR", "OTTAWA ON K1M 1M4", "CANADA"}},
         // Typed by hand, or from a file that gives the whole address in one field.
         {"Office: 12 rue de la Paix", {"12 rue de la Paix"}},
+        {"Berliner Str. 85\r\nHalle\r\n\r\n06789\r\nDE", {"Berliner Str. 85", "06789 Halle"}},
         {"Flat 2\r\n\r\n10 High St\r\nOxford OX1 4AA\r\nUK",
          {"Flat 2", "10 High St", "OXFORD", "OX1 4AA", "UK"}},
     };

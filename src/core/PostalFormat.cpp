@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <mutex>
 #include <regex>
 
 namespace orbly {
@@ -137,7 +138,15 @@ bool LooksLikePostcode(std::string_view text, std::string_view country) {
         return false;
     }
     if (const CountryFormat* f = ByCode(country); f != nullptr && *f->postcode != '\0') {
-        return std::regex_match(code, std::regex(f->postcode, std::regex::icase));
+        // Each country's pattern is compiled once: a full book's labels ask thousands of times.
+        static std::mutex guard;
+        static std::map<const CountryFormat*, std::regex> compiled;
+        const std::lock_guard<std::mutex> lock(guard);
+        auto it = compiled.find(f);
+        if (it == compiled.end()) {
+            it = compiled.emplace(f, std::regex(f->postcode, std::regex::icase)).first;
+        }
+        return std::regex_match(code, it->second);
     }
     // Any country's: digits, capital letters and hyphens, with more digits than letters, or
     // two such words that each hold a digit (SW1A 2AA, K1A 0B1; never "IL 62701").

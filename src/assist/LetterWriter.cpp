@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <iomanip>
@@ -10,6 +11,7 @@
 #include <sstream>
 
 #include "core/DocumentUi.h"
+#include "core/ItemKind.h"
 #include "core/Launching.h"
 #include "core/OBDoc.h"
 #include "core/PostalFormat.h"
@@ -221,7 +223,126 @@ std::string WriteLetterFile(const std::string& folder, const std::string& base,
     }
 }
 
+namespace {
+
+// Where the body of an RTF document starts: past "{\rtf1", its document and section settings
+// and its header groups (font, colour and style tables, information, groups marked \*), at the
+// first paragraph or plain text. The letters after the first go on in the first one's section.
+std::size_t BodyStart(const std::string& rtf) {
+    std::size_t i = rtf.find("{\\rtf");
+    if (i == std::string::npos) {
+        return 0;
+    }
+    ++i;
+    static constexpr std::string_view kBody[] = {"pard", "plain", "par", "page"};
+    while (i < rtf.size()) {
+        const char c = rtf[i];
+        if (c == '\r' || c == '\n' || c == ' ') {
+            ++i;
+        } else if (c == '{') {
+            std::size_t name = i + 1;
+            while (name < rtf.size() &&
+                   (rtf[name] == '\\' || rtf[name] == '*' || rtf[name] == ' ')) {
+                ++name;
+            }
+            std::size_t end = name;
+            while (end < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[end]))) {
+                ++end;
+            }
+            if (std::find(std::begin(kBody), std::end(kBody), rtf.substr(name, end - name)) !=
+                std::end(kBody)) {
+                return i;
+            }
+            int depth = 0;  // a header group: skipped whole
+            for (; i < rtf.size(); ++i) {
+                if (rtf[i] == '\\') {
+                    ++i;
+                } else if (rtf[i] == '{') {
+                    ++depth;
+                } else if (rtf[i] == '}' && --depth == 0) {
+                    ++i;
+                    break;
+                }
+            }
+        } else if (c == '\\' && i + 1 < rtf.size() &&
+                   std::isalpha(static_cast<unsigned char>(rtf[i + 1]))) {
+            std::size_t end = i + 1;
+            while (end < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[end]))) {
+                ++end;
+            }
+            if (std::find(std::begin(kBody), std::end(kBody), rtf.substr(i + 1, end - i - 1)) !=
+                std::end(kBody)) {
+                return i;
+            }
+            while (end < rtf.size() &&
+                   (std::isdigit(static_cast<unsigned char>(rtf[end])) || rtf[end] == '-')) {
+                ++end;
+            }
+            i = end < rtf.size() && rtf[end] == ' ' ? end + 1 : end;
+        } else {
+            return i;  // text
+        }
+    }
+    return i;
+}
+
+// A document without its closing brace.
+std::string_view Open(std::string_view rtf) {
+    const std::size_t close = rtf.find_last_of('}');
+    return close == std::string_view::npos ? rtf : rtf.substr(0, close);
+}
+
+// The recipients of Write Letter: the form's contact, or a group's members with a postal address,
+// in the group's order.
+std::vector<FormFields> Recipients(const CommandContext& context) {
+    std::vector<FormFields> recipients;
+    if (IsGroupId(context.Selected())) {
+        for (const GroupMemberEntry& member :
+             context.doc.Directory().GroupMemberEntries(context.Selected())) {
+            const CData* contact = context.doc.GetEntry(member.id);
+            if (contact != nullptr && !contact->GetAddress().empty()) {
+                recipients.push_back(FieldsOf(context.doc, *contact));
+            }
+        }
+        return recipients;
+    }
+    if (!context.groupMode && IsContactId(context.Selected()) && !context.fields.address.empty()) {
+        recipients.push_back(context.fields);
+        if (context.value && context.value->type == FieldType::Address) {
+            recipients.back().address = ValueForCommand(context, FieldType::Address);
+        }
+    }
+    return recipients;
+}
+
+}  // namespace
+
+std::string JoinLetters(const std::vector<std::string>& letters) {
+    if (letters.empty()) {
+        return {};
+    }
+    if (letters.size() == 1) {
+        return letters.front();
+    }
+    std::string joined(Open(letters.front()));
+    for (std::size_t i = 1; i < letters.size(); ++i) {
+        const std::string_view letter = Open(letters[i]);
+        joined += "\\page\r\n";
+        joined += letter.substr(std::min(BodyStart(letters[i]), letter.size()));
+    }
+    return joined + "}";
+}
+
 bool CanWriteLetter(const CommandContext& context) {
+    if (IsGroupId(context.Selected())) {
+        const CGroup* group = context.doc.GetGroup(context.Selected());
+        return group != nullptr && std::any_of(group->arrMembers.begin(), group->arrMembers.end(),
+                                               [&context](std::uint32_t id) {
+                                                   const CData* contact = context.doc.GetEntry(id);
+                                                   return contact != nullptr &&
+                                                          !contact->GetAddress().empty();
+                                               });
+    }
     return !context.groupMode && IsContactId(context.Selected()) && !context.fields.address.empty();
 }
 
@@ -229,12 +350,12 @@ void RunWriteLetter(const CommandContext& context,
                     const std::function<std::optional<std::string>()>& askSender, std::time_t now) {
     IDocumentUi& ui = context.ui;
     const CSettings& settings = context.settings;
-    FormFields recipient = context.fields;
-    if (context.value && context.value->type == FieldType::Address) {
-        recipient.address = ValueForCommand(context, FieldType::Address);
+    std::vector<FormFields> recipients = Recipients(context);
+    if (recipients.empty()) {
+        return;
     }
-    // The recipient's address as the post wants it: no kind marker, no empty line.
-    if (!recipient.address.empty()) {
+    // Each recipient's address as the post wants it: no kind marker, no empty line.
+    for (FormFields& recipient : recipients) {
         std::string block;
         for (const std::string& line :
              PostalLines(StoredText(recipient.address).Utf8(), LocaleCountry())) {
@@ -249,13 +370,18 @@ void RunWriteLetter(const CommandContext& context,
     std::tm moment{};
     localtime_r(&now, &moment);
     const SenderInfo sender = SenderFromSettings(settings);
-    std::string letter;
+    std::vector<std::string> letters;
     if (templatePath->empty()) {
-        letter = DefaultLetter(sender, recipient, moment);
+        for (const FormFields& recipient : recipients) {
+            letters.push_back(DefaultLetter(sender, recipient, moment));
+        }
     } else {
         try {
-            letter = FillTemplate(platform::ReadWholeFile(*templatePath), sender, recipient, moment,
-                                  settings.UserTags);
+            const std::string templateText = platform::ReadWholeFile(*templatePath);
+            for (const FormFields& recipient : recipients) {
+                letters.push_back(
+                    FillTemplate(templateText, sender, recipient, moment, settings.UserTags));
+            }
         } catch (const platform::FileError& error) {
             const bool missing = error.Cause() == platform::FileErrorCause::FileNotFound;
             ui.MessageBox(std::string(LoadString(missing ? StringId::LetterTemplateMissing
@@ -267,7 +393,10 @@ void RunWriteLetter(const CommandContext& context,
     const std::string folder = GetUserPathForDocs();
     std::string path;
     try {
-        path = WriteLetterFile(folder, LetterBaseName(recipient.name, moment), letter);
+        // A group's letters are one document named after the group.
+        const CGroup* group = context.doc.GetGroup(context.Selected());
+        const std::string name = group != nullptr ? group->strName.Bytes() : recipients[0].name;
+        path = WriteLetterFile(folder, LetterBaseName(name, moment), JoinLetters(letters));
     } catch (const platform::FileError& error) {
         ui.MessageBox(std::string(LoadString(StringId::LetterCannotCreate)) + "\n" +
                           FormatString(StringId::LetterWriteFailed, {error.Path(), error.what()}),

@@ -1,6 +1,7 @@
 // Write Letter: the contact shown becomes the recipient of a letter made from an RTF template
 // (or a built-in layout), with the sender's particulars, the date and the time filled in; the
-// letter is saved in the letters folder and opened in the word processor.
+// letter is saved in the letters folder and opened in the word processor. For a group, every
+// member with a postal address gets one, in the group's order, as the pages of one document.
 #pragma once
 
 #include <ctime>
@@ -57,13 +58,19 @@ std::string LetterBaseName(const std::string& recipientName, const std::tm& now)
 std::string WriteLetterFile(const std::string& folder, const std::string& base,
                             const std::string& content);
 
+// Letters of one template as one RTF document, a page each: the first letter whole, then the
+// body of each other (what follows its header: fonts, colours, styles, document settings)
+// after a page break.
+std::string JoinLetters(const std::vector<std::string>& letters);
+
 // Write Letter (33040). `askSender` runs the sender dialog, which stores the particulars in the
 // settings: the chosen template's path ("" for the built-in layout), nothing when cancelled.
 void RunWriteLetter(const CommandContext& context,
                     const std::function<std::optional<std::string>()>& askSender,
                     std::time_t now);
 
-// Whether Write Letter can run: the form shows a contact with a postal address.
+// Whether Write Letter can run: the form shows a contact with a postal address, or the directory
+// a group with a member who has one.
 bool CanWriteLetter(const CommandContext& context);
 
 }  // namespace orbly::assist

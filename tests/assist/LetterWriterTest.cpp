@@ -9,6 +9,7 @@
 #include "assist/LetterTags.h"
 #include "assist/LetterWriter.h"
 #include "core/Settings.h"
+#include "support/PdfWords.h"
 #include "support/ProgramOutput.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
@@ -34,7 +35,8 @@ const char* const kDateTags =
     "%TAG_DATE_GENERAL%|%TAG_DATE_LONG%|%TAG_DATE_MEDIUM|%TAG_DATE_SHORT%|%TAG_TIME_LONG%|"
     "%TAG_TIME_MEDIUM%|%TAG_TIME_SHORT%";
 const char* const kDates =
-    "12/18/1998 5:34:23 PM|Friday, December 18, 1998|18-Dec-98|12/18/1998|05:34:23 PM|05:34 PM|17:34";
+    "12/18/1998 5:34:23 PM|Friday, December 18, 1998|18-Dec-98|12/18/1998|05:34:23 PM|05:34 "
+    "PM|17:34";
 
 TEST(LetterWriterTest, DatesComeOutTheSameInEveryLocale) {
     EXPECT_EQ(FillTemplate(kDateTags, {}, {}, Moment(), {}), kDates);
@@ -216,6 +218,65 @@ TEST(LetterWriterTest, LibreOfficeReadsTheLettersAndTheTemplates) {
                 EXPECT_NE(texts[i].find(row.tag), std::string::npos) << files[i] << " " << row.tag;
             }
         }
+    }
+}
+
+// A group's letters are one document, a page each, in the group's order: LibreOffice reads
+// every letter of every template, each recipient greeted on a page of their own.
+TEST(LetterWriterTest, AGroupsLettersAreOneDocumentAPageEach) {
+    test::TempDir dir;
+    SenderInfo sender{"Ann Sender", "", "", "", "", "1 Sender Road\r\nLeeds"};
+    const std::vector<std::string> names = {"Ada Lovelace", "Alan Turing", "Grace Hopper"};
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(ORBLY_TEMPLATES)) {
+        if (entry.path().extension() != ".rtf") {
+            continue;
+        }
+        const std::string text = test::ReadFile(entry.path().string());
+        std::vector<std::string> letters;
+        for (const std::string& name : names) {
+            FormFields recipient;
+            recipient.name = name;
+            recipient.address = "1 " + name + " Street\r\nLondon";
+            letters.push_back(FillTemplate(text, sender, recipient, Moment(), {}));
+        }
+        files.push_back(WriteLetterFile(dir.Path(), entry.path().stem().string() + " joined",
+                                        JoinLetters(letters)));
+    }
+    std::vector<std::string> defaults;
+    for (const std::string& name : names) {
+        FormFields recipient;
+        recipient.name = name;
+        recipient.address = "1 " + name + " Street\r\nLondon";
+        defaults.push_back(DefaultLetter(sender, recipient, Moment()));
+    }
+    files.push_back(WriteLetterFile(dir.Path(), "built in joined", JoinLetters(defaults)));
+    ASSERT_GE(files.size(), 4u);
+
+    const test::ProgramRun run = test::RunProgram(
+        {"soffice", "-env:UserInstallation=file://" + dir.File("lo"), "--headless", "--convert-to",
+         "pdf", "--outdir", dir.File("pdf"), files[0], files[1], files[2], files[3]});
+    for (std::size_t f = 0; f < 4; ++f) {
+        SCOPED_TRACE(files[f]);
+        const std::string pdf =
+            dir.File("pdf/" + std::filesystem::path(files[f]).stem().string() + ".pdf");
+        const test::PdfPages pages = test::ReadPdfWords(pdf);
+        ASSERT_GT(pages.count, 0) << run.output;
+        // The page each recipient's street ("1 Ada Lovelace Street") is on, in order.
+        std::vector<int> pageOf;
+        for (const std::string& name : names) {
+            const std::string first = name.substr(0, name.find(' '));
+            for (std::size_t w = 0; w + 3 < pages.words.size(); ++w) {
+                if (pages.words[w].text == "1" && pages.words[w + 1].text == first &&
+                    pages.words[w + 3].text == "Street") {
+                    pageOf.push_back(pages.words[w].page);
+                    break;
+                }
+            }
+        }
+        ASSERT_EQ(pageOf.size(), names.size());
+        EXPECT_LT(pageOf[0], pageOf[1]);
+        EXPECT_LT(pageOf[1], pageOf[2]);
     }
 }
 

@@ -219,6 +219,30 @@ TEST_F(PrintToPdfTest, AddressesGoOnPaperWithoutKindMarkersOrEmptyLines) {
     EXPECT_NE(text.find("SPRINGFIELD, IL 62701 Jose"), std::string::npos) << text;
 }
 
+// The addresses of Outlook's, Google's and Thunderbird's CSV files and of vCards, imported as
+// they come, reach paper without a kind marker.
+TEST_F(PrintToPdfTest, ImportedAddressesPrintWithoutKindMarkers) {
+    const std::string book = dir.File("imported.adr");
+    ASSERT_EQ(test::RunProgram({ORBLY_CLI, "new", book}).exitCode, 0);
+    const std::string data = std::string(ORBLY_TEST_DATA) + "/exchange/";
+    for (const char* file : {"horde_Outlook.csv", "outlook_german.csv", "google_contacts.csv",
+                             "thunderbird_export.csv", "android_v21_adr_multiple_line.vcf",
+                             "kcontacts_vcard2.vcf", "ezvcard_John_Doe_MS_OUTLOOK.vcf"}) {
+        const std::string kind = std::string(file).ends_with(".vcf") ? "vcf" : "csv";
+        const test::ProgramRun run =
+            test::RunProgram({ORBLY_CLI, "import", kind, book, data + file});
+        EXPECT_EQ(run.exitCode, 0) << file << ": " << run.output;
+    }
+    for (const char* layout : {"labels", "envelopes"}) {
+        SCOPED_TRACE(layout);
+        const PdfPages pages = Print(book, {"--layout", layout}, std::string("imported-") + layout);
+        EXPECT_GT(pages.words.size(), 30u);
+        for (const PdfWord& w : pages.words) {
+            EXPECT_TRUE(w.text != "Home:" && w.text != "Office:") << Describe(w);
+        }
+    }
+}
+
 // A sheet used before: the labels start on the label asked for. A name too long for the envelope
 // wraps inside it; an address too long for its label even in the smallest text is cut and said.
 TEST_F(PrintToPdfTest, LabelsStartWhereAskedAndWhatCannotFitIsSaid) {

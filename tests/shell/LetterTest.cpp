@@ -66,6 +66,51 @@ TEST_F(ShellTest, WriteLetterFillsATemplateAndOpensTheWordProcessor) {
     EXPECT_EQ(SavedOptions().strUserName, "Sam Sender");
     EXPECT_EQ(SavedOptions().strUserAddress, "1 High Street\r\nTown");
     EXPECT_EQ(SavedOptions().strLastTemplate, "Formal Letter");
+
+    // A group: one document, a page for each member with a postal address, in the group's order.
+    std::uint32_t family = 0;
+    App().Doc().Groups().Walk([&family](std::uint32_t id, const CGroup& g) {
+        if (g.strName == "Family") {
+            family = id;
+        }
+    });
+    ASSERT_NE(family, 0u);
+    ASSERT_TRUE(Tree().SelectItemData(family));
+    Pump();
+    EXPECT_TRUE(Frame().GetCommandState(cmd::ID_WRITE_LETTER).enabled);
+    CWindowWatcher again([] {
+        auto* dialog = ShownWindow<assist::CDlgUserInfo>();
+        if (dialog == nullptr || !dialog->IsModal()) {
+            return false;
+        }
+        Click(dialog->FindWindow(assist::CDlgUserInfo::kOk));
+        return true;
+    });
+    EXPECT_TRUE(Frame().ExecuteCommand(cmd::ID_WRITE_LETTER));
+    EXPECT_TRUE(again.Done());
+    // The handler keeps the arguments of its last start.
+    std::vector<std::string> group = writer.Received();
+    for (int i = 0; i < 250 && (group.empty() || group[0] == received[0]); ++i) {
+        wxMilliSleep(20);
+        group = writer.Received();
+    }
+    ASSERT_EQ(group.size(), 1u);
+    EXPECT_NE(group[0].find("Letter Family"), std::string::npos) << group[0];
+    const std::string letters = ReadFile(group[0]);
+    std::size_t pages = 0, at = 0, addressed = 0;
+    for (; (at = letters.find("\\page\r\n", at)) != std::string::npos; at += 6) {
+        ++pages;
+    }
+    for (const GroupMemberEntry& member : App().Doc().Directory().GroupMemberEntries(family)) {
+        const CData& c = *App().Doc().GetEntry(member.id);
+        if (!c.GetAddress().empty()) {
+            ++addressed;
+            EXPECT_NE(letters.find(StoredText(member.displayName).Utf8()), std::string::npos)
+                << member.displayName;
+        }
+    }
+    EXPECT_GE(addressed, 2u);
+    EXPECT_EQ(pages, addressed - 1);
 }
 
 }  // namespace

@@ -347,7 +347,8 @@ bool CanWriteLetter(const CommandContext& context) {
 }
 
 void RunWriteLetter(const CommandContext& context,
-                    const std::function<std::optional<std::string>()>& askSender, std::time_t now) {
+                    const std::function<std::optional<LetterChoice>(bool group)>& askSender,
+                    std::time_t now) {
     IDocumentUi& ui = context.ui;
     const CSettings& settings = context.settings;
     std::vector<FormFields> recipients = Recipients(context);
@@ -363,10 +364,12 @@ void RunWriteLetter(const CommandContext& context,
         }
         recipient.address = StoredText::FromUtf8(block).Bytes();
     }
-    const std::optional<std::string> templatePath = askSender();
-    if (!templatePath) {
+    const CGroup* group = context.doc.GetGroup(context.Selected());
+    const std::optional<LetterChoice> choice = askSender(group != nullptr);
+    if (!choice) {
         return;
     }
+    const std::string* templatePath = &choice->templatePath;
     std::tm moment{};
     localtime_r(&now, &moment);
     const SenderInfo sender = SenderFromSettings(settings);
@@ -393,8 +396,18 @@ void RunWriteLetter(const CommandContext& context,
     const std::string folder = GetUserPathForDocs();
     std::string path;
     try {
+        if (group != nullptr && choice->filePerLetter) {
+            // A file for each letter, named after its recipient: the folder is said, not each
+            // letter opened.
+            for (std::size_t i = 0; i < letters.size(); ++i) {
+                WriteLetterFile(folder, LetterBaseName(recipients[i].name, moment), letters[i]);
+            }
+            ui.MessageBox(FormatString(StringId::LettersWritten,
+                                       {std::to_string(letters.size()), text::ToUtf8(folder)}),
+                          MsgIcon::Information, MsgButtons::Ok);
+            return;
+        }
         // A group's letters are one document named after the group.
-        const CGroup* group = context.doc.GetGroup(context.Selected());
         const std::string name = group != nullptr ? group->strName.Bytes() : recipients[0].name;
         path = WriteLetterFile(folder, LetterBaseName(name, moment), JoinLetters(letters));
     } catch (const platform::FileError& error) {

@@ -63,10 +63,17 @@ std::string WriteLetterFile(const std::string& folder, const std::string& base,
 // after a page break.
 std::string JoinLetters(const std::vector<std::string>& letters);
 
+// What the sender dialog gave: the chosen template's path ("" for the built-in layout), and for
+// a group whether each letter goes in a file of its own.
+struct LetterChoice {
+    std::string templatePath;
+    bool filePerLetter = false;
+};
+
 // Write Letter (33040). `askSender` runs the sender dialog, which stores the particulars in the
-// settings: the chosen template's path ("" for the built-in layout), nothing when cancelled.
+// settings (told whether the letters are to a group); nothing when cancelled.
 void RunWriteLetter(const CommandContext& context,
-                    const std::function<std::optional<std::string>()>& askSender,
+                    const std::function<std::optional<LetterChoice>(bool group)>& askSender,
                     std::time_t now);
 
 // Whether Write Letter can run: the form shows a contact with a postal address, or the directory

@@ -7,6 +7,7 @@
 #include "cli/CliUi.h"
 #include "cli/Commands.h"
 #include "core/OBDoc.h"
+#include "core/PostalFormat.h"
 #include "core/Settings.h"
 #include "print/LabelSheets.h"
 #include "print/Papers.h"
@@ -112,9 +113,7 @@ int CommandPrint(const Args& args) {
     print::PrintOptions options = print::PrintOptions::FromSettings(settings);
     options.layout = *layout;
     options.labelCentre = parsed->centre;
-    if (!parsed->senderCountry.empty()) {
-        options.senderCountry = parsed->senderCountry;
-    }
+    options.senderCountry = parsed->senderCountry.empty() ? LocaleCountry() : parsed->senderCountry;
     options.startLabel = parsed->startLabel;
 
     std::optional<print::TwipRect> paper;

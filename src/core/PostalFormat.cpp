@@ -194,6 +194,27 @@ std::vector<std::string> PostalLines(const PostalAddress& address, std::string_v
         destination = sender;  // no country written: mail inside the sender's country
     }
     const CountryFormat* f = ByCode(destination);
+    if (f == nullptr) {
+        // Neither the destination nor the sender's country known: the lines as written, without
+        // the kind marker and the empty lines.
+        std::vector<std::string> lines;
+        std::string_view text = address.source;
+        text.remove_prefix(std::min(text.size(), KindMarker(address.kind).size()));
+        for (std::size_t start = 0; start <= text.size();) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            std::string_view line = text.substr(start, end - start);
+            if (line.ends_with('\r')) {
+                line.remove_suffix(1);
+            }
+            if (std::string kept = Trimmed(line); !kept.empty()) {
+                lines.push_back(std::move(kept));
+            }
+            start = end + 1;
+        }
+        if (!address.source.empty()) {
+            return lines;
+        }
+    }
     std::string format = f != nullptr && *f->format != '\0' ? f->format : kDefaultFormat;
     bool latin = IsLatin(address.locality) && IsLatin(address.region);
     for (const std::string& street : address.streets) {

@@ -26,7 +26,8 @@ bool LooksLikePostcode(std::string_view text, std::string_view country = {});
 std::string LocaleCountry();
 
 // The lines of the address for an envelope, a label or a letter sent from `senderCountry` (a
-// code or a name; "" for unknown, when the country line is always written).
+// code or a name; "" for unknown, when the country line is always written). An address whose
+// country is not known, sent from a country not known, keeps its lines as written.
 std::vector<std::string> PostalLines(const PostalAddress& address, std::string_view senderCountry);
 
 // The same for a stored address text.

@@ -654,6 +654,7 @@ constexpr Entry kStrings[] = {
     {StringId::SyncDeleteOnServer, "&Delete on the Server"},
     {StringId::SyncKeepServerCards, "&Keep the Server's Cards"},
     {StringId::SyncDeleteHere, "&Delete Them Here"},
+    {StringId::LettersWritten, "%1 letters were written, a file each, in %2."},
     {StringId::PrintCutContacts,
      "Printed; %1 did not fit on their envelope or label even in the smallest text and were cut: "
      "%2"},

@@ -443,6 +443,7 @@ enum class StringId : int {
     SyncDeleteHere = 44496,
     SyncKeepBookContacts = 44497,
     PrintCutContacts = 44498,  // %1 how many, %2 their names
+    LettersWritten = 44499,    // %1 how many, %2 the folder
     FilterTextExport = 44155,
     FilterOwnExport = 44156,
     FilterCsvExport = 44157,

@@ -1,5 +1,6 @@
 #include "exchange/ClipboardFormats.h"
 
+#include "core/PostalFormat.h"
 #include "core/RtfText.h"
 #include "core/StringTable.h"
 #include "exchange/Export.h"
@@ -87,7 +88,13 @@ std::string PrepareClipboardData(const CData& contact, ClipboardFormat format, C
                    (email.empty() ? std::string(LoadString(StringId::NoEmailStored)) : email) + ">";
         }
         case CopyFlags::AddressLabel: {
-            const std::string address = contact.GetAddress().Utf8();
+            // The address as a label holds it: in its country's postal order, without the kind
+            // marker and empty lines.
+            std::string address;
+            for (const std::string& line :
+                 PostalLines(contact.GetAddress().Utf8(), LocaleCountry())) {
+                address += (address.empty() ? "" : "\r\n") + line;
+            }
             return contact.GetName().Utf8() + "\r\n" +
                    (address.empty() ? std::string(LoadString(StringId::NoPostalStored))
                                     : address + "\t");

@@ -64,7 +64,6 @@ PrintOptions PrintOptions::FromSettings(const CSettings& s) {
     o.captionNotes = Utf8(s.strCaptionNotes);
     o.userName = Utf8(s.strUserName);
     o.userAddress = Utf8(s.strUserAddress);
-    o.senderCountry = LocaleCountry();
     return o;
 }
 

@@ -38,7 +38,7 @@ struct PrintOptions {
         captionNotes;                   // UTF-8
     std::string userName, userAddress;  // UTF-8
     // The sender's country (a code or a name): addresses inside it go without their country
-    // line. The locale's country by default.
+    // line ("" for unknown; the windows and orbly-cli give the locale's by default).
     std::string senderCountry;
     // Labels start on this label (from 1) of the first sheet: the rest of a sheet used before.
     int startLabel = 1;

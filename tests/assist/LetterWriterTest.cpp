@@ -2,16 +2,19 @@
 // what we write.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <filesystem>
 #include <fstream>
 
 #include "assist/LetterTags.h"
 #include "assist/LetterWriter.h"
+#include "core/OBDoc.h"
 #include "core/Settings.h"
 #include "support/PdfWords.h"
 #include "support/ProgramOutput.h"
 #include "support/ScopedEnv.h"
+#include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 
 namespace orbly::assist {
@@ -278,6 +281,55 @@ TEST(LetterWriterTest, AGroupsLettersAreOneDocumentAPageEach) {
         EXPECT_LT(pageOf[0], pageOf[1]);
         EXPECT_LT(pageOf[1], pageOf[2]);
     }
+}
+
+// A group's letters in a file each, when the sender asks for it: one per member with a postal
+// address, named after them, and the folder said.
+TEST(LetterWriterTest, AGroupsLettersCanBeAFileEach) {
+    test::TempDir dir;
+    test::ScopedEnv env;
+    env.Set("ORBLY_PROGRAM_DIR", dir.Path());
+    env.Set("ORBLY_CONFIG_DIR", dir.File("config"));
+    CSettings settings(dir.File("ob.opt"));
+    test::ScriptedUi ui;
+    COBDoc doc(settings, ui);
+    const auto group = doc.AddGroup("Club");
+    ASSERT_TRUE(group);
+    for (const auto& [name, address] :
+         {std::pair{"Ada Lovelace", "1 Ada Street\r\nLondon"},
+          std::pair{"Alan Turing", "2 Alan Street\r\nLondon"}, std::pair{"No Address", ""}}) {
+        CData c;
+        c.SetName(name);
+        if (*address != '\0') {
+            c.GetAddressArr().emplace_back(address);
+        }
+        const std::uint32_t id = *doc.GetUniqueID(RecordKind::Contact);
+        doc.Contacts().SetAt(id, c);
+        doc.GetGroup(*group)->arrMembers.push_back(id);
+    }
+    CommandContext context(doc, settings, ui);
+    context.selection = *group;
+    ASSERT_TRUE(CanWriteLetter(context));
+    bool askedForGroup = false;
+    RunWriteLetter(
+        context,
+        [&askedForGroup](bool forGroup) {
+            askedForGroup = forGroup;
+            return std::optional<LetterChoice>(LetterChoice{"", true});
+        },
+        std::time(nullptr));
+    EXPECT_TRUE(askedForGroup);
+    std::vector<std::string> letters;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.File("Letters"))) {
+        letters.push_back(entry.path().filename().string());
+    }
+    std::sort(letters.begin(), letters.end());
+    ASSERT_EQ(letters.size(), 2u);
+    EXPECT_TRUE(letters[0].starts_with("Letter Ada Lovelace")) << letters[0];
+    EXPECT_TRUE(letters[1].starts_with("Letter Alan Turing")) << letters[1];
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_NE(ui.shown[0].text.find("2 letters were written"), std::string::npos)
+        << ui.shown[0].text;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "exchange/ClipboardFormats.h"
+#include "support/ScopedEnv.h"
 
 #include "exchange/ExchangeFixture.h"
 
@@ -8,6 +9,8 @@ namespace {
 class Clipboard : public test::ExchangeTest {};
 
 TEST_F(Clipboard, ContactTemplates) {
+    test::ScopedEnv env;
+    env.Set("LC_ALL", "C.UTF-8");  // no sender's country: the address label keeps its lines
     CData c;
     c.SetName("Ann Lee");
     c.GetPhoneArr() = {"555", "999"};

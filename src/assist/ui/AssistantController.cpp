@@ -33,12 +33,12 @@ void CAssistantController::WriteLetter(const CommandArgs& args) {
     const CommandContext context = m_context(args);
     RunWriteLetter(
         context,
-        [this, &context]() -> std::optional<std::string> {
-            CDlgUserInfo sender(&m_parent, context.ui, context.settings, m_templates);
+        [this, &context](bool group) -> std::optional<LetterChoice> {
+            CDlgUserInfo sender(&m_parent, context.ui, context.settings, m_templates, group);
             if (sender.ShowModal() != wxID_OK) {
                 return std::nullopt;
             }
-            return sender.TemplatePath();
+            return LetterChoice{sender.TemplatePath(), sender.FilePerLetter()};
         },
         std::time(nullptr));
 }

@@ -1,6 +1,7 @@
 #include "assist/ui/DlgUserInfo.h"
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -22,7 +23,7 @@
 namespace orbly::assist {
 
 CDlgUserInfo::CDlgUserInfo(wxWindow* parent, IDocumentUi& ui, CSettings& settings,
-                           std::vector<std::string> templateFolders)
+                           std::vector<std::string> templateFolders, bool severalRecipients)
     : widgets::CCSDialog(parent, "Enter your information"),
       m_ui(ui),
       m_settings(settings),
@@ -68,6 +69,10 @@ CDlgUserInfo::CDlgUserInfo(wxWindow* parent, IDocumentUi& ui, CSettings& setting
     auto* defineTags = new wxButton(tbox, kDefineTags, "Define Tags");
     templates->Add(defineTags, 0, wxALIGN_CENTRE_VERTICAL | wxALL, 6);
     column->Add(templates, 0, wxEXPAND | wxALL, 10);
+    if (severalRecipients) {
+        m_filePerLetter = new wxCheckBox(this, kFilePerLetter, "One &file for each letter");
+        column->Add(m_filePerLetter, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    }
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     m_ok = new wxButton(this, kOk, "OK");
@@ -172,6 +177,10 @@ void CDlgUserInfo::CreateTooltips() {
     m_address->SetToolTip(widgets::Text(StringId::UserInfoAddressTip));
     m_voice->SetToolTip(widgets::Text(StringId::UserInfoVoiceTip));
     m_emails->SetToolTip(widgets::Text(StringId::UserInfoEmailTip));
+}
+
+bool CDlgUserInfo::FilePerLetter() const {
+    return m_filePerLetter != nullptr && m_filePerLetter->GetValue();
 }
 
 }  // namespace orbly::assist

@@ -9,6 +9,7 @@
 #include "widgets/CSDialog.h"
 
 class wxButton;
+class wxCheckBox;
 class wxChoice;
 class wxTextCtrl;
 
@@ -31,12 +32,16 @@ public:
     static constexpr int kFax = 1660;
     static constexpr int kUrls = 1661;
     static constexpr int kDefineTags = 1821;
+    static constexpr int kFilePerLetter = 1822;
 
+    // `severalRecipients`: letters to a group, which offers one file per letter.
     CDlgUserInfo(wxWindow* parent, IDocumentUi& ui, CSettings& settings,
-                 std::vector<std::string> templateFolders);
+                 std::vector<std::string> templateFolders, bool severalRecipients = false);
 
     // After OK: the chosen template's full path, "" for the built-in layout.
     const std::string& TemplatePath() const { return m_templatePath; }
+    // After OK: each letter in a file of its own rather than all in one document.
+    bool FilePerLetter() const;
 
 private:
     void CreateTooltips() override;
@@ -57,6 +62,7 @@ private:
     wxTextCtrl* m_urls = nullptr;
     wxTextCtrl* m_address = nullptr;
     wxChoice* m_template = nullptr;
+    wxCheckBox* m_filePerLetter = nullptr;
     wxButton* m_ok = nullptr;
     wxButton* m_cancel = nullptr;
 };

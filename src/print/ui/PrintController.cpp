@@ -230,9 +230,7 @@ PrintOptions CPrintController::JobOptions(const CSettings& settings) {
     PrintOptions options = PrintOptions::FromSettings(settings);
     options.labelCentre = m_labelCentre;
     options.startLabel = m_startLabel;
-    if (!m_senderCountry.empty()) {
-        options.senderCountry = m_senderCountry;
-    }
+    options.senderCountry = m_senderCountry.empty() ? LocaleCountry() : m_senderCountry;
     const LabelChoice choice = ParseLabelChoice(m_labelSheet);
     if (!choice.product.empty()) {
         if (const LabelSheet* sheet = LabelProducts().Find(choice.product)) {

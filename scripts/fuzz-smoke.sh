@@ -9,11 +9,12 @@ build=${ORBLY_FUZZ_BUILD_DIR:-$root/build-fuzz}
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DORBLY_FUZZ=ON -DORBLY_TESTS=OFF -DORBLY_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" \
-    --target book_reader_fuzz options_reader_fuzz exchange_readers_fuzz >/dev/null
+    --target book_reader_fuzz options_reader_fuzz exchange_readers_fuzz postal_address_fuzz \
+    >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for pair in "book_reader_fuzz corpus" "options_reader_fuzz corpus-options" \
-            "exchange_readers_fuzz corpus-exchange"; do
+            "exchange_readers_fuzz corpus-exchange" "postal_address_fuzz corpus-postal"; do
     read -r target corpus <<<"$pair"
     mkdir -p "$work/$corpus"
     cp -r "$root/fuzz/$corpus/." "$work/$corpus/"

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "core/PostalFormat.h"
 #include "exchange/CsvImport.h"
 #include "exchange/ExchangeFixture.h"
 #include "exchange/VcardImport.h"
@@ -50,6 +51,19 @@ void ExpectClean(const CData& c, const std::string& file, bool escapesDecoded) {
                     << file << ": " << escape << " left in \"" << shown << '"';
             }
         }
+    }
+    // Each address reads into parts that write back the same text, and goes on paper without
+    // its kind marker or an empty line.
+    for (const StoredText& stored : c.GetAddressArr()) {
+        const std::string address = stored.Utf8();
+        EXPECT_EQ(StoredAddressText(ParsePostalAddress(address)), address) << file;
+        const std::vector<std::string> lines = PostalLines(address, "DE");
+        for (const std::string& line : lines) {
+            EXPECT_FALSE(line.empty()) << file << ": " << address;
+        }
+        EXPECT_TRUE(lines.empty() ||
+                    (!lines.front().starts_with("Home:") && !lines.front().starts_with("Office:")))
+            << file << ": " << address;
     }
 }
 

@@ -285,22 +285,14 @@ std::string VersionOf(const std::string& card) {
     return "3.0";
 }
 
-// The NOTE line that makes the card read as `notes` when the card's other lines (ORG, TITLE)
-// already give `others` of them; "" when no NOTE is needed.
-std::string NoteLineFor(const std::string& notes, const std::string& others, VcardVersion version) {
-    std::string own = notes;
-    if (!others.empty() && own.starts_with(others)) {
-        own.erase(0, others.size());
-        while (own.starts_with("\r\n")) {
-            own.erase(0, 2);
-        }
-    }
-    if (own.empty()) {
+// The NOTE line that makes a card read as `notes`; "" when no NOTE is needed.
+std::string NoteLineFor(const std::string& notes, VcardVersion version) {
+    if (notes.empty()) {
         return {};
     }
     CData holder;
     holder.SetName("x");
-    holder.SetNotes(StoredText::FromUtf8(own));
+    holder.SetNotes(StoredText::FromUtf8(notes));
     for (const Line& line : LinesOf(VcardOf(holder, version), "3.0")) {
         if (line.part == Part::Note) {
             return line.text;
@@ -505,7 +497,7 @@ std::string PatchVcard(const std::string& base, const CData& contact, const Card
     const bool notesChanged = read->contact.GetNotes().Utf8() != notes;
     if (notesChanged) {
         noteLine = NoteLineFor(
-            NotesOwnText(lines, read->contact.GetNotes().Utf8(), notes, versionText), {}, version);
+            NotesOwnText(lines, read->contact.GetNotes().Utf8(), notes, versionText), version);
     }
 
     std::vector<std::string> categories = extras.categories;
@@ -544,7 +536,7 @@ std::string PatchVcard(const std::string& base, const CData& contact, const Card
         }
         if (patcher.changed.count(Part::Note) &&
             !SameLines(check->contact.GetNotes().Utf8(), notes)) {
-            patcher.noteLine = NoteLineFor(notes, {}, version);
+            patcher.noteLine = NoteLineFor(notes, version);
             again = true;
         }
         if (again) {
